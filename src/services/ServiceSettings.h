@@ -1,0 +1,16 @@
+// Deployment settings of the advertising and store services: the two ad unit ids and the store
+// page that the rating button opens. The defaults live here and nowhere else; the command line may
+// replace them.
+#pragma once
+
+#include <string>
+
+namespace felt {
+
+struct ServiceSettings {
+    std::string bannerAdUnitId = "felt-banner-test";
+    std::string interstitialAdUnitId = "felt-interstitial-test";
+    std::string storePageAddress = "market://details?id=com.felt.cardtable";
+};
+
+}  // namespace felt
