@@ -1,0 +1,39 @@
+#include "catalogue/DeckBuilder.h"
+
+#include <utility>
+
+namespace felt {
+
+namespace {
+
+DeckDefinition& ChooseDeck(Inventory& inventory, std::string_view deckDefinitionId) {
+    for (DeckDefinition* deck : inventory.allDeckDefinitions) {
+        if (deck->id == deckDefinitionId) return *deck;
+    }
+    return inventory.deckDefinition_1;
+}
+
+// Writes the composition's counts into `deck`, one per definition.
+DeckDefinition& ApplyCounts(DeckDefinition& deck, std::optional<std::vector<std::int32_t>> cardsCount,
+                            const Inventory& inventory) {
+    deck.cardsCount = cardsCount ? std::move(*cardsCount) : inventory.DefaultCardsCount(deck.id);
+    deck.cardsCount.resize(deck.cardDefinitions.size(), 0);
+    return deck;
+}
+
+}  // namespace
+
+DeckBuilder::DeckBuilder(std::string_view deckDefinitionId,
+                         std::optional<std::vector<std::int32_t>> cardsCount)
+    : DeckBuilder(deckDefinitionId, std::move(cardsCount), nullptr) {}
+
+DeckBuilder::DeckBuilder(std::string_view deckDefinitionId,
+                         std::optional<std::vector<std::int32_t>> cardsCount,
+                         std::shared_ptr<Inventory> inventory)
+    : inventory(inventory ? std::move(inventory) : std::make_shared<Inventory>()),
+      deckDefinition(ApplyCounts(ChooseDeck(*this->inventory, deckDefinitionId), std::move(cardsCount),
+                                 *this->inventory)),
+      cardDefinitions(deckDefinition.cardDefinitions),
+      fullDeckSize(deckDefinition.GetSize()) {}
+
+}  // namespace felt
