@@ -1,0 +1,94 @@
+#include "platform/net/World.h"
+
+#include "platform/net/WorldListener.h"
+
+namespace felt {
+
+namespace {
+// The table uses 100000 to mean "no object" in one of its fields, so no object may carry it.
+constexpr NetId kReservedId = 100000;
+}  // namespace
+
+World::~World() {
+    listener_ = nullptr;  // tearing a phone down is not news for the other phones
+    DestroyAll();
+}
+
+void World::RegisterTemplate(std::string name, Factory factory) { templates_[std::move(name)] = std::move(factory); }
+
+bool World::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
+
+std::string_view World::TemplateOf(NetId netId) const {
+    const auto it = objects_.find(netId);
+    return it == objects_.end() ? std::string_view{} : std::string_view{it->second.templateName};
+}
+
+NetworkObject* World::Spawn(std::string_view templateName, NetworkIdentity identity) {
+    if (!HasTemplate(templateName)) return nullptr;
+    return Insert(templateName, NextId(), identity);
+}
+
+NetworkObject* World::SpawnWithId(std::string_view templateName, NetId netId, NetworkIdentity identity) {
+    if (!HasTemplate(templateName) || netId == kNoNetId || objects_.count(netId) != 0) return nullptr;
+    if (netId > lastId_) lastId_ = netId;
+    return Insert(templateName, netId, identity);
+}
+
+NetworkObject* World::Insert(std::string_view templateName, NetId netId, NetworkIdentity identity) {
+    const auto factory = templates_.find(templateName);
+    std::unique_ptr<NetworkObject> object = factory->second();
+    if (!object) return nullptr;
+    identity.netId = netId;
+    object->SetIdentity(identity);
+    NetworkObject* raw = object.get();
+    objects_[netId] = Entry{std::string(templateName), std::move(object)};
+    if (listener_) listener_->OnSpawned(*raw);
+    return raw;
+}
+
+NetId World::NextId() {
+    ++lastId_;
+    if (lastId_ == kReservedId) ++lastId_;
+    return lastId_;
+}
+
+void World::Destroy(NetId netId) {
+    auto it = objects_.find(netId);
+    if (it == objects_.end()) return;
+    // Take the object out first, so that anything its destructor touches no longer finds it.
+    std::unique_ptr<NetworkObject> doomed = std::move(it->second.object);
+    objects_.erase(it);
+    if (listener_) listener_->OnDestroyed(netId);
+}
+
+void World::DestroyAll() {
+    for (NetId id : Ids()) Destroy(id);
+}
+
+NetworkObject* World::FindObject(NetId netId) const {
+    const auto it = objects_.find(netId);
+    return it == objects_.end() ? nullptr : it->second.object.get();
+}
+
+std::vector<NetId> World::Ids() const {
+    std::vector<NetId> ids;
+    ids.reserve(objects_.size());
+    for (const auto& [id, entry] : objects_) ids.push_back(id);
+    return ids;
+}
+
+void World::StepObjects(const FrameTime& frame) {
+    for (NetId id : Ids()) {
+        NetworkObject* object = FindObject(id);
+        if (object == nullptr) continue;
+        if (!object->Started()) {
+            object->MarkStarted();
+            object->OnStart();
+            object = FindObject(id);  // OnStart may send commands that destroy things
+            if (object == nullptr) continue;
+        }
+        object->Step(frame);
+    }
+}
+
+}  // namespace felt

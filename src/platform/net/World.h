@@ -1,0 +1,96 @@
+// The networked objects of one phone, owned under their network ids. Ids are handed out by the
+// host and never reused; objects are made from templates registered by name, so that every phone
+// builds the same kind of object for a spawn. Nothing outside keeps a pointer to an object past
+// the current frame: references are ids or Handles, resolved here each time.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/NetworkObject.h"
+#include "platform/scene/FrameTime.h"
+
+namespace felt {
+
+class WorldListener;
+
+class World {
+public:
+    using Factory = std::function<std::unique_ptr<NetworkObject>()>;
+
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    void RegisterTemplate(std::string name, Factory factory);
+    bool HasTemplate(std::string_view name) const;
+    std::string_view TemplateOf(NetId netId) const;
+
+    // Host side: makes an object under the next unused id. None for an unknown template.
+    NetworkObject* Spawn(std::string_view templateName, NetworkIdentity identity);
+    // Receiving side: makes an object under the id that the host gave it. None when the template
+    // is unknown or the id is taken.
+    NetworkObject* SpawnWithId(std::string_view templateName, NetId netId, NetworkIdentity identity);
+    void Destroy(NetId netId);
+    void DestroyAll();
+
+    NetworkObject* FindObject(NetId netId) const;
+    template <typename T>
+    T* Find(NetId netId) const {
+        return dynamic_cast<T*>(FindObject(netId));
+    }
+    // Every object of type T, in id order (the order of spawning).
+    template <typename T>
+    std::vector<T*> All() const {
+        std::vector<T*> found;
+        for (const auto& [id, entry] : objects_)
+            if (T* object = dynamic_cast<T*>(entry.object.get())) found.push_back(object);
+        return found;
+    }
+    std::vector<NetId> Ids() const;
+    std::size_t Count() const { return objects_.size(); }
+
+    // Starts objects that have not started yet, then steps every object, in id order. Objects
+    // spawned or destroyed meanwhile are picked up or skipped safely.
+    void StepObjects(const FrameTime& frame);
+
+    void SetListener(WorldListener* listener) { listener_ = listener; }
+
+private:
+    struct Entry {
+        std::string templateName;
+        std::unique_ptr<NetworkObject> object;
+    };
+
+    NetworkObject* Insert(std::string_view templateName, NetId netId, NetworkIdentity identity);
+    NetId NextId();
+
+    std::map<std::string, Factory, std::less<>> templates_;
+    std::map<NetId, Entry> objects_;
+    NetId lastId_ = kNoNetId;
+    WorldListener* listener_ = nullptr;
+};
+
+// A reference to a networked object that resolves to none once the object is gone.
+template <typename T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(const World& world, NetId netId) : world_(&world), netId_(netId) {}
+
+    T* Get() const { return world_ ? world_->Find<T>(netId_) : nullptr; }
+    NetId Id() const { return netId_; }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Handle& other) const { return netId_ == other.netId_; }
+
+private:
+    const World* world_ = nullptr;
+    NetId netId_ = kNoNetId;
+};
+
+}  // namespace felt

@@ -1,0 +1,244 @@
+#include "table/Card.h"
+
+#include <cmath>
+
+#include "platform/math/Angles.h"
+#include "platform/net/SyncSerializer.h"
+#include "platform/scene/Scene.h"
+#include "table/Board.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+#include "table/TableContext.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+constexpr Vec2 kCardSize{5.0f, 7.0f};
+constexpr float kDeckScale = 0.9f;
+constexpr float kBoardScale = 0.5f;
+constexpr float kHandScale = 0.6f;
+constexpr float kHeldLift = 3.5f;
+constexpr float kShadowDepth = 0.001f;  // just behind the card
+
+float VerticalTurn(const Quat& q) { return q.EulerAngles().y; }
+}  // namespace
+
+Card::Card(Scene& scene) : scene_(scene) {
+    for (SpriteRenderer* sprite : {&face, &back, &shadow, &marker}) {
+        sprite->transform.SetParent(&transform, false);
+        sprite->size = kCardSize;
+    }
+    face.singleSided = true;
+    back.singleSided = true;
+    back.transform.localRotation = Quat::Euler(0, 180, 0);
+    shadow.transform.localPosition = {0, 0, kShadowDepth};
+    shadow.color = Color{0, 0, 0, 0.35f};
+    marker.enabled = false;
+    collider.size = kCardSize;
+}
+
+TableContext* Card::Context() const { return scene_.Get<TableContext>(); }
+
+void Card::Serialize(SyncSerializer& s, ConnectionId) {
+    s.Field(cardDefinitionId);
+    s.Field(name_en);
+    s.Field(name_fr);
+    s.Field(front_image_path);
+    s.Field(back_image_path);
+    s.Field(ownerType);
+    s.Field(ownerId);
+    s.Field(position);
+    s.Field(rotation);
+    s.Field(initialIndex);
+    s.Field(hasNextCardId);
+    s.Field(nextCardId);
+    s.Field(hasPrevCardId);
+    s.Field(prevCardId);
+    s.Field(isBeeingDragged);
+    s.Field(handDraggingIt);
+}
+
+void Card::RequestUpdate() {
+    if (updateRequestCount <= 1) ++updateRequestCount;
+}
+
+void Card::OnChangedHandDraggingIt() {
+    TableContext* context = Context();
+    if (Hand* hand = context ? context->FindHand(handDraggingIt.Get()) : nullptr)
+        draggingHand = Handle<Hand>(scene_.GetWorld(), hand->GetNetId());
+    RequestUpdate();
+}
+
+bool Card::IsOwnedBy(Constants::Owner owner) const { return ownerType.Get() == Constants::ToString(owner); }
+
+const std::string& Card::GetName(std::string_view language) const {
+    return language == "French" ? name_fr.Get() : name_en.Get();
+}
+
+bool Card::IsFacingVerso() const {
+    const float x = std::fmod(VerticalTurn(transform.localRotation) + 360.0f, 360.0f);
+    TableContext* context = Context();
+    const Deck* deck = context ? context->GetDeck() : nullptr;
+    if (IsOwnedBy(Constants::Owner::deck) && deck != nullptr && deck->IsFacingVerso()) return x <= 90 || x >= 270;
+    return 90 < x && x < 270;
+}
+
+void Card::OnStart() {
+    face.texturePath = "Cards/" + front_image_path.Get();
+    back.texturePath = "Cards/" + back_image_path.Get();
+    shadow.texturePath = face.texturePath;
+}
+
+void Card::Step(const FrameTime& frame) {
+    if (updateRequestCount > 0) {
+        Refresh();
+        --updateRequestCount;
+    }
+    UpdatePositionAndRotation(frame.deltaTime);
+    UpdateHandHoldingCard();
+}
+
+bool Card::Refresh() {
+    if (Context() == nullptr) return false;
+    UpdateOwner();
+    UpdateTargetPositionAndRotation();
+    UpdateCardShadow();
+    return true;
+}
+
+void Card::SetPicturesAndTouch(bool shown, bool touchable) {
+    face.enabled = shown;
+    back.enabled = shown;
+    collider.enabled = touchable;
+}
+
+void Card::UpdateOwner() {
+    TableContext& context = *Context();
+    if (IsOwnedBy(Constants::Owner::deck)) {
+        Deck* deck = context.GetDeck();
+        if (deck == nullptr) return;
+        deck->RequestUpdate();
+        SetPicturesAndTouch(true, false);
+        transform.SetParent(&deck->deckContainer, true);
+        transform.localScale = {kDeckScale, kDeckScale, kDeckScale};
+    } else if (IsOwnedBy(Constants::Owner::board)) {
+        Board* board = context.GetBoard();
+        if (board == nullptr) return;
+        board->RequestUpdate();
+        SetPicturesAndTouch(true, true);
+        transform.SetParent(&board->transform, true);
+        transform.localScale = {kBoardScale, kBoardScale, kBoardScale};
+    } else if (IsOwnedBy(Constants::Owner::hand)) {
+        Hand* hand = context.FindHand(ownerId.Get());
+        if (hand == nullptr) return;
+        hand->RequestUpdate();
+        transform.SetParent(&hand->transform, true);
+        transform.localScale = {kHandScale, kHandScale, kHandScale};
+        // Other players' hand cards are neither drawn nor touchable here.
+        SetPicturesAndTouch(hand->IsLocalPlayer(), hand->IsLocalPlayer());
+    }
+    if (Hand* holder = draggingHand.Get()) holder->RequestUpdate();
+    // The blur manager gives the card the blur state of its new place here once it exists.
+}
+
+void Card::UpdateTargetPositionAndRotation() {
+    const Vec3 turn = rotation.Get().EulerAngles();
+    if (IsOwnedBy(Constants::Owner::board)) {
+        targetPosition = {position.Get().x, position.Get().y, 0};
+        targetRotation = Quat::Euler(0, turn.y, turn.z);
+    } else if (IsOwnedBy(Constants::Owner::deck)) {
+        targetPosition = {0, 0, 0};
+        targetRotation = Quat::Euler(0, turn.y, 0);
+    } else if (IsOwnedBy(Constants::Owner::hand)) {
+        targetPosition = GetCardPositionInHand();
+        targetRotation = Quat::Euler(0, turn.y, 0);
+    }
+}
+
+void Card::UpdateCardShadow() {
+    if (IsOwnedBy(Constants::Owner::board)) {
+        shadow.enabled = true;
+    } else if (IsOwnedBy(Constants::Owner::deck)) {
+        shadow.enabled = false;
+    } else if (IsOwnedBy(Constants::Owner::hand)) {
+        const Hand* hand = Context()->FindHand(ownerId.Get());
+        if (hand != nullptr) shadow.enabled = hand->IsLocalPlayer();
+    }
+}
+
+Vec3 Card::GetCardPositionInHand() const {
+    TableContext* context = Context();
+    const Hand* hand = context ? context->FindHand(ownerId.Get()) : nullptr;
+    if (hand == nullptr || !hand->IsLocalPlayer()) return {};
+    using C = Constants;
+    const float n = float(hand->size.Get());
+    const float i = float(currentIndex);
+    float x;
+    if (hand->extended) {
+        const float s = n > C::CARD_LIMIT ? (C::SCREEN_WIDTH - C::CARD_WIDTH) / n : C::MAX_CARD_OFFSET_IN_EXTENDED_HAND;
+        x = s * i - s * n / 2 + s / 2;
+    } else {
+        const float s =
+            n > C::CARD_LIMIT ? (C::SCREEN_WIDTH - C::CARD_WIDTH) / (4 * n) : C::MAX_CARD_OFFSET_IN_NOT_EXTENDED_HAND;
+        x = s * i - C::SCREEN_WIDTH / 2 + 0.8f * C::CARD_WIDTH;
+    }
+    return {x, hand->yCard, 0};
+}
+
+Vec3 Card::MotionOffset(float verticalTurn) const {
+    using C = Constants;
+    const float lift = std::abs(float(Angles::SinDeg(verticalTurn)));
+    TableContext* context = Context();
+    if (IsOwnedBy(C::Owner::board)) return {0, 0, -C::ROTATING_CARD_SMALL_OFFSET * lift};
+    if (IsOwnedBy(C::Owner::deck)) {
+        Vec3 o{0, 0, -C::CARD_THICKNESS * float(currentIndex)};
+        const Deck* deck = context ? context->GetDeck() : nullptr;
+        const float t = deck ? deck->shufflingTimer : 0.0f;
+        const float sway = C::SHUFFLING_OFFSET * std::sin(t * C::SHUFFLING_SPEED);
+        o.x += currentIndex % 2 == 0 ? -sway : sway;  // neighbours swing apart
+        if (t > 0) o.z += deck->IsFacingVerso() ? C::SHUFFLING_HEIGHT : -C::SHUFFLING_HEIGHT;
+        return o;
+    }
+    if (IsOwnedBy(C::Owner::hand)) {
+        Vec3 o{0, C::ROTATING_CARD_BIG_OFFSET * lift, 0};
+        if (isBeeingDragged.Get() && context && !context->FirstFingerIsShort()) o.y += kHeldLift;
+        return o;
+    }
+    return {};
+}
+
+void Card::UpdatePositionAndRotation(float deltaTime) {
+    const Vec3 current = transform.localPosition;
+    const Quat currentRotation = transform.localRotation;
+    const Vec3 goal = targetPosition + MotionOffset(VerticalTurn(currentRotation));
+    const float distance = Vec3::Distance(current, goal);
+    const float angle = Quat::Angle(currentRotation, targetRotation);
+    isMoving = distance > 0.1f || angle > 1.0f;
+    if (distance == 0 && angle == 0) return;
+    transform.localPosition = Vec3::MoveTowards(current, goal, Constants::CARD_MOVEMENT_SPEED * deltaTime);
+    transform.localRotation = Quat::RotateTowards(currentRotation, targetRotation, Constants::CARD_ROTATION_SPEED * deltaTime);
+}
+
+bool Card::ShowsHeldMarker() const {
+    const bool inHand = IsOwnedBy(Constants::Owner::hand);
+    if (!isBeeingDragged.Get()) return isMoving && !inHand && handDraggingIt.Get() != Constants::DEFAULT_UINT;
+    if (!inHand) return true;
+    const Hand* holder = draggingHand.Get();
+    return holder != nullptr && ownerId.Get() == holder->GetNetId() && holder->IsLocalPlayer();
+}
+
+void Card::UpdateHandHoldingCard() {
+    if (!ShowsHeldMarker()) {
+        marker.enabled = false;
+        return;
+    }
+    const Hand* holder = draggingHand.Get();
+    if (holder == nullptr) return;
+    const auto code = Wordings::Translation(holder->color.Get(), "Hexadecimal");
+    if (const auto color = Color::ParseHtml(code.value_or(""))) marker.color = *color;
+    marker.sortingOrder = face.sortingOrder + 1;
+    marker.enabled = true;
+}
+
+}  // namespace felt

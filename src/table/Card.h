@@ -1,0 +1,107 @@
+// One physical card on the table. Its replicated fields say what card it is, which pile owns it,
+// where it lies on the board, which way up it is, its neighbours in the pile's chain and who holds
+// it. Its local fields place it on this phone: it re-attaches to its pile when the owner changes,
+// then glides and turns to its place, and carries a face, a back, a shadow and a held-card marker.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/SyncVar.h"
+#include "platform/net/World.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+class Deck;
+class Hand;
+class Scene;
+class TableContext;
+
+class Card : public NetworkObject {
+public:
+    static constexpr const char* kTemplateName = "Card";
+
+    explicit Card(Scene& scene);
+
+    SyncVar<std::string> cardDefinitionId{*this, 0x0001};
+    SyncVar<std::string> name_en{*this, 0x0002};
+    SyncVar<std::string> name_fr{*this, 0x0004};
+    SyncVar<std::string> front_image_path{*this, 0x0008};
+    SyncVar<std::string> back_image_path{*this, 0x0010};
+    SyncVar<std::string> ownerType{*this, 0x0020, [this] { OnChangedOwnerType(); }};
+    SyncVar<std::uint32_t> ownerId{*this, 0x0040, [this] { OnChangedOwnerId(); }};
+    SyncVar<Vec3> position{*this, 0x0080, [this] { OnChangedPosition(); }};
+    SyncVar<Quat> rotation{*this, 0x0100, [this] { OnChangedRotation(); }};
+    SyncVar<std::int32_t> initialIndex{*this, 0x0200};
+    SyncVar<bool> hasNextCardId{*this, 0x0400, [this] { OnChangedHasNextCardId(); }};
+    SyncVar<std::uint32_t> nextCardId{*this, 0x0800, [this] { OnChangedNextCardId(); }};
+    SyncVar<bool> hasPrevCardId{*this, 0x1000, [this] { OnChangedHasPrevCardId(); }};
+    SyncVar<std::uint32_t> prevCardId{*this, 0x2000, [this] { OnChangedPrevCardId(); }};
+    SyncVar<bool> isBeeingDragged{*this, 0x4000, [this] { OnChangedIsBeeingDragged(); }};
+    SyncVar<std::uint32_t> handDraggingIt{*this, 0x8000, Constants::DEFAULT_UINT, [this] { OnChangedHandDraggingIt(); }};
+
+    Vec3 targetPosition{};
+    Quat targetRotation{};
+    std::int32_t updateRequestCount = 0;
+    bool isMoving = false;
+    std::int32_t currentIndex = 0;
+    Handle<Hand> draggingHand;
+
+    Transform transform;
+    SpriteRenderer face;
+    SpriteRenderer back;
+    SpriteRenderer shadow;
+    SpriteRenderer marker;  // shows who holds the card, in the player's colour
+    BoxCollider2D collider;
+
+    // One more pending refresh, never more than two.
+    void RequestUpdate();
+    // Whether this phone shows the card's back, from its displayed rotation.
+    bool IsFacingVerso() const;
+    const std::string& GetName(std::string_view language) const;
+    bool IsOwnedBy(Constants::Owner owner) const;
+
+    void OnStart() override;
+    void Step(const FrameTime& frame) override;
+
+    // The refresh work, also run directly by tests.
+    void UpdateOwner();
+    void UpdateTargetPositionAndRotation();
+    void UpdateCardShadow();
+    Vec3 GetCardPositionInHand() const;
+    void UpdatePositionAndRotation(float deltaTime);
+    void UpdateHandHoldingCard();
+
+protected:
+    void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
+
+private:
+    void OnChangedOwnerType() { RequestUpdate(); }
+    void OnChangedOwnerId() { RequestUpdate(); }
+    void OnChangedPosition() { RequestUpdate(); }
+    void OnChangedRotation() { RequestUpdate(); }
+    void OnChangedHasNextCardId() { RequestUpdate(); }
+    void OnChangedNextCardId() { RequestUpdate(); }
+    void OnChangedHasPrevCardId() { RequestUpdate(); }
+    void OnChangedPrevCardId() { RequestUpdate(); }
+    void OnChangedIsBeeingDragged() { RequestUpdate(); }
+    void OnChangedHandDraggingIt();
+
+    // Returns false when the owning pile is not there yet, which ends the refresh.
+    bool Refresh();
+    void SetPicturesAndTouch(bool shown, bool touchable);
+    Vec3 MotionOffset(float verticalTurn) const;
+    bool ShowsHeldMarker() const;
+    TableContext* Context() const;
+
+    Scene& scene_;
+};
+
+}  // namespace felt

@@ -1,0 +1,117 @@
+#include "table/Deck.h"
+
+#include <cmath>
+
+#include "platform/math/Angles.h"
+#include "platform/net/SyncSerializer.h"
+#include "platform/scene/Scene.h"
+#include "table/Card.h"
+#include "table/CardChain.h"
+#include "table/Constants.h"
+#include "table/TableContext.h"
+
+namespace felt {
+
+Deck::Deck(Scene& scene) : scene_(scene) {
+    deckContainer.SetParent(&transform, false);
+    collider.size = {2.5f, 3.5f};
+}
+
+TableContext* Deck::Context() const { return scene_.Get<TableContext>(); }
+
+void Deck::Serialize(SyncSerializer& s, ConnectionId) {
+    s.Field(rotation);
+    s.Field(firstCardId);
+    s.Field(hasFirstCardId);
+    s.Field(lastCardId);
+    s.Field(hasLastCardId);
+    s.Field(size);
+}
+
+void Deck::OnChangedChain() {
+    RequestUpdate();
+    RequestCardsUpdate();
+}
+
+void Deck::RequestUpdate() {
+    if (updateRequestCount <= 1) ++updateRequestCount;
+}
+
+void Deck::RequestCardsUpdate() {
+    TableContext* context = Context();
+    if (context == nullptr) return;
+    for (Card* card : context->AllCards())
+        if (card->ownerId.Get() == GetNetId()) card->RequestUpdate();
+}
+
+bool Deck::IsFacingVerso() const {
+    const float x = std::fmod(deckContainer.localRotation.EulerAngles().y + 360.0f, 360.0f);
+    return 90 < x && x < 270;
+}
+
+Card* Deck::GetTopCard() const {
+    TableContext* context = Context();
+    if (context == nullptr || !hasFirstCardId.Get()) return nullptr;
+    return context->FindCard(IsFacingVerso() ? firstCardId.Get() : lastCardId.Get());
+}
+
+Card* Deck::GetCard(int index) const {
+    TableContext* context = Context();
+    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetCard(index) : nullptr;
+}
+
+int Deck::GetIndexOf(std::uint32_t cardId) const {
+    TableContext* context = Context();
+    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetIndexOf(cardId) : 0;
+}
+
+void Deck::UpdateCardsIndex() {
+    TableContext* context = Context();
+    if (context == nullptr || !hasFirstCardId.Get()) return;
+    const int full = context->FullDeckSize();
+    CardChain(*context, true, firstCardId.Get()).ForEach(full, [full](Card& card, int k) {
+        // Deck cards share one order; their stacking comes from their offsets.
+        card.face.sortingOrder = card.back.sortingOrder = 2 * full + 1;
+        card.shadow.sortingOrder = 2 * full;
+        if (card.currentIndex != k) {
+            card.currentIndex = k;
+            card.RequestUpdate();
+        }
+        return true;
+    });
+}
+
+void Deck::UpdateRotation(float deltaTime) {
+    const Quat target = Quat::Euler(0, rotation.Get().EulerAngles().y, 0);
+    if (Quat::Angle(deckContainer.localRotation, target) != 0) {
+        deckContainer.localRotation =
+            Quat::RotateTowards(deckContainer.localRotation, target, Constants::CARD_ROTATION_SPEED * deltaTime);
+        const float w = deckContainer.localRotation.EulerAngles().y;
+        deckContainer.localPosition = {0, 0, -Constants::ROTATING_CARD_BIG_OFFSET * std::abs(float(Angles::SinDeg(w)))};
+        // Keep the turned stack on the table.
+        if (IsFacingVerso()) deckContainer.localPosition.z -= Constants::CARD_THICKNESS * float(size.Get());
+        if (!isMoving) {
+            isMoving = true;
+            RequestUpdate();
+        }
+    } else if (isMoving) {
+        isMoving = false;
+        RequestUpdate();
+    }
+}
+
+void Deck::Step(const FrameTime& frame) {
+    if (updateRequestCount > 0) {
+        UpdateCardsIndex();
+        --updateRequestCount;
+    }
+    UpdateRotation(frame.deltaTime);
+    if (shufflingTimer > 0) {
+        // The blur manager swaps the deck cards to their blurred pictures on the first frame of a
+        // shuffle, and back to the sharp ones at its end, once it exists.
+        shufflingTimer -= frame.deltaTime;
+        if (shufflingTimer <= 0) shufflingTimer = 0;
+    }
+}
+
+}  // namespace felt

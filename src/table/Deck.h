@@ -1,0 +1,64 @@
+// The one deck of a game: a chain of cards stacked in a turning container. Its rotation says
+// which side it shows (0 faces, 180 backs); the container turns towards it on every phone and
+// carries the cards with it. Also holds the timer of the shuffle animation.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math/Quat.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/SyncVar.h"
+#include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/Transform.h"
+
+namespace felt {
+
+class Card;
+class Scene;
+class TableContext;
+
+class Deck : public NetworkObject {
+public:
+    static constexpr const char* kTemplateName = "Deck";
+
+    explicit Deck(Scene& scene);
+
+    SyncVar<Quat> rotation{*this, 0x01, [this] { OnChangedChain(); }};
+    SyncVar<std::uint32_t> firstCardId{*this, 0x02, [this] { OnChangedChain(); }};
+    SyncVar<bool> hasFirstCardId{*this, 0x04, [this] { OnChangedChain(); }};
+    SyncVar<std::uint32_t> lastCardId{*this, 0x08, [this] { OnChangedChain(); }};
+    SyncVar<bool> hasLastCardId{*this, 0x10, [this] { OnChangedChain(); }};
+    SyncVar<std::int32_t> size{*this, 0x20, [this] { OnChangedChain(); }};
+
+    Transform transform;
+    Transform deckContainer;  // turns with the deck and holds its cards
+    BoxCollider2D collider;
+    std::int32_t updateRequestCount = 0;
+    bool isMoving = false;
+    float shufflingTimer = 0;
+
+    void RequestUpdate();
+    // Refresh requests for every card whose owner id is this deck.
+    void RequestCardsUpdate();
+    bool IsFacingVerso() const;
+    // The card a player takes: the first when the deck shows backs, else the last.
+    Card* GetTopCard() const;
+    Card* GetCard(int index) const;
+    int GetIndexOf(std::uint32_t cardId) const;
+    void UpdateCardsIndex();
+    void UpdateRotation(float deltaTime);
+
+    void Step(const FrameTime& frame) override;
+
+protected:
+    void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
+
+private:
+    // Every field's reaction: refresh the deck, then its cards.
+    void OnChangedChain();
+    TableContext* Context() const;
+
+    Scene& scene_;
+};
+
+}  // namespace felt

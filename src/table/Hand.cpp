@@ -1,0 +1,118 @@
+#include "table/Hand.h"
+
+#include "platform/net/SyncSerializer.h"
+#include "platform/scene/Scene.h"
+#include "table/Card.h"
+#include "table/CardChain.h"
+#include "table/Constants.h"
+#include "table/HandListener.h"
+#include "table/TableContext.h"
+
+namespace felt {
+
+namespace {
+constexpr int kLiftedCardOrder = 1001;
+}  // namespace
+
+Hand::Hand(Scene& scene) : scene_(scene) {}
+
+TableContext* Hand::Context() const { return scene_.Get<TableContext>(); }
+
+void Hand::Serialize(SyncSerializer& s, ConnectionId) {
+    s.Field(name);
+    s.Field(color);
+    s.Field(firstCardId);
+    s.Field(hasFirstCardId);
+    s.Field(size);
+}
+
+void Hand::OnChangedPlayerDetails(const std::string& other) {
+    HandListener* listener = scene_.Get<HandListener>();
+    if (listener == nullptr) return;
+    listener->UpdatePlayerBoardEntry(*this);
+    if (IsLocalPlayer() && !other.empty()) listener->AnnounceJoin(*this);
+}
+
+void Hand::OnChangedName() { OnChangedPlayerDetails(color.Get()); }
+
+void Hand::OnChangedColor() { OnChangedPlayerDetails(name.Get()); }
+
+void Hand::OnChangedChain() {
+    RequestUpdate();
+    RequestCardsUpdate();
+}
+
+void Hand::OnChangedSize() {
+    OnChangedChain();
+    if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
+}
+
+void Hand::RequestUpdate() {
+    if (updateRequestCount <= 1) ++updateRequestCount;
+}
+
+void Hand::RequestCardsUpdate() {
+    TableContext* context = Context();
+    if (context == nullptr) return;
+    for (Card* card : context->AllCards())
+        if (card->ownerId.Get() == GetNetId()) card->RequestUpdate();
+}
+
+Card* Hand::GetCard(int index) const {
+    TableContext* context = Context();
+    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetCard(index) : nullptr;
+}
+
+int Hand::GetIndexOf(std::uint32_t cardId) const {
+    TableContext* context = Context();
+    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetIndexOf(cardId) : 0;
+}
+
+void Hand::UpdateCardsIndex() {
+    TableContext* context = Context();
+    if (context == nullptr || !hasFirstCardId.Get()) return;
+    const int full = context->FullDeckSize();
+    const bool shortTouch = context->FirstFingerIsShort();
+    CardChain(*context, true, firstCardId.Get()).ForEach(full, [&](Card& card, int k) {
+        if (!card.isBeeingDragged.Get() || shortTouch) {
+            card.face.sortingOrder = card.back.sortingOrder = 2 * (full + k) + 3;
+            card.shadow.sortingOrder = 2 * (full + k) + 2;
+        } else {
+            // Held and lifted: above everything else on the table.
+            card.face.sortingOrder = card.back.sortingOrder = kLiftedCardOrder;
+            card.shadow.sortingOrder = kLiftedCardOrder - 1;
+        }
+        card.currentIndex = k;
+        return true;
+    });
+}
+
+void Hand::UpdateTilt(float deltaTime) {
+    const Quat& target = extended ? Constants::CAMERA_ROTATION_HAND_VIEW : Constants::CAMERA_ROTATION_BOARD_VIEW;
+    if (!(target == targetRotation)) {
+        targetRotation = target;
+        RequestUpdate();
+        RequestCardsUpdate();
+    }
+    transform.localRotation =
+        Quat::RotateTowards(transform.localRotation, targetRotation, Constants::CAMERA_ROTATION_SPEED * deltaTime);
+}
+
+void Hand::UpdatePosition(float deltaTime) {
+    if (!(transform.localPosition == targetPosition))
+        transform.localPosition =
+            Vec3::MoveTowards(transform.localPosition, targetPosition, Constants::CAMERA_MOVEMENT_SPEED * deltaTime);
+}
+
+void Hand::Step(const FrameTime& frame) {
+    if (IsLocalPlayer() && !hasFirstCardId.Get()) extended = false;
+    if (updateRequestCount > 0) {
+        UpdateCardsIndex();
+        RequestCardsUpdate();
+        --updateRequestCount;
+    }
+    if (IsLocalPlayer()) UpdatePosition(frame.deltaTime);
+    UpdateTilt(frame.deltaTime);
+}
+
+}  // namespace felt

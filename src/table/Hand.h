@@ -1,0 +1,65 @@
+// A player's hand, which is also the player's own networked object: the player's name and colour
+// and the chain of cards held, left to right. On the owner's phone it also carries the camera
+// rig: it glides to where the player pans and tilts when the hand is spread out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/SyncVar.h"
+#include "platform/scene/Transform.h"
+
+namespace felt {
+
+class Card;
+class Scene;
+class TableContext;
+
+class Hand : public NetworkObject {
+public:
+    static constexpr const char* kTemplateName = "Hand";
+
+    explicit Hand(Scene& scene);
+
+    SyncVar<std::string> name{*this, 0x01, [this] { OnChangedName(); }};
+    SyncVar<std::string> color{*this, 0x02, [this] { OnChangedColor(); }};
+    SyncVar<std::uint32_t> firstCardId{*this, 0x04, [this] { OnChangedChain(); }};
+    SyncVar<bool> hasFirstCardId{*this, 0x08, [this] { OnChangedChain(); }};
+    SyncVar<std::int32_t> size{*this, 0x10, [this] { OnChangedSize(); }};
+
+    Transform transform;
+    bool extended = false;
+    float yCard = 0;
+    Vec3 targetPosition{};
+    Quat targetRotation{};
+    std::int32_t updateRequestCount = 0;
+
+    void RequestUpdate();
+    void RequestCardsUpdate();
+    Card* GetCard(int index) const;
+    int GetIndexOf(std::uint32_t cardId) const;
+    void UpdateCardsIndex();
+
+    void Step(const FrameTime& frame) override;
+
+protected:
+    void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
+
+private:
+    void OnChangedName();
+    void OnChangedColor();
+    void OnChangedChain();
+    void OnChangedSize();
+    // The player board entry, then the join announcement once name and colour are both known.
+    void OnChangedPlayerDetails(const std::string& other);
+    void UpdateTilt(float deltaTime);
+    void UpdatePosition(float deltaTime);
+    TableContext* Context() const;
+
+    Scene& scene_;
+};
+
+}  // namespace felt

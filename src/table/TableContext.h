@@ -1,0 +1,33 @@
+// What a table object needs to know about the phone it lives on: the other table objects by id,
+// the size of the current game, the board picture chosen, and whether the first finger's touch is
+// still short. The scene registry provides it; the table only sees this face of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace felt {
+
+class Board;
+class Card;
+class Deck;
+class Hand;
+
+class TableContext {
+public:
+    virtual ~TableContext() = default;
+
+    virtual Card* FindCard(std::uint32_t cardId) = 0;
+    virtual Hand* FindHand(std::uint32_t handId) = 0;
+    virtual Deck* GetDeck() = 0;
+    virtual Board* GetBoard() = 0;
+    virtual std::vector<Card*> AllCards() = 0;
+    // Cards of the current composition; bounds the layout walks.
+    virtual std::int32_t FullDeckSize() const = 0;
+    virtual const std::string& BoardSelection() const = 0;
+    // The first finger's touch is still short (or no finger has come down yet).
+    virtual bool FirstFingerIsShort() const = 0;
+};
+
+}  // namespace felt

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "support/TableFixture.h"
+
+namespace felt {
+namespace {
+
+using test::TableFixture;
+
+void ExpectSameCard(const Card& a, const Card& b) {
+    EXPECT_EQ(a.cardDefinitionId.Get(), b.cardDefinitionId.Get());
+    EXPECT_EQ(a.name_en.Get(), b.name_en.Get());
+    EXPECT_EQ(a.name_fr.Get(), b.name_fr.Get());
+    EXPECT_EQ(a.front_image_path.Get(), b.front_image_path.Get());
+    EXPECT_EQ(a.back_image_path.Get(), b.back_image_path.Get());
+    EXPECT_EQ(a.ownerType.Get(), b.ownerType.Get());
+    EXPECT_EQ(a.ownerId.Get(), b.ownerId.Get());
+    EXPECT_EQ(a.position.Get(), b.position.Get());
+    EXPECT_EQ(a.rotation.Get(), b.rotation.Get());
+    EXPECT_EQ(a.initialIndex.Get(), b.initialIndex.Get());
+    EXPECT_EQ(a.hasNextCardId.Get(), b.hasNextCardId.Get());
+    EXPECT_EQ(a.nextCardId.Get(), b.nextCardId.Get());
+    EXPECT_EQ(a.hasPrevCardId.Get(), b.hasPrevCardId.Get());
+    EXPECT_EQ(a.prevCardId.Get(), b.prevCardId.Get());
+    EXPECT_EQ(a.isBeeingDragged.Get(), b.isBeeingDragged.Get());
+    EXPECT_EQ(a.handDraggingIt.Get(), b.handDraggingIt.Get());
+}
+
+TEST(ReplicationTest, CardFullStateAndDeltaReachTheClient) {
+    TableFixture t;
+    Hand& hand = t.SpawnOnHost<Hand>();
+    Card& card = t.SpawnOnHost<Card>();
+    card.cardDefinitionId.Set("classic_02");
+    card.name_en.Set("Ace of Clubs");
+    card.name_fr.Set("As de Trèfle");
+    card.front_image_path.Set("Classic/1_club");
+    card.back_image_path.Set("Classic/back");
+    card.ownerType.Set("deck");
+    card.ownerId.Set(7);
+    card.position.Set({1.5f, -2, 0});
+    card.rotation.Set(Quat::Euler(0, 180, 30));
+    card.initialIndex.Set(12);
+    card.hasNextCardId.Set(true);
+    card.nextCardId.Set(300);
+    card.hasPrevCardId.Set(true);
+    card.prevCardId.Set(2288);
+    card.isBeeingDragged.Set(true);
+    card.handDraggingIt.Set(hand.GetNetId());
+    card.ClearDirty();
+
+    t.MirrorOnClient(hand);
+    Card& copy = t.MirrorOnClient(card);
+    ExpectSameCard(card, copy);
+    EXPECT_EQ(copy.updateRequestCount, 2);
+    EXPECT_EQ(copy.draggingHand.Id(), hand.GetNetId());
+
+    card.ownerType.Set("hand");
+    card.ownerId.Set(hand.GetNetId());
+    EXPECT_EQ(card.DirtyMask(), 0x60u);
+    const auto delta = t.SendDelta(card);
+    // mask 0x60, "hand" (length 5 = 4 bytes + 1), the packed id
+    EXPECT_EQ(delta, (std::vector<std::uint8_t>{0x60, 0x05, 0x00, 'h', 'a', 'n', 'd', std::uint8_t(hand.GetNetId())}));
+    ExpectSameCard(card, copy);
+    EXPECT_EQ(card.DirtyMask(), 0u);
+}
+
+TEST(ReplicationTest, PilesRoundTripEveryField) {
+    TableFixture t;
+    Deck& deck = t.SpawnOnHost<Deck>();
+    Board& board = t.SpawnOnHost<Board>();
+    Hand& hand = t.SpawnOnHost<Hand>();
+    deck.rotation.Set(Quat::Euler(0, 180, 0));
+    deck.firstCardId.Set(11);
+    deck.hasFirstCardId.Set(true);
+    deck.lastCardId.Set(99999);
+    deck.hasLastCardId.Set(true);
+    deck.size.Set(54);
+    board.firstCardId.Set(12);
+    board.hasFirstCardId.Set(true);
+    board.size.Set(3);
+    hand.name.Set("Zoé");
+    hand.color.Set("Dark orange");
+    hand.firstCardId.Set(13);
+    hand.hasFirstCardId.Set(true);
+    hand.size.Set(-1);
+
+    Deck& d = t.MirrorOnClient(deck);
+    Board& b = t.MirrorOnClient(board);
+    Hand& h = t.MirrorOnClient(hand);
+    EXPECT_EQ(d.rotation.Get(), deck.rotation.Get());
+    EXPECT_EQ(d.firstCardId.Get(), 11u);
+    EXPECT_EQ(d.lastCardId.Get(), 99999u);
+    EXPECT_TRUE(d.hasFirstCardId.Get() && d.hasLastCardId.Get());
+    EXPECT_EQ(d.size.Get(), 54);
+    EXPECT_EQ(b.firstCardId.Get(), 12u);
+    EXPECT_TRUE(b.hasFirstCardId.Get());
+    EXPECT_EQ(b.size.Get(), 3);
+    EXPECT_EQ(h.name.Get(), "Zoé");
+    EXPECT_EQ(h.color.Get(), "Dark orange");
+    EXPECT_EQ(h.firstCardId.Get(), 13u);
+    EXPECT_EQ(h.size.Get(), -1);
+    EXPECT_EQ(d.updateRequestCount, 2);
+    EXPECT_EQ(b.updateRequestCount, 2);
+    EXPECT_EQ(h.updateRequestCount, 2);
+
+    deck.ClearDirty();
+    deck.size.Set(53);
+    deck.rotation.Set(Quat::Identity());
+    EXPECT_EQ(deck.DirtyMask(), 0x21u);
+    t.SendDelta(deck);
+    EXPECT_EQ(d.size.Get(), 53);
+    EXPECT_EQ(d.rotation.Get(), Quat::Identity());
+}
+
+TEST(ReplicationTest, TenReactionsMakeTwoFramesOfWork) {
+    TableFixture t;
+    Card& card = t.SpawnOnHost<Card>();
+    for (int i = 1; i <= 10; ++i) card.prevCardId.Set(std::uint32_t(i));
+    EXPECT_EQ(card.updateRequestCount, 2);
+    t.StepBoth();
+    EXPECT_EQ(card.updateRequestCount, 1);
+    t.StepBoth();
+    EXPECT_EQ(card.updateRequestCount, 0);
+    t.StepBoth();
+    EXPECT_EQ(card.updateRequestCount, 0);
+}
+
+TEST(ReplicationTest, HandDraggingItResolvesTheHoldingHand) {
+    TableFixture t;
+    Hand& first = t.SpawnOnHost<Hand>();
+    Hand& second = t.SpawnOnHost<Hand>();
+    Card& card = t.SpawnOnHost<Card>();
+    t.MirrorOnClient(first);
+    t.MirrorOnClient(second);
+    Card& copy = t.MirrorOnClient(card);
+    EXPECT_EQ(copy.updateRequestCount, 0);  // a full state of defaults runs no reaction
+    EXPECT_FALSE(copy.draggingHand);
+
+    card.handDraggingIt.Set(second.GetNetId());
+    EXPECT_EQ(t.SendDelta(card).front(), 0xF9);  // 0x8000 takes three packed bytes
+    EXPECT_EQ(copy.draggingHand.Id(), second.GetNetId());
+    EXPECT_EQ(copy.updateRequestCount, 1);
+
+    card.handDraggingIt.Set(Constants::DEFAULT_UINT);
+    t.SendDelta(card);
+    EXPECT_EQ(copy.draggingHand.Id(), second.GetNetId());  // no hand: the old one is kept
+    EXPECT_EQ(copy.updateRequestCount, 2);
+}
+
+}  // namespace
+}  // namespace felt
