@@ -1,0 +1,138 @@
+#include "platform/net/TcpTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace felt {
+namespace {
+
+using Kind = TransportEvent::Kind;
+
+// Polls every transport, collecting events, until `done` holds or a generous bound passes.
+struct Loop {
+    std::vector<TcpTransport*> transports;
+    std::map<TcpTransport*, std::vector<TransportEvent>> seen;
+
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000; ++i) {
+            for (TcpTransport* t : transports)
+                for (auto& e : t->Poll()) seen[t].push_back(std::move(e));
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    int Count(TcpTransport* t, Kind kind) const {
+        const auto it = seen.find(t);
+        if (it == seen.end()) return 0;
+        int n = 0;
+        for (const auto& e : it->second) n += e.kind == kind ? 1 : 0;
+        return n;
+    }
+    std::vector<std::vector<std::uint8_t>> Messages(TcpTransport* t) const {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const auto& e : seen.at(t))
+            if (e.kind == Kind::Message) out.push_back(e.payload);
+        return out;
+    }
+};
+
+std::uint16_t StartHost(TcpTransport& host) {
+    std::string error;
+    EXPECT_TRUE(host.Listen("127.0.0.1", 0, error)) << error;
+    EXPECT_NE(host.ListeningPort(), 0);
+    return host.ListeningPort();
+}
+
+TEST(TcpTransportTest, PeersAgreeOnTheProtocolAndMessagesKeepTheirOrder) {
+    TcpTransport host, a, b;
+    const std::uint16_t port = StartHost(host);
+    const ConnectionId toHost = a.Connect("127.0.0.1", port);
+    b.Connect("127.0.0.1", port);
+    Loop loop{{&host, &a, &b}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Connected) == 2 && loop.Count(&a, Kind::Connected) == 1; }));
+    for (std::uint8_t i = 1; i <= 50; ++i) a.Send(toHost, std::vector<std::uint8_t>(i, i));
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Message) == 50; }));
+    const auto messages = loop.Messages(&host);
+    for (std::uint8_t i = 1; i <= 50; ++i) EXPECT_EQ(messages[i - 1], std::vector<std::uint8_t>(i, i));
+    EXPECT_EQ(host.ConnectionCount(), 2u);
+}
+
+TEST(TcpTransportTest, AnotherProtocolVersionIsTurnedAway) {
+    TcpTransport host;
+    NetLimits other;
+    other.protocolVersion = 99;
+    TcpTransport stranger(other);
+    stranger.Connect("127.0.0.1", StartHost(host));
+    Loop loop{{&host, &stranger}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Disconnected) == 1 && loop.Count(&stranger, Kind::Disconnected) == 1; }));
+    EXPECT_EQ(loop.Count(&host, Kind::Connected), 0);
+    EXPECT_EQ(loop.seen[&host].back().reason, "protocol version mismatch");
+}
+
+TEST(TcpTransportTest, AMalformedFrameDropsOnlyItsSender) {
+    NetLimits limits;
+    TcpTransport host, good;
+    const std::uint16_t port = StartHost(host);
+    const ConnectionId toHost = good.Connect("127.0.0.1", port);
+    Loop loop{{&host, &good}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&good, Kind::Connected) == 1; }));
+
+    asio::io_context io;
+    asio::ip::tcp::socket raw(io);
+    raw.connect({asio::ip::make_address("127.0.0.1"), port});
+    const std::vector<std::uint8_t> hello{8, 0, 0, 0, 0x46, 0x45, 0x4C, 0x54, 1, 0, 0, 0};
+    const std::vector<std::uint8_t> huge{0xFF, 0xFF, 0xFF, 0x7F};
+    asio::write(raw, asio::buffer(hello));
+    asio::write(raw, asio::buffer(huge));
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Disconnected) == 1; }));
+    EXPECT_EQ(loop.seen[&host].back().reason, "malformed frame");
+
+    good.Send(toHost, std::vector<std::uint8_t>{42});
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Message) == 1; }));
+    EXPECT_EQ(host.ConnectionCount(), 1u);
+}
+
+TEST(TcpTransportTest, AskedForEndsAreToldApartFromLostOnes) {
+    TcpTransport host, client;
+    const ConnectionId toHost = client.Connect("127.0.0.1", StartHost(host));
+    Loop loop{{&host, &client}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Connected) == 1 && loop.Count(&client, Kind::Connected) == 1; }));
+    client.Disconnect(toHost);
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Disconnected) == 1 && loop.Count(&client, Kind::Disconnected) == 1; }));
+    EXPECT_TRUE(loop.seen[&client].back().requested);
+    EXPECT_FALSE(loop.seen[&host].back().requested);
+}
+
+TEST(TcpTransportTest, ConnectionsBeyondTheLimitAreClosedAtOnce) {
+    NetLimits limits;
+    limits.maxConnections = 1;
+    TcpTransport host(limits), first, second;
+    const std::uint16_t port = StartHost(host);
+    first.Connect("127.0.0.1", port);
+    Loop loop{{&host, &first, &second}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&first, Kind::Connected) == 1; }));
+    second.Connect("127.0.0.1", port);
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&second, Kind::Disconnected) == 1; }));
+    EXPECT_EQ(loop.Count(&host, Kind::Connected), 1);
+}
+
+TEST(TcpTransportTest, NobodyListeningEndsTheConnection) {
+    std::uint16_t port;
+    {
+        TcpTransport probe;
+        port = StartHost(probe);
+    }
+    TcpTransport client;
+    client.Connect("127.0.0.1", port);
+    Loop loop{{&client}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&client, Kind::Disconnected) == 1; }));
+    EXPECT_EQ(loop.Count(&client, Kind::Connected), 0);
+}
+
+}  // namespace
+}  // namespace felt
