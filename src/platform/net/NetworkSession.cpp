@@ -1,0 +1,284 @@
+#include "platform/net/NetworkSession.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/net/SessionMessage.h"
+
+namespace felt {
+
+namespace {
+Writer Header(SessionMessage kind, NetId netId) {
+    Writer writer;
+    writer.WriteByte(std::uint8_t(kind));
+    writer.WritePackedUInt32(netId);
+    return writer;
+}
+}  // namespace
+
+NetworkSession::NetworkSession(World& world, std::string playerTemplate, NetLimits limits)
+    : world_(world), playerTemplate_(std::move(playerTemplate)), transport_(limits) {}
+
+NetworkSession::~NetworkSession() { Stop(); }
+
+void NetworkSession::Log(const std::string& line) const {
+    if (log) {
+        log(line);
+    } else {
+        std::cerr << line << "\n";
+    }
+}
+
+bool NetworkSession::StartHost(const std::string& address, std::uint16_t port, int connectionLimit, std::string& error) {
+    Stop();
+    if (!transport_.Listen(address, port, error)) return false;
+    role_ = Role::Host;
+    connectionLimit_ = connectionLimit;
+    world_.SetListener(this);
+    AddPlayer(kHostConnection);
+    return true;
+}
+
+void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
+    Stop();
+    role_ = Role::Client;
+    server_ = transport_.Connect(host, port);
+}
+
+void NetworkSession::Stop() {
+    if (role_ == Role::None) return;
+    world_.SetListener(nullptr);
+    transport_.Shutdown();
+    role_ = Role::None;
+    ready_.clear();
+    pending_.clear();
+    ownBroadcasts_.clear();
+    server_ = kNoConnection;
+}
+
+int NetworkSession::ConnectionCount() const { return role_ == Role::Host ? int(ready_.size()) : 0; }
+
+void NetworkSession::OnSpawned(NetworkObject& object) { pending_.push_back({SessionMessage::Spawn, object.GetNetId(), {}}); }
+
+void NetworkSession::OnDestroyed(NetId netId) { pending_.push_back({SessionMessage::Destroy, netId, {}}); }
+
+void NetworkSession::AddPlayer(ConnectionId connection) {
+    if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
+    if (int(ready_.size()) >= connectionLimit_) {
+        Log("Room full: closing connection " + std::to_string(connection));
+        transport_.Disconnect(connection);
+        return;
+    }
+    // The newcomer first gets everything that exists, then its own player like everyone else.
+    // Objects whose spawn is still pending reach it with the next flush, as they reach the others.
+    if (connection != kHostConnection)
+        for (NetId id : world_.Ids())
+            if (NetworkObject* object = world_.FindObject(id); object && !SpawnPending(id))
+                transport_.Send(connection, SpawnMessage(*object, connection));
+    ready_.push_back(connection);
+    NetworkIdentity identity;
+    identity.isServer = identity.isClient = true;
+    identity.isLocalPlayer = connection == kHostConnection;
+    identity.owner = connection;
+    NetworkObject* player = world_.Spawn(playerTemplate_, identity);
+    if (player && onPlayerAdded) onPlayerAdded(connection, player->GetNetId());
+}
+
+bool NetworkSession::SpawnPending(NetId netId) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [netId](const Pending& p) { return p.kind == SessionMessage::Spawn && p.netId == netId; });
+}
+
+void NetworkSession::PlayerLeft(ConnectionId connection) {
+    const auto it = std::find(ready_.begin(), ready_.end(), connection);
+    if (it == ready_.end()) return;  // never got as far as a player
+    ready_.erase(it);
+    std::vector<NetId> owned;
+    for (NetId id : world_.Ids())
+        if (NetworkObject* object = world_.FindObject(id); object && object->Identity().owner == connection)
+            owned.push_back(id);
+    if (onPlayerLeft)
+        for (NetId id : owned) onPlayerLeft(connection, id);
+    for (NetId id : owned) world_.Destroy(id);
+}
+
+std::vector<std::uint8_t> NetworkSession::SpawnMessage(NetworkObject& object, ConnectionId observer) const {
+    Writer writer = Header(SessionMessage::Spawn, object.GetNetId());
+    writer.WriteString(world_.TemplateOf(object.GetNetId()));
+    writer.WriteBool(object.Identity().owner == observer);
+    object.WriteFull(writer, observer);
+    return writer.Take();
+}
+
+void NetworkSession::SendToReady(const std::vector<std::uint8_t>& message) {
+    for (ConnectionId connection : ready_)
+        if (connection != kHostConnection) transport_.Send(connection, message);
+}
+
+void NetworkSession::SendCommand(NetId player, std::uint32_t command, const Writer& args) {
+    if (role_ == Role::Host) {
+        Reader reader(args.Data());
+        RunCommand(kHostConnection, player, command, reader);
+        return;
+    }
+    if (role_ != Role::Client) return;
+    Writer writer = Header(SessionMessage::Command, player);
+    writer.WritePackedUInt32(command);
+    writer.WriteBytes(args.Data());
+    transport_.Send(server_, writer.Data());
+}
+
+void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args) {
+    if (role_ != Role::Host) return;
+    Writer writer = Header(SessionMessage::Broadcast, target);
+    writer.WritePackedUInt32(broadcast);
+    writer.WriteBytes(args.Data());
+    ownBroadcasts_.push_back(writer.Data());
+    pending_.push_back({SessionMessage::Broadcast, target, writer.Take()});
+}
+
+void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args) {
+    NetworkObject* object = world_.FindObject(player);
+    // A command is taken only through the sender's own player object.
+    if (object == nullptr || object->Identity().owner != sender) {
+        Log("Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
+            " through object " + std::to_string(player));
+        return;
+    }
+    if (onCommand) onCommand(sender, *object, command, args);
+}
+
+void NetworkSession::RunBroadcast(NetId target, std::uint32_t broadcast, Reader& args) {
+    NetworkObject* object = world_.FindObject(target);
+    if (object != nullptr && onBroadcast) onBroadcast(*object, broadcast, args);
+}
+
+void NetworkSession::Poll() {
+    if (role_ == Role::None) return;
+    if (role_ == Role::Host) {
+        std::vector<std::vector<std::uint8_t>> own;
+        own.swap(ownBroadcasts_);
+        for (const auto& message : own) {
+            Reader reader(message);
+            std::uint8_t kind = 0;
+            NetId target = 0;
+            std::uint32_t broadcast = 0;
+            reader.ReadByte(kind);
+            reader.ReadPackedUInt32(target);
+            reader.ReadPackedUInt32(broadcast);
+            RunBroadcast(target, broadcast, reader);
+        }
+    }
+    for (TransportEvent& event : transport_.Poll()) {
+        HandleEvent(event);
+        if (role_ == Role::None) break;  // a lost connection ended the session
+    }
+}
+
+void NetworkSession::HandleEvent(TransportEvent& event) {
+    using Kind = TransportEvent::Kind;
+    if (event.kind == Kind::Connected) {
+        if (role_ == Role::Client) transport_.Send(server_, Header(SessionMessage::AddPlayer, kNoNetId).Data());
+        return;
+    }
+    if (event.kind == Kind::Disconnected) {
+        if (role_ == Role::Host) {
+            PlayerLeft(event.connection);
+        } else if (!event.requested) {
+            Stop();
+            if (onConnectionLost) onConnectionLost();
+        }
+        return;
+    }
+    Reader reader(event.payload);
+    if (role_ == Role::Host) {
+        HostHandleMessage(event.connection, reader);
+    } else {
+        ClientHandleMessage(reader);
+    }
+}
+
+void NetworkSession::Malformed(ConnectionId from, const std::string& what) {
+    Log("Malformed " + what + " from connection " + std::to_string(from) + ": disconnected");
+    transport_.Disconnect(from);
+    if (role_ == Role::Host) PlayerLeft(from);
+}
+
+void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
+    std::uint8_t kind = 0;
+    NetId netId = 0;
+    if (!reader.ReadByte(kind) || !reader.ReadPackedUInt32(netId)) return Malformed(from, "message");
+    if (kind == std::uint8_t(SessionMessage::AddPlayer)) return AddPlayer(from);
+    std::uint32_t command = 0;
+    if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
+        return Malformed(from, "command");
+    RunCommand(from, netId, command, reader);
+}
+
+void NetworkSession::ClientHandleMessage(Reader& reader) {
+    std::uint8_t kind = 0;
+    NetId netId = 0;
+    if (!reader.ReadByte(kind)) return Malformed(server_, "message");
+    if (kind == std::uint8_t(SessionMessage::Spawn)) return ClientSpawn(reader);
+    if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
+    if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);
+    if (kind == std::uint8_t(SessionMessage::State)) {
+        NetworkObject* object = world_.FindObject(netId);
+        if (object != nullptr && !object->ReadDelta(reader)) Malformed(server_, "state");
+        return;
+    }
+    std::uint32_t broadcast = 0;
+    if (kind != std::uint8_t(SessionMessage::Broadcast) || !reader.ReadPackedUInt32(broadcast))
+        return Malformed(server_, "broadcast");
+    RunBroadcast(netId, broadcast, reader);
+}
+
+void NetworkSession::ClientSpawn(Reader& reader) {
+    NetId netId = 0;
+    std::string templateName;
+    bool own = false;
+    if (!reader.ReadPackedUInt32(netId) || !reader.ReadString(templateName) || !reader.ReadBool(own))
+        return Malformed(server_, "spawn");
+    NetworkIdentity identity;
+    identity.isClient = true;
+    identity.isLocalPlayer = own;
+    identity.owner = own ? server_ : kNoConnection;
+    NetworkObject* object = world_.SpawnWithId(templateName, netId, identity);
+    if (object == nullptr || !object->ReadFull(reader)) Malformed(server_, "spawn of " + templateName);
+}
+
+void NetworkSession::Flush() {
+    if (role_ != Role::Host) return;
+    if (sendInterval_ > 0 && sinceLastSend_ < sendInterval_ && pending_.empty()) return;
+    std::vector<Pending> pending;
+    pending.swap(pending_);
+    std::vector<NetId> fresh;
+    for (Pending& p : pending) {
+        if (p.kind == SessionMessage::Broadcast) {
+            SendToReady(p.bytes);
+        } else if (p.kind == SessionMessage::Destroy) {
+            SendToReady(Header(SessionMessage::Destroy, p.netId).Data());
+        } else if (NetworkObject* object = world_.FindObject(p.netId)) {
+            for (ConnectionId connection : ready_)
+                if (connection != kHostConnection) transport_.Send(connection, SpawnMessage(*object, connection));
+            fresh.push_back(p.netId);
+        }
+    }
+    for (NetId id : fresh)
+        if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
+    if (sendInterval_ > 0 && sinceLastSend_ < sendInterval_) return;
+    sinceLastSend_ = 0;
+    for (NetId id : world_.Ids()) {
+        NetworkObject* object = world_.FindObject(id);
+        if (object == nullptr || object->DirtyMask() == 0) continue;
+        for (ConnectionId connection : ready_) {
+            if (connection == kHostConnection) continue;
+            Writer writer = Header(SessionMessage::State, id);
+            object->WriteDelta(writer, connection);
+            transport_.Send(connection, writer.Data());
+        }
+        object->ClearDirty();
+    }
+}
+
+}  // namespace felt

@@ -1,0 +1,106 @@
+// A phone's network session over the TCP transport, as host (server and local player at once) or
+// as client. The host spawns objects on every phone with their full state, sends their changes at
+// the end of every frame in which something changed, destroys them everywhere, accepts a command
+// only through the sender's own player object, and sends broadcasts in order to every phone (its
+// own view gets them at its next poll). A client mirrors all of it into its World.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetLimits.h"
+#include "platform/net/Reader.h"
+#include "platform/net/SessionMessage.h"
+#include "platform/net/TcpTransport.h"
+#include "platform/net/World.h"
+#include "platform/net/WorldListener.h"
+#include "platform/net/Writer.h"
+
+namespace felt {
+
+class NetworkSession : public WorldListener {
+public:
+    using CommandHandler = std::function<void(ConnectionId sender, NetworkObject& player, std::uint32_t command, Reader& args)>;
+    using BroadcastHandler = std::function<void(NetworkObject& target, std::uint32_t broadcast, Reader& args)>;
+    using PlayerHandler = std::function<void(ConnectionId connection, NetId player)>;
+    using LostHandler = std::function<void()>;
+    using LogSink = std::function<void(const std::string&)>;
+
+    NetworkSession(World& world, std::string playerTemplate, NetLimits limits = {});
+    ~NetworkSession() override;
+
+    // Host: listens and spawns the host's own player. False with `error` when it cannot listen.
+    bool StartHost(const std::string& address, std::uint16_t port, int connectionLimit, std::string& error);
+    // Client: connects and asks for a player object once the protocol is agreed.
+    void StartClient(const std::string& host, std::uint16_t port);
+    // Ends the session without raising connection lost; the world keeps its objects.
+    void Stop();
+
+    bool IsHost() const { return role_ == Role::Host; }
+    bool IsActive() const { return role_ != Role::None; }
+    std::uint16_t ListeningPort() const { return transport_.ListeningPort(); }
+    // Connections the host holds, its own included.
+    int ConnectionCount() const;
+    void SetConnectionLimit(int limit) { connectionLimit_ = limit; }
+
+    // Sends a command through this phone's player object; on the host it runs before returning.
+    void SendCommand(NetId player, std::uint32_t command, const Writer& args);
+    // Host only: every phone runs it, in send order; the host itself at its next poll.
+    void SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args);
+
+    // Frame phases: handle what arrived; send what this frame changed.
+    void Poll();
+    void Flush();
+    // Seconds between two state sends; 0 sends at the end of every frame.
+    void SetSendInterval(float seconds) { sendInterval_ = seconds; }
+    void AdvanceTime(float deltaTime) { sinceLastSend_ += deltaTime; }
+
+    CommandHandler onCommand;
+    BroadcastHandler onBroadcast;
+    PlayerHandler onPlayerAdded;
+    PlayerHandler onPlayerLeft;  // before the player's objects are destroyed
+    LostHandler onConnectionLost;
+    LogSink log;
+
+    void OnSpawned(NetworkObject& object) override;
+    void OnDestroyed(NetId netId) override;
+
+private:
+    enum class Role { None, Host, Client };
+    struct Pending {
+        SessionMessage kind;
+        NetId netId;
+        std::vector<std::uint8_t> bytes;  // Broadcast only
+    };
+
+    void HandleEvent(TransportEvent& event);
+    void HostHandleMessage(ConnectionId from, Reader& reader);
+    void ClientHandleMessage(Reader& reader);
+    void AddPlayer(ConnectionId connection);
+    void PlayerLeft(ConnectionId connection);
+    bool SpawnPending(NetId netId) const;
+    void ClientSpawn(Reader& reader);
+    void RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args);
+    void RunBroadcast(NetId target, std::uint32_t broadcast, Reader& args);
+    std::vector<std::uint8_t> SpawnMessage(NetworkObject& object, ConnectionId observer) const;
+    void SendToReady(const std::vector<std::uint8_t>& message);
+    void Malformed(ConnectionId from, const std::string& what);
+    void Log(const std::string& line) const;
+
+    World& world_;
+    std::string playerTemplate_;
+    TcpTransport transport_;
+    Role role_ = Role::None;
+    int connectionLimit_ = 16;
+    std::vector<ConnectionId> ready_;  // host: connections whose player exists
+    ConnectionId server_ = kNoConnection;  // client: the connection to the host
+    std::vector<Pending> pending_;
+    std::vector<std::vector<std::uint8_t>> ownBroadcasts_;  // host: run at the next poll
+    float sendInterval_ = 0;
+    float sinceLastSend_ = 0;
+};
+
+}  // namespace felt

@@ -1,0 +1,18 @@
+// The kinds of message a session exchanges, each a TCP frame that starts with its kind byte and
+// the network id of the object it concerns.
+#pragma once
+
+#include <cstdint>
+
+namespace felt {
+
+enum class SessionMessage : std::uint8_t {
+    AddPlayer = 1,  // client to host: make my player object (no id follows)
+    Spawn = 2,      // id, template name, whether it is the receiver's own player, full state
+    State = 3,      // id, change mask and changed fields
+    Destroy = 4,    // id
+    Command = 5,    // client to host: id of the sender's player object, command number, arguments
+    Broadcast = 6,  // host to all: id, broadcast number, arguments
+};
+
+}  // namespace felt
