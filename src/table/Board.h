@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "platform/net/NetworkObject.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "table/Pile.h"
 
 namespace felt {
 
@@ -15,7 +15,7 @@ class Card;
 class Scene;
 class TableContext;
 
-class Board : public NetworkObject {
+class Board : public Pile {
 public:
     static constexpr const char* kTemplateName = "Board";
 
@@ -28,25 +28,19 @@ public:
     Transform transform;
     SpriteRenderer picture;
     BoxCollider2D collider;
-    std::int32_t updateRequestCount = 0;
 
-    void RequestUpdate();
-    void RequestCardsUpdate();
-    Card* GetCard(int index) const;
-    int GetIndexOf(std::uint32_t cardId) const;
     void UpdateCardsIndex();
 
     void OnStart() override;
     void Step(const FrameTime& frame) override;
 
 protected:
+    bool HasFirstCard() const override { return hasFirstCardId.Get(); }
+    std::uint32_t FirstCardId() const override { return firstCardId.Get(); }
     void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
 
 private:
     void OnChangedChain();
-    TableContext* Context() const;
-
-    Scene& scene_;
 };
 
 }  // namespace felt

@@ -6,18 +6,15 @@
 #include "platform/net/SyncSerializer.h"
 #include "platform/scene/Scene.h"
 #include "table/Card.h"
-#include "table/CardChain.h"
 #include "table/Constants.h"
 #include "table/TableContext.h"
 
 namespace felt {
 
-Deck::Deck(Scene& scene) : scene_(scene) {
+Deck::Deck(Scene& scene) : Pile(scene) {
     deckContainer.SetParent(&transform, false);
     collider.size = {2.5f, 3.5f};
 }
-
-TableContext* Deck::Context() const { return scene_.Get<TableContext>(); }
 
 void Deck::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(rotation);
@@ -33,17 +30,6 @@ void Deck::OnChangedChain() {
     RequestCardsUpdate();
 }
 
-void Deck::RequestUpdate() {
-    if (updateRequestCount <= 1) ++updateRequestCount;
-}
-
-void Deck::RequestCardsUpdate() {
-    TableContext* context = Context();
-    if (context == nullptr) return;
-    for (Card* card : context->AllCards())
-        if (card->ownerId.Get() == GetNetId()) card->RequestUpdate();
-}
-
 bool Deck::IsFacingVerso() const {
     const float x = std::fmod(deckContainer.localRotation.EulerAngles().y + 360.0f, 360.0f);
     return 90 < x && x < 270;
@@ -55,21 +41,11 @@ Card* Deck::GetTopCard() const {
     return context->FindCard(IsFacingVerso() ? firstCardId.Get() : lastCardId.Get());
 }
 
-Card* Deck::GetCard(int index) const {
-    TableContext* context = Context();
-    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetCard(index) : nullptr;
-}
-
-int Deck::GetIndexOf(std::uint32_t cardId) const {
-    TableContext* context = Context();
-    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetIndexOf(cardId) : 0;
-}
-
 void Deck::UpdateCardsIndex() {
     TableContext* context = Context();
     if (context == nullptr || !hasFirstCardId.Get()) return;
     const int full = context->FullDeckSize();
-    CardChain(*context, true, firstCardId.Get()).ForEach(full, [full](Card& card, int k) {
+    ForEachCard([full](Card& card, int k) {
         // Deck cards share one order; their stacking comes from their offsets.
         card.face.sortingOrder = card.back.sortingOrder = 2 * full + 1;
         card.shadow.sortingOrder = 2 * full;
@@ -77,7 +53,6 @@ void Deck::UpdateCardsIndex() {
             card.currentIndex = k;
             card.RequestUpdate();
         }
-        return true;
     });
 }
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "platform/math/Quat.h"
-#include "platform/net/NetworkObject.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/Transform.h"
+#include "table/Pile.h"
 
 namespace felt {
 
@@ -17,7 +17,7 @@ class Card;
 class Scene;
 class TableContext;
 
-class Deck : public NetworkObject {
+class Deck : public Pile {
 public:
     static constexpr const char* kTemplateName = "Deck";
 
@@ -33,32 +33,25 @@ public:
     Transform transform;
     Transform deckContainer;  // turns with the deck and holds its cards
     BoxCollider2D collider;
-    std::int32_t updateRequestCount = 0;
     bool isMoving = false;
     float shufflingTimer = 0;
 
-    void RequestUpdate();
-    // Refresh requests for every card whose owner id is this deck.
-    void RequestCardsUpdate();
     bool IsFacingVerso() const;
     // The card a player takes: the first when the deck shows backs, else the last.
     Card* GetTopCard() const;
-    Card* GetCard(int index) const;
-    int GetIndexOf(std::uint32_t cardId) const;
     void UpdateCardsIndex();
     void UpdateRotation(float deltaTime);
 
     void Step(const FrameTime& frame) override;
 
 protected:
+    bool HasFirstCard() const override { return hasFirstCardId.Get(); }
+    std::uint32_t FirstCardId() const override { return firstCardId.Get(); }
     void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
 
 private:
     // Every field's reaction: refresh the deck, then its cards.
     void OnChangedChain();
-    TableContext* Context() const;
-
-    Scene& scene_;
 };
 
 }  // namespace felt

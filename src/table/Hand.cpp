@@ -3,7 +3,6 @@
 #include "platform/net/SyncSerializer.h"
 #include "platform/scene/Scene.h"
 #include "table/Card.h"
-#include "table/CardChain.h"
 #include "table/Constants.h"
 #include "table/HandListener.h"
 #include "table/TableContext.h"
@@ -14,9 +13,7 @@ namespace {
 constexpr int kLiftedCardOrder = 1001;
 }  // namespace
 
-Hand::Hand(Scene& scene) : scene_(scene) {}
-
-TableContext* Hand::Context() const { return scene_.Get<TableContext>(); }
+Hand::Hand(Scene& scene) : Pile(scene) {}
 
 void Hand::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(name);
@@ -47,33 +44,12 @@ void Hand::OnChangedSize() {
     if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
 }
 
-void Hand::RequestUpdate() {
-    if (updateRequestCount <= 1) ++updateRequestCount;
-}
-
-void Hand::RequestCardsUpdate() {
-    TableContext* context = Context();
-    if (context == nullptr) return;
-    for (Card* card : context->AllCards())
-        if (card->ownerId.Get() == GetNetId()) card->RequestUpdate();
-}
-
-Card* Hand::GetCard(int index) const {
-    TableContext* context = Context();
-    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetCard(index) : nullptr;
-}
-
-int Hand::GetIndexOf(std::uint32_t cardId) const {
-    TableContext* context = Context();
-    return context ? CardChain(*context, hasFirstCardId.Get(), firstCardId.Get()).GetIndexOf(cardId) : 0;
-}
-
 void Hand::UpdateCardsIndex() {
     TableContext* context = Context();
     if (context == nullptr || !hasFirstCardId.Get()) return;
     const int full = context->FullDeckSize();
     const bool shortTouch = context->FirstFingerIsShort();
-    CardChain(*context, true, firstCardId.Get()).ForEach(full, [&](Card& card, int k) {
+    ForEachCard([&](Card& card, int k) {
         if (!card.isBeeingDragged.Get() || shortTouch) {
             card.face.sortingOrder = card.back.sortingOrder = 2 * (full + k) + 3;
             card.shadow.sortingOrder = 2 * (full + k) + 2;
@@ -83,7 +59,6 @@ void Hand::UpdateCardsIndex() {
             card.shadow.sortingOrder = kLiftedCardOrder - 1;
         }
         card.currentIndex = k;
-        return true;
     });
 }
 

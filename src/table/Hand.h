@@ -8,9 +8,9 @@
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
-#include "platform/net/NetworkObject.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/Transform.h"
+#include "table/Pile.h"
 
 namespace felt {
 
@@ -18,7 +18,7 @@ class Card;
 class Scene;
 class TableContext;
 
-class Hand : public NetworkObject {
+class Hand : public Pile {
 public:
     static constexpr const char* kTemplateName = "Hand";
 
@@ -35,17 +35,14 @@ public:
     float yCard = 0;
     Vec3 targetPosition{};
     Quat targetRotation{};
-    std::int32_t updateRequestCount = 0;
 
-    void RequestUpdate();
-    void RequestCardsUpdate();
-    Card* GetCard(int index) const;
-    int GetIndexOf(std::uint32_t cardId) const;
     void UpdateCardsIndex();
 
     void Step(const FrameTime& frame) override;
 
 protected:
+    bool HasFirstCard() const override { return hasFirstCardId.Get(); }
+    std::uint32_t FirstCardId() const override { return firstCardId.Get(); }
     void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
 
 private:
@@ -57,9 +54,6 @@ private:
     void OnChangedPlayerDetails(const std::string& other);
     void UpdateTilt(float deltaTime);
     void UpdatePosition(float deltaTime);
-    TableContext* Context() const;
-
-    Scene& scene_;
 };
 
 }  // namespace felt
