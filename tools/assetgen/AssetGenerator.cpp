@@ -1,0 +1,130 @@
+#include "AssetGenerator.h"
+
+#include <set>
+#include <string>
+
+#include "BoardPainter.h"
+#include "CardPainter.h"
+#include "ListRowPainter.h"
+#include "MenuPainter.h"
+#include "MenuTable.h"
+#include "SoundSynth.h"
+#include "TutorialPainter.h"
+#include "WavFile.h"
+#include "catalogue/Inventory.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+namespace {
+
+using UIStyle = Constants::UIStyle;
+using UILanguage = Constants::UILanguage;
+
+constexpr UIStyle STYLES[] = {UIStyle::Classic, UIStyle::Golden};
+constexpr UILanguage LANGUAGES[] = {UILanguage::English, UILanguage::French};
+
+std::filesystem::path PngOf(const std::filesystem::path& root, const std::string& resourcePath) {
+    return root / (resourcePath + ".png");
+}
+
+}  // namespace
+
+std::size_t AssetGenerator::Run(const std::filesystem::path& root) {
+    Plan plan;
+    AddCards(plan, root);
+    AddBoards(plan, root);
+    AddMenus(plan, root);
+    AddTutorial(plan, root);
+    AddSounds(plan, root);
+    JobRunner::RunAll(plan.jobs);
+    return plan.files;
+}
+
+std::vector<std::string> AssetGenerator::CardImagePaths() {
+    const Inventory inventory;
+    std::vector<std::string> paths;
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& path) {
+        if (seen.insert(path).second) paths.push_back(path);
+    };
+    for (const DeckDefinition* deck : inventory.allDeckDefinitions) {
+        for (const CardDefinition& card : deck->cardDefinitions) {
+            add(card.front_image_path);
+            add(card.back_image_path);
+        }
+    }
+    return paths;
+}
+
+void AssetGenerator::AddCards(Plan& plan, const std::filesystem::path& root) {
+    // The tarot decks share most faces with the standard decks, so each distinct path is drawn once.
+    for (const std::string& path : CardImagePaths()) {
+        plan.jobs.push_back([root, path] {
+            Picture sharp = CardPainter::Paint(path);
+            sharp.Save(PngOf(root, "Cards/" + path));
+            CardPainter::Blurred(sharp).Save(PngOf(root, "BlurCards/" + path));
+        });
+        plan.files += 2;
+    }
+}
+
+void AssetGenerator::AddBoards(Plan& plan, const std::filesystem::path& root) {
+    for (const auto background : {Constants::UIBackground::Green, Constants::UIBackground::Red}) {
+        const std::string name(Constants::ToString(background));
+        plan.jobs.push_back([root, name] { BoardPainter::Paint(name).Save(PngOf(root, "Boards/" + name)); });
+        ++plan.files;
+    }
+}
+
+void AssetGenerator::AddMenus(Plan& plan, const std::filesystem::path& root) {
+    for (const UIStyle style : STYLES) {
+        const std::string styleName(Constants::ToString(style));
+        for (const UILanguage language : LANGUAGES) {
+            for (const MenuTable::Sprite& card : MenuTable::Cards()) {
+                plan.jobs.push_back([=] {
+                    MenuPainter::Card(style, language, card)
+                        .Save(PngOf(root, MenuTable::CardPath(style, language, card)));
+                });
+            }
+            for (const MenuTable::Sprite& window : MenuTable::Windows()) {
+                plan.jobs.push_back([=] {
+                    MenuPainter::Window(style, language, window)
+                        .Save(PngOf(root, MenuTable::WindowPath(style, language, window)));
+                });
+            }
+            plan.files += MenuTable::Cards().size() + MenuTable::Windows().size();
+        }
+        plan.jobs.push_back([=] {
+            ListRowPainter::RoomButton(style).Save(PngOf(root, "UI/RoomButtons/" + styleName));
+            ListRowPainter::DeckRow(style).Save(PngOf(root, "UI/Deck/" + styleName));
+        });
+        plan.files += 2;
+    }
+}
+
+void AssetGenerator::AddTutorial(Plan& plan, const std::filesystem::path& root) {
+    for (int page = 1; page <= TutorialPainter::PAGES; ++page) {
+        // The pictures have no words: both languages get the same one, drawn once.
+        plan.jobs.push_back([root, page] {
+            Picture picture = TutorialPainter::Paint(page);
+            for (const UILanguage language : LANGUAGES) {
+                picture.Save(PngOf(root, "Tutorial/" + std::string(Constants::ToString(language)) + "/" +
+                                             std::to_string(page)));
+            }
+        });
+        plan.files += std::size(LANGUAGES);
+    }
+}
+
+void AssetGenerator::AddSounds(Plan& plan, const std::filesystem::path& root) {
+    for (const std::string_view name : SoundSynth::Names()) {
+        plan.jobs.push_back([root, name] {
+            WavFile::Write(root / "Sounds" / (std::string(name) + ".wav"), SoundSynth::Make(name),
+                           SoundSynth::RATE);
+        });
+        ++plan.files;
+    }
+}
+
+}  // namespace felt

@@ -1,0 +1,88 @@
+#include "CardFrame.h"
+
+#include <numbers>
+#include <string>
+
+#include "Pen.h"
+#include "SuitGlyph.h"
+
+namespace felt {
+
+void CardFrame::OutlinePath(cairo_t* cr, double inset) {
+    Pen::RoundedRect(cr, inset, inset, WIDTH - 2 * inset, HEIGHT - 2 * inset, RADIUS - inset * 0.6);
+}
+
+Picture CardFrame::Blank(const CardStyle& style) {
+    Picture picture(WIDTH, HEIGHT);
+    cairo_t* cr = picture.Context();
+    OutlinePath(cr);
+    Pen::UseVertical(cr, style.paperTop, style.paperBottom, 0, HEIGHT);
+    cairo_fill(cr);
+    OutlinePath(cr, 1.5);
+    Pen::Use(cr, style.edge);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (style.golden) {
+        // A fine inner gold line is what makes the dark cards read as "golden" at a glance.
+        OutlinePath(cr, 7);
+        Pen::Use(cr, Pen::WithAlpha(style.accent, 0.55));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    return picture;
+}
+
+Picture CardFrame::Plain(Color fill, double margin) {
+    Picture picture(WIDTH, HEIGHT);
+    cairo_t* cr = picture.Context();
+    OutlinePath(cr);
+    Pen::Use(cr, margin > 0 ? Pen::Hex(0xfbfbf8) : fill);
+    cairo_fill(cr);
+    if (margin > 0) {
+        OutlinePath(cr, margin);
+        Pen::Use(cr, fill);
+        cairo_fill(cr);
+    }
+    OutlinePath(cr, 1);
+    Pen::Use(cr, Pen::Hex(0x000000, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return picture;
+}
+
+void CardFrame::Mirrored(cairo_t* cr, const std::function<void()>& draw) {
+    cairo_save(cr);
+    draw();
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, WIDTH / 2.0, HEIGHT / 2.0);
+    cairo_rotate(cr, std::numbers::pi);
+    cairo_translate(cr, -WIDTH / 2.0, -HEIGHT / 2.0);
+    draw();
+    cairo_restore(cr);
+}
+
+void CardFrame::Index(cairo_t* cr, std::string_view text, int suit, Color ink) {
+    Mirrored(cr, [&] {
+        Pen::Use(cr, ink);
+        // Two-digit ranks are squeezed rather than shrunk so that every index stands as tall.
+        const double width = Pen::TextWidth(cr, text, 46, Pen::Font::SansBold);
+        cairo_save(cr);
+        cairo_translate(cr, 30, 38);
+        if (width > 40) cairo_scale(cr, 40 / width, 1);
+        Pen::Text(cr, text, 0, 0, 46, Pen::Font::SansBold);
+        cairo_restore(cr);
+        if (suit >= 0) SuitGlyph::Fill(cr, suit, 30, 84, 32);
+    });
+}
+
+void CardFrame::VerticalIndex(cairo_t* cr, std::string_view letters, Color ink) {
+    Mirrored(cr, [&] {
+        Pen::Use(cr, ink);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            Pen::Text(cr, std::string(1, letters[i]), 24, 30 + 27.0 * double(i), 24, Pen::Font::SansBold);
+        }
+    });
+}
+
+}  // namespace felt

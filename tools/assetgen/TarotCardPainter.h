@@ -1,0 +1,27 @@
+// The pictures of a tarot folder: the 21 trumps (their number in two corners and in a medallion
+// ringed by as many lit stars), the excuse (a jester under a star, a star in the corners) and
+// the four cavaliers (a court panel with a horse). "Tarot_Classic" is white, "Tarot_Golden" dark
+// with gold; the other suit cards of a tarot deck are the standard decks' own pictures.
+#pragma once
+
+#include <cairo.h>
+
+#include "CardFace.h"
+#include "CardStyle.h"
+#include "Picture.h"
+
+namespace felt {
+
+class TarotCardPainter {
+  public:
+    static Picture Paint(const CardFace& face);
+
+  private:
+    static void Trump(cairo_t* cr, const CardStyle& style, int number);
+    static void TrumpCorners(cairo_t* cr, const CardStyle& style, int number);
+    static void Excuse(cairo_t* cr, const CardStyle& style);
+    // The trumps' own ink: deep blue on white, gold on dark.
+    static Color TrumpInk(const CardStyle& style);
+};
+
+}  // namespace felt
