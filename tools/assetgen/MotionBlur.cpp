@@ -1,7 +1,6 @@
 #include "MotionBlur.h"
 
-#include <cstring>
-#include <vector>
+#include <algorithm>
 
 namespace felt {
 
@@ -9,10 +8,10 @@ Picture MotionBlur::Horizontal(Picture& source, int length) {
     Picture blurred(source.Width(), source.Height());
     source.Flush();
     blurred.Flush();
-    const int length_ = length < 1 ? 1 : length;
+    const int run = std::max(length, 1);
     for (int y = 0; y < source.Height(); ++y) {
         BlurRow(source.Pixels() + y * source.Stride(), blurred.Pixels() + y * blurred.Stride(),
-                source.Width(), length_);
+                source.Width(), run);
     }
     blurred.MarkDirty();
     return blurred;
