@@ -44,6 +44,11 @@ Picture ColourCardPainter::Paint(const CardFace& face) {
             cairo_translate(cr, -CX, -CY);
             FourColourOval(cr, 62, 118);
         } else {
+            // A dark copy just behind keeps the white corner signs readable on yellow.
+            cairo_save(cr);
+            cairo_translate(cr, 2, 2);
+            Sign(cr, face, 42, SHADOW, true);
+            cairo_restore(cr);
             Sign(cr, face, 42, WHITE, true);
         }
     });
@@ -99,7 +104,7 @@ void ColourCardPainter::Sign(cairo_t* cr, const CardFace& face, double size, Col
                 draw();
                 cairo_restore(cr);
             }
-            Pen::Use(cr, small ? WHITE : ink);
+            Pen::Use(cr, ink);
             draw();
             break;
         }
@@ -109,7 +114,7 @@ void ColourCardPainter::Sign(cairo_t* cr, const CardFace& face, double size, Col
                 Pen::Text(cr, "+2", 0, 0, size * 0.75, Pen::Font::SansBold);
             } else {
                 const int colours[] = {face.colour, face.colour};
-                MiniCards(cr, colours, 2, size);
+                MiniCards(cr, colours, 2, size * 1.3);  // two cards have room to be larger
             }
             break;
         default:  // +4: four cards of the four colours, or "+4" in the corners.
