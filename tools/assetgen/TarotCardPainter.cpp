@@ -61,7 +61,7 @@ void TarotCardPainter::Trump(cairo_t* cr, const CardStyle& style, int number) {
         const double x = CX + 84 * std::cos(angle), y = CY + 118 * std::sin(angle);
         Pen::Star(cr, x, y, 9, 4, 5);
         if (i < number) {
-            Pen::Use(cr, style.golden ? style.accent : style.accent);
+            Pen::Use(cr, style.accent);
             cairo_fill_preserve(cr);
             Pen::Use(cr, style.golden ? style.accentDeep : ink);
             cairo_set_line_width(cr, 1.2);
