@@ -1,6 +1,8 @@
 #include "app/PhoneScene.h"
 
+#include "history/HistoryManager.h"
 #include "input/TouchManager.h"
+#include "platform/net/NetworkSession.h"
 #include "session/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -9,12 +11,17 @@
 
 namespace felt {
 
-PhoneScene::PhoneScene() : scene_(std::make_unique<Scene>()) {
+PhoneScene::PhoneScene(NetLimits limits) : scene_(std::make_unique<Scene>()) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
     touch_ = &scene_->Emplace<TouchManager>();
+    scene_->Emplace<HistoryManager>(*scene_);
+    session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, limits);
     RegisterTemplates();
+    RegisterNetworkSteps();
 }
+
+PhoneScene::~PhoneScene() { session_->Stop(); }
 
 void PhoneScene::RegisterTemplates() {
     Scene& scene = *scene_;
@@ -23,6 +30,15 @@ void PhoneScene::RegisterTemplates() {
     world.RegisterTemplate(Deck::kTemplateName, [&scene] { return std::make_unique<Deck>(scene); });
     world.RegisterTemplate(Card::kTemplateName, [&scene] { return std::make_unique<Card>(scene); });
     world.RegisterTemplate(Hand::kTemplateName, [&scene] { return std::make_unique<Hand>(scene); });
+}
+
+void PhoneScene::RegisterNetworkSteps() {
+    NetworkSession& session = *session_;
+    scene_->AddStep(StepPhase::NetworkReceive, [&session](const FrameTime&) { session.Poll(); });
+    scene_->AddStep(StepPhase::NetworkSend, [&session](const FrameTime& frame) {
+        session.AdvanceTime(frame.deltaTime);
+        session.Flush();
+    });
 }
 
 }  // namespace felt

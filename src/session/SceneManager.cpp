@@ -79,6 +79,8 @@ Card* SceneManager::FindCard(std::uint32_t cardId) { return scene_.GetWorld().Fi
 
 Hand* SceneManager::FindHand(std::uint32_t handId) { return scene_.GetWorld().Find<Hand>(handId); }
 
+Hand* SceneManager::LocalHand() const { return localHand.Get(); }
+
 std::int32_t SceneManager::FullDeckSize() const { return deckBuilder ? deckBuilder->fullDeckSize : 0; }
 
 bool SceneManager::FirstFingerIsShort() const {

@@ -44,7 +44,7 @@ public:
     void SetAllCards(const std::vector<Card*>& cards);
     Card* FindCard(std::uint32_t cardId) override;
     Hand* FindHand(std::uint32_t handId) override;
-    Hand* LocalHand() const { return localHand.Get(); }
+    Hand* LocalHand() const;
 
     std::int32_t FullDeckSize() const override;
     const std::string& BoardSelection() const override { return boardSelection; }

@@ -1,0 +1,107 @@
+#include "support/MultiPhoneHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/net/NetworkSession.h"
+#include "platform/net/Writer.h"
+#include "table/Board.h"
+#include "table/Card.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+
+namespace felt::test {
+
+namespace {
+std::vector<std::uint8_t> FullState(NetworkObject& object) {
+    Writer writer;
+    object.WriteFull(writer, kNoConnection);
+    return writer.Take();
+}
+
+// Cards still gliding, or deck and board refreshes still due. Hands and the cards in them are left
+// out: a hand and its cards ask each other for a refresh in every frame, by design, so that a held
+// card's lift follows the finger.
+bool StillMoving(World& world) {
+    for (Card* card : world.All<Card>())
+        if (card->isMoving || (card->updateRequestCount > 0 && !card->IsOwnedBy(Constants::Owner::hand))) return true;
+    for (Deck* deck : world.All<Deck>())
+        if (deck->isMoving || deck->updateRequestCount > 0) return true;
+    for (Board* board : world.All<Board>())
+        if (board->updateRequestCount > 0) return true;
+    return false;
+}
+}  // namespace
+
+MultiPhoneHarness::MultiPhoneHarness(int connectionLimit) : host_(std::make_unique<PhoneScene>()) {
+    std::string error;
+    EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", 0, connectionLimit, error)) << error;
+}
+
+MultiPhoneHarness::~MultiPhoneHarness() {
+    clients_.clear();
+    host_.reset();
+}
+
+std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
+    std::vector<PhoneScene*> phones{host_.get()};
+    for (auto& c : clients_) phones.push_back(c.get());
+    return phones;
+}
+
+PhoneScene& MultiPhoneHarness::Join() {
+    clients_.push_back(std::make_unique<PhoneScene>());
+    clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
+    return *clients_.back();
+}
+
+void MultiPhoneHarness::Frame() {
+    time_ += kFrameTime;
+    const FrameTime frame{kFrameTime, kFrameTime, time_};
+    for (PhoneScene* phone : AllPhones()) phone->Step(frame);
+}
+
+bool MultiPhoneHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Frame();
+        if (done()) return true;
+        // Give the loopback sockets a moment; the simulated frame time is what the game sees.
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return false;
+}
+
+std::vector<std::string> MultiPhoneHarness::Differences(PhoneScene& phone) {
+    std::vector<std::string> differences;
+    World& hostWorld = host_->GetWorld();
+    World& world = phone.GetWorld();
+    for (NetId id : hostWorld.Ids()) {
+        NetworkObject* copy = world.FindObject(id);
+        if (copy == nullptr) {
+            differences.push_back("missing " + std::string(hostWorld.TemplateOf(id)) + " " + std::to_string(id));
+        } else if (FullState(*copy) != FullState(*hostWorld.FindObject(id))) {
+            differences.push_back("differs " + std::string(hostWorld.TemplateOf(id)) + " " + std::to_string(id));
+        }
+    }
+    for (NetId id : world.Ids())
+        if (hostWorld.FindObject(id) == nullptr) differences.push_back("extra " + std::to_string(id));
+    return differences;
+}
+
+bool MultiPhoneHarness::Settled() {
+    for (PhoneScene* phone : AllPhones()) {
+        if (StillMoving(phone->GetWorld())) return false;
+        if (phone != host_.get() && !Differences(*phone).empty()) return false;
+    }
+    return true;
+}
+
+bool MultiPhoneHarness::Settle(int maxFrames) {
+    // Two quiet frames in a row: a delta in flight shows up as a difference or a refresh.
+    int quiet = 0;
+    return RunUntil([&] { return Settled() ? ++quiet >= 2 : (quiet = 0, false); }, maxFrames);
+}
+
+}  // namespace felt::test
