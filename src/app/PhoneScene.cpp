@@ -1,7 +1,9 @@
 #include "app/PhoneScene.h"
 
+#include "audio/AudioManager.h"
 #include "history/HistoryManager.h"
 #include "input/TouchManager.h"
+#include "platform/audio/SilentAudioDevice.h"
 #include "platform/net/NetworkSession.h"
 #include "session/SceneManager.h"
 #include "table/Board.h"
@@ -11,12 +13,17 @@
 
 namespace felt {
 
-PhoneScene::PhoneScene(NetLimits limits) : scene_(std::make_unique<Scene>()) {
+PhoneScene::PhoneScene(PhoneOptions options)
+    : device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
+      scene_(std::make_unique<Scene>()) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
     touch_ = &scene_->Emplace<TouchManager>();
     scene_->Emplace<HistoryManager>(*scene_);
-    session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, limits);
+    session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
+    scene_->Provide<AudioDevice>(*device_);
+    audio_ = &scene_->Emplace<AudioManager>(*device_, options.seed);
+    audio_->AddStepTo(*scene_);
     RegisterTemplates();
     RegisterNetworkSteps();
 }

@@ -3,20 +3,31 @@
 // tools and the multi-phone tests all build phones this way.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <random>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/net/NetLimits.h"
 #include "platform/scene/Scene.h"
 
 namespace felt {
 
+class AudioManager;
 class NetworkSession;
+
+// How to build a phone: tests pass a recording device and fixed seeds, the game the real ones.
+struct PhoneOptions {
+    NetLimits limits;
+    std::unique_ptr<AudioDevice> audio;  // none: a silent device
+    std::uint32_t seed = std::random_device{}();
+};
 class SceneManager;
 class TouchManager;
 
 class PhoneScene {
 public:
-    explicit PhoneScene(NetLimits limits = {});
+    explicit PhoneScene(PhoneOptions options = {});
     PhoneScene(const PhoneScene&) = delete;
     PhoneScene& operator=(const PhoneScene&) = delete;
     ~PhoneScene();
@@ -26,6 +37,8 @@ public:
     SceneManager& Manager() { return *manager_; }
     TouchManager& Touch() { return *touch_; }
     NetworkSession& Session() { return *session_; }
+    AudioManager& Audio() { return *audio_; }
+    AudioDevice& Device() { return *device_; }
 
     void Step(const FrameTime& frame) { scene_->Step(frame); }
 
@@ -33,10 +46,12 @@ private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
 
+    std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;
     SceneManager* manager_;
     TouchManager* touch_;
     NetworkSession* session_;
+    AudioManager* audio_;
 };
 
 }  // namespace felt
