@@ -1,0 +1,41 @@
+// The host's operations on a card or on the whole deck rather than on one card's place: turning
+// a card or the deck over, shuffling the deck, sorting it back into the composition's order and
+// gathering every card into a sorted deck. Like the moves they write replicated fields only; the
+// shuffle's animation is a broadcast, which the caller sends.
+#pragma once
+
+#include <cstdint>
+
+namespace felt {
+
+class CardMoves;
+class Card;
+class Deck;
+class Scene;
+class SceneManager;
+
+class DeckOperations {
+public:
+    DeckOperations(Scene& scene, CardMoves& moves) : scene_(scene), moves_(moves) {}
+
+    // A board card stays where it lies, comes to the front and keeps the angle the player sees.
+    void FlipCard(std::uint32_t cardId);
+    void FlipDeck();
+    // A Fisher-Yates shuffle of the deck's chain: each card taken from the cards not yet moved
+    // goes onto the top, so every order is equally likely.
+    void ShuffleDeck();
+    // The deck in the composition's order, card 0 first and on top, backs shown.
+    void SortDeck();
+    // Every card back in a sorted deck, none held: the table as game setup left it.
+    void ResetGame();
+
+private:
+    SceneManager* Registry() const;
+    Deck* HostDeck() const;
+    void MoveToTop(Card& card, const Deck& deck);
+
+    Scene& scene_;
+    CardMoves& moves_;
+};
+
+}  // namespace felt
