@@ -20,10 +20,14 @@ constexpr std::string_view kDeck = "deck";
 constexpr std::string_view kBoard = "board";
 
 // The number of cards in the pile's chain: the walk's length for an id no card carries.
-int ChainLength(const Pile& pile) { return pile.GetIndexOf(kNoNetId); }
+int ChainLength(const Pile& pile) {
+    return pile.GetIndexOf(kNoNetId);
+}
 }  // namespace
 
-SceneManager* CardMoves::Registry() const { return scene_.Get<SceneManager>(); }
+SceneManager* CardMoves::Registry() const {
+    return scene_.Get<SceneManager>();
+}
 
 bool CardMoves::CommonStart(std::uint32_t cardId, MoveStart& start) const {
     SceneManager* registry = Registry();

@@ -20,7 +20,7 @@ class Scene;
 class SceneManager;
 
 class CardMoves {
-public:
+  public:
     explicit CardMoves(Scene& scene) : scene_(scene) {}
 
     // `index` is a gap of the hand before the move: 0 before its first card, its size after the
@@ -32,7 +32,7 @@ public:
     // The first hand to take a card keeps it until it lets go or the card is moved.
     void SetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged);
 
-private:
+  private:
     // What a move reads before it writes anything.
     struct MoveStart {
         Card* card = nullptr;

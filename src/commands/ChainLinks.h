@@ -14,7 +14,7 @@ class Card;
 class TableContext;
 
 class ChainLinks {
-public:
+  public:
     explicit ChainLinks(TableContext& registry) : registry_(registry) {}
 
     // The card's neighbours as they are before anything changes.
@@ -34,7 +34,7 @@ public:
     // Behind `last`, the deck's last card, becoming the deck's new last card.
     void PutLast(Card& card, Card& last, PileFields deck) const;
 
-private:
+  private:
     TableContext& registry_;
 };
 

@@ -107,11 +107,14 @@ void Commands::CmdInitGameObjects() {
     if (OnHost("CmdInitGameObjects")) setup_.InitGameObjects();
 }
 
-void Commands::SendRpcPlayShuffleAnimation() { RpcPlayShuffleAnimation(); }
+void Commands::SendRpcPlayShuffleAnimation() {
+    RpcPlayShuffleAnimation();
+}
 
 void Commands::RpcPlayShuffleAnimation() {
     SceneManager* registry = scene_.Get<SceneManager>();
-    if (Deck* deck = registry ? registry->GetDeck() : nullptr) deck->shufflingTimer = Constants::SHUFFLING_TIME;
+    if (Deck* deck = registry ? registry->GetDeck() : nullptr)
+        deck->shufflingTimer = Constants::SHUFFLING_TIME;
 }
 
 }  // namespace felt

@@ -23,7 +23,7 @@ namespace felt {
 class Scene;
 
 class Commands {
-public:
+  public:
     using LogSink = std::function<void(const std::string&)>;
 
     // The Commands of the player whose hand has id `handId`, on the phone of `scene`.
@@ -65,7 +65,7 @@ public:
     // Runs on every phone: starts the deck's shuffle animation.
     void RpcPlayShuffleAnimation();
 
-private:
+  private:
     // Whether this phone may run the body of `command`; logs the refusal when it may not.
     bool OnHost(std::string_view command) const;
     // Where the shuffle animation is sent to every phone. Until broadcasts are carried over the

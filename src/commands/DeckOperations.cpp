@@ -11,7 +11,9 @@
 
 namespace felt {
 
-SceneManager* DeckOperations::Registry() const { return scene_.Get<SceneManager>(); }
+SceneManager* DeckOperations::Registry() const {
+    return scene_.Get<SceneManager>();
+}
 
 Deck* DeckOperations::HostDeck() const {
     SceneManager* registry = Registry();

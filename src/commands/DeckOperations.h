@@ -15,7 +15,7 @@ class Scene;
 class SceneManager;
 
 class DeckOperations {
-public:
+  public:
     DeckOperations(Scene& scene, CardMoves& moves) : scene_(scene), moves_(moves) {}
 
     // A board card stays where it lies, comes to the front and keeps the angle the player sees.
@@ -29,7 +29,7 @@ public:
     // Every card back in a sorted deck, none held: the table as game setup left it.
     void ResetGame();
 
-private:
+  private:
     SceneManager* Registry() const;
     Deck* HostDeck() const;
     void MoveToTop(Card& card, const Deck& deck);

@@ -20,7 +20,9 @@ constexpr int kDropAngleMin = -10;
 constexpr int kDropAngleEnd = 10;  // exclusive: angles -10 to 9
 }  // namespace
 
-SceneManager* GameSetup::Registry() const { return scene_.Get<SceneManager>(); }
+SceneManager* GameSetup::Registry() const {
+    return scene_.Get<SceneManager>();
+}
 
 void GameSetup::InitGame() {
     const World& world = scene_.GetWorld();
@@ -33,9 +35,13 @@ void GameSetup::InitGame() {
     InitGameObjects();
 }
 
-void GameSetup::InstantiateBoard() { pending_.push_back(PendingObject::ForBoard()); }
+void GameSetup::InstantiateBoard() {
+    pending_.push_back(PendingObject::ForBoard());
+}
 
-void GameSetup::InstantiateDeck(bool visible) { pending_.push_back(PendingObject::ForDeck(visible)); }
+void GameSetup::InstantiateDeck(bool visible) {
+    pending_.push_back(PendingObject::ForDeck(visible));
+}
 
 void GameSetup::InstantiateAllCards() {
     SceneManager* registry = Registry();
@@ -50,7 +56,8 @@ void GameSetup::InstantiateAllCards() {
 void GameSetup::InstantiateCard(const std::string& cardDefinitionId, std::int32_t initialIndex) {
     SceneManager* registry = Registry();
     if (registry == nullptr || !registry->deckBuilder) return;
-    if (const CardDefinition* definition = registry->deckBuilder->deckDefinition.GetCardDefinition(cardDefinitionId))
+    if (const CardDefinition* definition =
+            registry->deckBuilder->deckDefinition.GetCardDefinition(cardDefinitionId))
         pending_.push_back(PendingObject::ForCard(*definition, initialIndex));
 }
 

@@ -18,7 +18,7 @@ class Scene;
 class SceneManager;
 
 class GameSetup {
-public:
+  public:
     GameSetup(Scene& scene, CardMoves& moves, DeckOperations& deck, std::vector<PendingObject>& pending)
         : scene_(scene), moves_(moves), deck_(deck), pending_(pending) {}
 
@@ -36,7 +36,7 @@ public:
     // The pending cards, spawned and dropped face down at (5, 0) on the board at small angles.
     void SpawnMissingCards();
 
-private:
+  private:
     SceneManager* Registry() const;
     // Spawns one pending object and makes the registry know a new board or deck.
     NetworkObject* Spawn(const PendingObject& pending);

@@ -9,7 +9,9 @@
 
 namespace felt {
 
-PendingObject PendingObject::ForBoard() { return PendingObject(felt::Board::kTemplateName); }
+PendingObject PendingObject::ForBoard() {
+    return PendingObject(felt::Board::kTemplateName);
+}
 
 PendingObject PendingObject::ForDeck(bool visible) {
     PendingObject deck(felt::Deck::kTemplateName);
@@ -28,7 +30,9 @@ PendingObject PendingObject::ForCard(const CardDefinition& definition, std::int3
     return card;
 }
 
-bool PendingObject::IsCard() const { return templateName_ == felt::Card::kTemplateName; }
+bool PendingObject::IsCard() const {
+    return templateName_ == felt::Card::kTemplateName;
+}
 
 NetworkObject* PendingObject::Spawn(World& world) const {
     NetworkIdentity identity;

@@ -14,7 +14,7 @@ class NetworkObject;
 class World;
 
 class PendingObject {
-public:
+  public:
     static PendingObject ForBoard();
     // A deck that shows faces when `visible`, backs otherwise.
     static PendingObject ForDeck(bool visible);
@@ -25,7 +25,7 @@ public:
     // Makes the object in the host's world; none when the build lacks the template.
     NetworkObject* Spawn(World& world) const;
 
-private:
+  private:
     explicit PendingObject(std::string templateName) : templateName_(std::move(templateName)) {}
     void WriteFields(NetworkObject& object) const;
 

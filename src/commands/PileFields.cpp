@@ -10,8 +10,12 @@ PileFields PileFields::Of(Deck& deck) {
     return {deck, deck.firstCardId, deck.hasFirstCardId, deck.size, &deck.lastCardId, &deck.hasLastCardId};
 }
 
-PileFields PileFields::Of(Board& board) { return {board, board.firstCardId, board.hasFirstCardId, board.size}; }
+PileFields PileFields::Of(Board& board) {
+    return {board, board.firstCardId, board.hasFirstCardId, board.size};
+}
 
-PileFields PileFields::Of(Hand& hand) { return {hand, hand.firstCardId, hand.hasFirstCardId, hand.size}; }
+PileFields PileFields::Of(Hand& hand) {
+    return {hand, hand.firstCardId, hand.hasFirstCardId, hand.size};
+}
 
 }  // namespace felt

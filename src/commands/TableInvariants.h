@@ -16,11 +16,11 @@ class Scene;
 class World;
 
 class TableInvariants {
-public:
+  public:
     // Empty when the table of `scene` is sound.
     static std::vector<std::string> Check(Scene& scene);
 
-private:
+  private:
     struct PileView {
         std::string name;
         std::string ownerType;

@@ -11,7 +11,7 @@ namespace felt {
 class Scene;
 
 class TableRandom {
-public:
+  public:
     // Seeded from std::random_device.
     TableRandom();
     explicit TableRandom(std::uint64_t seed);
@@ -22,7 +22,7 @@ public:
     // The scene's generator, made with a true random seed the first time it is asked for.
     static TableRandom& Of(Scene& scene);
 
-private:
+  private:
     // mt19937_64's output is fixed by the standard and the bounded draw is ours, so a seed gives
     // the same game on every platform.
     std::mt19937_64 engine_;

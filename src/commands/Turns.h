@@ -8,7 +8,7 @@
 namespace felt {
 
 class Turns {
-public:
+  public:
     static constexpr float kFace = 0;
     static constexpr float kBack = 180;
 

@@ -10,7 +10,9 @@ namespace {
 
 using test::HostTable;
 
-int Index(char label) { return label - 'A'; }
+int Index(char label) {
+    return label - 'A';
+}
 
 // Deals the hand its cards from the deck, left to right.
 void Deal(HostTable& t, const Hand& hand, const std::string& labels) {
@@ -27,7 +29,8 @@ TEST(CardMovesTest, DropsOnACardOfTheSameHand) {
         HostTable t(3);
         Hand& hand = t.OwnHand();
         Deal(t, hand, "ABC");
-        t.GetCommands().AddCardToHand(t.Id(Index(c.moved)), hand.GetNetId(), hand.GetIndexOf(t.Id(Index(c.onto))) + 1);
+        t.GetCommands().AddCardToHand(t.Id(Index(c.moved)), hand.GetNetId(),
+                                      hand.GetIndexOf(t.Id(Index(c.onto))) + 1);
         EXPECT_EQ(t.Labels(hand), c.expected) << c.moved << " on " << c.onto;
         EXPECT_EQ(hand.size.Get(), 3);
         EXPECT_EQ(t.HostViolations(), std::vector<std::string>{});
@@ -48,9 +51,7 @@ TEST(CardMovesTest, GapsAtAndBeyondTheEndsOfAHand) {
         {"ABC", 'C', 7, "ABC"},   // beyond the end of its own hand
         {"ABC", 'B', -4, "BAC"},  // before the start
         {"ABC", 'D', 9, "ABCD"},  // from the deck, beyond the end
-        {"ABC", 'D', 0, "DABC"},
-        {"ABC", 'D', 2, "ABDC"},
-        {"", 'D', 5, "D"},        // an empty hand has one gap
+        {"ABC", 'D', 0, "DABC"}, {"ABC", 'D', 2, "ABDC"}, {"", 'D', 5, "D"},  // an empty hand has one gap
     };
     for (const Case& c : cases) {
         HostTable t(4);
@@ -58,7 +59,8 @@ TEST(CardMovesTest, GapsAtAndBeyondTheEndsOfAHand) {
         Deal(t, hand, c.hand);
         t.GetCommands().AddCardToHand(t.Id(Index(c.moved)), hand.GetNetId(), c.index);
         EXPECT_EQ(t.Labels(hand), c.expected) << c.hand << " + " << c.moved << " at " << c.index;
-        EXPECT_EQ(t.HostViolations(), std::vector<std::string>{}) << c.hand << " + " << c.moved << " at " << c.index;
+        EXPECT_EQ(t.HostViolations(), std::vector<std::string>{})
+            << c.hand << " + " << c.moved << " at " << c.index;
     }
 }
 
@@ -105,9 +107,9 @@ TEST(CardMovesTest, FacingConversionKeepsTheSideShown) {
         float deckTurn, ownTurn, expectedTurn;
     };
     const Case cases[] = {
-        {Move::DeckToHand, 180, 0, 180},  {Move::DeckToHand, 180, 180, 0}, {Move::DeckToHand, 0, 0, 0},
-        {Move::DeckToHand, 0, 180, 180},  {Move::DeckToBoard, 180, 0, 180}, {Move::DeckToBoard, 180, 180, 0},
-        {Move::HandToDeck, 180, 180, 0},  {Move::HandToDeck, 180, 0, 180}, {Move::HandToDeck, 0, 0, 0},
+        {Move::DeckToHand, 180, 0, 180}, {Move::DeckToHand, 180, 180, 0},  {Move::DeckToHand, 0, 0, 0},
+        {Move::DeckToHand, 0, 180, 180}, {Move::DeckToBoard, 180, 0, 180}, {Move::DeckToBoard, 180, 180, 0},
+        {Move::HandToDeck, 180, 180, 0}, {Move::HandToDeck, 180, 0, 180},  {Move::HandToDeck, 0, 0, 0},
         {Move::HandToDeck, 0, 180, 180},
     };
     for (const Case& c : cases) {
@@ -122,8 +124,8 @@ TEST(CardMovesTest, FacingConversionKeepsTheSideShown) {
         if (c.move == Move::DeckToHand) commands.AddCardToHand(card, hand.GetNetId(), 0);
         if (c.move == Move::DeckToBoard) commands.AddCardToBoard(card, t.GetBoard().GetNetId(), {0, 0, 0});
         if (c.move == Move::HandToDeck) commands.AddCardToDeck(card, t.GetDeck().GetNetId());
-        const std::string what = "move " + std::to_string(int(c.move)) + ", deck " + std::to_string(c.deckTurn) +
-                                 ", own " + std::to_string(c.ownTurn);
+        const std::string what = "move " + std::to_string(int(c.move)) + ", deck " +
+                                 std::to_string(c.deckTurn) + ", own " + std::to_string(c.ownTurn);
         EXPECT_EQ(Turns::Vertical(t.CardAt(0).rotation.Get()), c.expectedTurn) << what;
         EXPECT_EQ(t.ShowsBack(t.CardAt(0)), back) << what;
     }
@@ -135,7 +137,9 @@ TEST(CardMovesTest, ABoardAngleIsNegatedForACardThatShowsItsBack) {
         From from;
         float expectedAngle;
     };
-    const Case cases[] = {{From::FaceInHand, 30}, {From::BackInHand, 330}, {From::DeckShowingBacks, 330},
+    const Case cases[] = {{From::FaceInHand, 30},
+                          {From::BackInHand, 330},
+                          {From::DeckShowingBacks, 330},
                           {From::DeckShowingFaces, 30}};
     for (const Case& c : cases) {
         HostTable t(2);
@@ -211,8 +215,12 @@ TEST(CardMovesTest, IdsThatNameNothingChangeNothing) {
         [&] { commands.AddCardToHand(card, board, 0); },  // not a hand
         [&] { commands.AddCardToDeck(kNothing, deck); },
         [&] { commands.AddCardToDeck(card, board); },  // not the deck
-        [&] { commands.AddCardToBoard(kNothing, board, {0, 0, 0}); },
-        [&] { commands.AddCardToBoard(card, kNothing, {0, 0, 0}); },
+        [&] {
+            commands.AddCardToBoard(kNothing, board, {0, 0, 0});
+        },
+        [&] {
+            commands.AddCardToBoard(card, kNothing, {0, 0, 0});
+        },
         [&] { commands.CmdSetHandHoldingCard(hand, kNothing, true); },
         [&] { commands.CmdSetHandHoldingCard(kNothing, card, true); },
         [&] { commands.CmdFlipCard(kNothing); },
@@ -222,7 +230,8 @@ TEST(CardMovesTest, IdsThatNameNothingChangeNothing) {
     for (std::size_t i = 0; i < std::size(calls); ++i) {
         for (NetId id : world.Ids()) world.FindObject(id)->ClearDirty();
         calls[i]();
-        for (NetId id : world.Ids()) EXPECT_EQ(world.FindObject(id)->DirtyMask(), 0u) << "call " << i << ", object " << id;
+        for (NetId id : world.Ids())
+            EXPECT_EQ(world.FindObject(id)->DirtyMask(), 0u) << "call " << i << ", object " << id;
     }
 }
 

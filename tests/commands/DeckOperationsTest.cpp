@@ -139,7 +139,8 @@ TEST(DeckOperationsTest, AResetGivesTheTableThatSetupGave) {
     played.GetCommands().CmdResetGame();
     EXPECT_EQ(played.Labels(played.GetDeck()), "ABCDEF");
     EXPECT_EQ(played.GetDeck().rotation.Get(), fresh.GetDeck().rotation.Get());
-    for (const Pile* pile : std::initializer_list<const Pile*>{&played.GetBoard(), &played.OwnHand(), &played.OtherHand()})
+    for (const Pile* pile :
+         std::initializer_list<const Pile*>{&played.GetBoard(), &played.OwnHand(), &played.OtherHand()})
         EXPECT_EQ(played.Order(*pile), std::vector<int>{});
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Describe(played, played.CardAt(i)), Describe(fresh, fresh.CardAt(i))) << i;

@@ -9,9 +9,12 @@
 
 namespace felt::test {
 
-std::vector<std::int32_t> HostTable::OneCopyEach(int cards) { return std::vector<std::int32_t>(std::size_t(cards), 1); }
+std::vector<std::int32_t> HostTable::OneCopyEach(int cards) {
+    return std::vector<std::int32_t>(std::size_t(cards), 1);
+}
 
-HostTable::HostTable(int cards, int otherHands, std::uint64_t seed) : HostTable(OneCopyEach(cards), otherHands, seed) {}
+HostTable::HostTable(int cards, int otherHands, std::uint64_t seed)
+    : HostTable(OneCopyEach(cards), otherHands, seed) {}
 
 HostTable::HostTable(std::vector<std::int32_t> counts, int otherHands, std::uint64_t seed) {
     for (PhoneScene* phone : {&phones.host, &phones.client})
@@ -31,10 +34,13 @@ Card& HostTable::CardAt(int initialIndex) {
 }
 
 std::vector<int> HostTable::Order(const Pile& pile) {
+    // Through the pile's own phone, so that a client's copy reads its own chain.
     std::vector<int> order;
-    for (Card* card = pile.GetCard(0); card != nullptr && order.size() <= HostScene().GetWorld().Count();) {
+    const int bound = int(HostScene().GetWorld().Count());
+    for (int k = 0; k <= bound; ++k) {
+        const Card* card = pile.GetCard(k);
+        if (card == nullptr) break;
         order.push_back(card->initialIndex.Get());
-        card = card->hasNextCardId.Get() ? Registry().FindCard(card->nextCardId.Get()) : nullptr;
     }
     return order;
 }
@@ -63,7 +69,8 @@ void HostTable::MirrorAll() {
         if (auto* card = host.Find<Card>(id)) phones.MirrorOnClient(*card);
         if (auto* deck = host.Find<Deck>(id)) phones.MirrorOnClient(*deck);
         if (auto* board = host.Find<Board>(id)) phones.MirrorOnClient(*board);
-        if (auto* hand = host.Find<Hand>(id)) phones.MirrorOnClient(*hand, hands_.size() > 1 && id == hands_[1]);
+        if (auto* hand = host.Find<Hand>(id))
+            phones.MirrorOnClient(*hand, hands_.size() > 1 && id == hands_[1]);
         host.FindObject(id)->ClearDirty();
     }
 }
@@ -74,8 +81,12 @@ void HostTable::SyncClient() {
         if (NetworkObject* object = host.FindObject(id); object->DirtyMask() != 0) phones.SendDelta(*object);
 }
 
-std::vector<std::string> HostTable::HostViolations() { return TableInvariants::Check(HostScene()); }
+std::vector<std::string> HostTable::HostViolations() {
+    return TableInvariants::Check(HostScene());
+}
 
-std::vector<std::string> HostTable::ClientViolations() { return TableInvariants::Check(phones.client.GetScene()); }
+std::vector<std::string> HostTable::ClientViolations() {
+    return TableInvariants::Check(phones.client.GetScene());
+}
 
 }  // namespace felt::test

@@ -16,7 +16,7 @@
 namespace felt::test {
 
 class HostTable {
-public:
+  public:
     // `counts` are the copies of each deck_1 definition; every hand is empty after setup.
     explicit HostTable(std::vector<std::int32_t> counts, int otherHands = 1, std::uint64_t seed = 1);
     // One copy of each of the first `cards` definitions.
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> HostViolations();
     std::vector<std::string> ClientViolations();
 
-private:
+  private:
     std::vector<NetId> hands_;
     std::unique_ptr<Commands> commands_;
 };
