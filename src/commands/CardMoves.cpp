@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "commands/Turns.h"
 #include "platform/scene/Scene.h"
@@ -41,25 +42,19 @@ bool CardMoves::CommonStart(std::uint32_t cardId, MoveStart& start) const {
     return true;
 }
 
-void CardMoves::UnlinkFromOldPile(const MoveStart& start) const {
+std::optional<PileFields> CardMoves::OldPile(const MoveStart& start) const {
     SceneManager& registry = *Registry();
-    const ChainLinks links(registry);
     const std::string& type = start.oldOwnerType;
-    Deck* deck = type == kDeck ? registry.GetDeck() : nullptr;
-    Board* board = type == kBoard ? registry.GetBoard() : nullptr;
-    Hand* hand = type == kHand ? registry.FindHand(start.oldOwnerId) : nullptr;
-    if (deck) {
-        PileFields old = PileFields::Of(*deck);
-        links.Unlink(*start.card, start.around, &old);
-    } else if (board) {
-        PileFields old = PileFields::Of(*board);
-        links.Unlink(*start.card, start.around, &old);
-    } else if (hand) {
-        PileFields old = PileFields::Of(*hand);
-        links.Unlink(*start.card, start.around, &old);
-    } else {
-        links.Unlink(*start.card, start.around, nullptr);
-    }
+    if (Deck* deck = type == kDeck ? registry.GetDeck() : nullptr) return PileFields::Of(*deck);
+    if (Board* board = type == kBoard ? registry.GetBoard() : nullptr) return PileFields::Of(*board);
+    if (Hand* hand = type == kHand ? registry.FindHand(start.oldOwnerId) : nullptr)
+        return PileFields::Of(*hand);
+    return std::nullopt;
+}
+
+void CardMoves::UnlinkFromOldPile(const MoveStart& start) const {
+    std::optional<PileFields> old = OldPile(start);
+    ChainLinks(*Registry()).Unlink(*start.card, start.around, old ? &*old : nullptr);
 }
 
 void CardMoves::ConvertFacing(Card& card, const Deck& deck) {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "commands/ChainLinks.h"
+#include "commands/PileFields.h"
 #include "platform/math/Vec3.h"
 
 namespace felt {
@@ -44,6 +46,8 @@ class CardMoves {
 
     SceneManager* Registry() const;
     bool CommonStart(std::uint32_t cardId, MoveStart& start) const;
+    // The pile the card leaves; none when it had none or its hand has left the game.
+    std::optional<PileFields> OldPile(const MoveStart& start) const;
     void UnlinkFromOldPile(const MoveStart& start) const;
     // Rewrites the card's turn so that it keeps its side when it enters or leaves `deck`.
     static void ConvertFacing(Card& card, const Deck& deck);

@@ -26,8 +26,8 @@ void DeckOperations::FlipCard(std::uint32_t cardId) {
     Card* card = registry ? registry->FindCard(cardId) : nullptr;
     if (card == nullptr || !card->IsServer()) return;
     Vec3 v{card->position.Get().x, card->position.Get().y, Turns::AboutZ(card->rotation.Get())};
-    // The board move negates the angle of a card that shows its back; negating it here for one
-    // that shows its face makes the stored angle change sign in either case, as a turned card's does.
+    // Negated here for a card that shows its face, and by the board move for one that shows its
+    // back: either way the stored angle changes sign, as a card's angle does when it is turned over.
     if (!card->IsFacingVerso()) v.z = -v.z;
     if (card->ownerType.Get() == Constants::ToString(Constants::Owner::board))
         moves_.AddCardToBoard(cardId, card->ownerId.Get(), v);
