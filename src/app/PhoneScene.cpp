@@ -1,10 +1,15 @@
 #include "app/PhoneScene.h"
 
 #include "audio/AudioManager.h"
+#include "commands/BroadcastReceiver.h"
+#include "commands/CommandCode.h"
+#include "commands/CommandReceiver.h"
+#include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
 #include "input/TouchManager.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/net/NetworkSession.h"
+#include "session/CustomNetworkManager.h"
 #include "session/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -26,6 +31,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     audio_->AddStepTo(*scene_);
     RegisterTemplates();
     RegisterNetworkSteps();
+    RegisterCommandChannel();
 }
 
 PhoneScene::~PhoneScene() { session_->Stop(); }
@@ -37,6 +43,22 @@ void PhoneScene::RegisterTemplates() {
     world.RegisterTemplate(Deck::kTemplateName, [&scene] { return std::make_unique<Deck>(scene); });
     world.RegisterTemplate(Card::kTemplateName, [&scene] { return std::make_unique<Card>(scene); });
     world.RegisterTemplate(Hand::kTemplateName, [&scene] { return std::make_unique<Hand>(scene); });
+}
+
+void PhoneScene::RegisterCommandChannel() {
+    Scene& scene = *scene_;
+    auto& commands = scene.Emplace<CommandReceiver>(scene);
+    auto& broadcasts = scene.Emplace<BroadcastReceiver>(scene);
+    session_->onCommand = [&commands](ConnectionId sender, NetworkObject& player, std::uint32_t code, Reader& args) {
+        commands.HandleCommand(sender, player.GetNetId(), CommandCode(code), args);
+    };
+    session_->onBroadcast = [&broadcasts](NetworkObject&, std::uint32_t code, Reader& args) {
+        broadcasts.HandleBroadcast(BroadcastCode(code), args);
+    };
+    auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
+    scene.Provide<HandListener>(relay);
+    scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
+    scene.Emplace<CustomNetworkManager>(scene, *session_);
 }
 
 void PhoneScene::RegisterNetworkSteps() {

@@ -45,6 +45,7 @@ public:
 private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
+    void RegisterCommandChannel();
 
     std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;

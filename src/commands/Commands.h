@@ -1,58 +1,30 @@
-// The command object of one player: every change of the shared table that a player asks for
-// goes through the Commands of that player's own hand, and its body runs on the host. This class
-// holds the host-side bodies and forwards them to the classes that do the work (card moves, deck
-// operations, game setup); carrying the commands over the network is added beside them. A body
-// that runs on a phone that is not the host only logs that it was called there.
+// The command channel of one player: the requests a phone sends to change the shared table,
+// each carried through the Commands of the sender's own player object (its Hand) to the host,
+// where CommandReceiver checks and runs it. A command of the host's own player runs before the
+// sending call returns; the others run on the host in the order they were sent.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "commands/CardMoves.h"
-#include "commands/DeckOperations.h"
-#include "commands/GameSetup.h"
-#include "commands/PendingObject.h"
+#include "commands/CommandCode.h"
 #include "platform/math/Vec3.h"
 #include "platform/net/NetworkIdentity.h"
 
 namespace felt {
 
 class Scene;
+class Writer;
 
 class Commands {
-  public:
-    using LogSink = std::function<void(const std::string&)>;
+public:
+    Commands(Scene& scene, NetId handId) : scene_(scene), handId_(handId) {}
 
-    // The Commands of the player whose hand has id `handId`, on the phone of `scene`.
-    Commands(Scene& scene, NetId handId);
-    Commands(const Commands&) = delete;
-    Commands& operator=(const Commands&) = delete;
-
+    // The Commands of this phone's own player; none before its hand exists.
+    static std::optional<Commands> GetCommands(Scene& scene);
     NetId HandId() const { return handId_; }
 
-    // Objects the host has prepared and not yet spawned, in the order they were prepared.
-    std::vector<PendingObject> unSpawnedGameObjetcs;
-    // Where the refusals go; standard error when unset.
-    LogSink log;
-
-    // Card moves.
-    void AddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index);
-    void AddCardToDeck(std::uint32_t cardId, std::uint32_t deckId);
-    void AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr);
-    void CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged);
-
-    // Deck operations.
-    void CmdFlipCard(std::uint32_t cardId);
-    void CmdFlipDeck();
-    void CmdShuffleDeck();
-    void CmdSortDeck();
-    void SortDeck();
-    void CmdResetGame();
-
-    // Game setup.
     void CmdInitGame();
     void CmdInstantiateBoard();
     void CmdInstantiateDeck(bool visible);
@@ -61,23 +33,44 @@ class Commands {
     void CmdSpawnGameObjects();
     void CmdSpawnMissingCards();
     void CmdInitGameObjects();
+    void CmdAddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index);
+    void CmdAddCardToDeck(std::uint32_t cardId, std::uint32_t deckId);
+    void CmdAddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr);
+    void CmdFlipCard(std::uint32_t cardId);
+    void CmdFlipDeck();
+    void CmdShuffleDeck();
+    void CmdResetGame();
+    void CmdSortDeck();
+    void CmdSetHandName(const std::string& name, std::uint32_t handId);
+    void CmdSetHandColor(const std::string& color, std::uint32_t handId);
+    void CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged);
+    void CmdBoardToDeckHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdBoardToOwnHandHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdBoardToOtherHandHistory(std::uint32_t playerId, std::uint32_t cardId, std::uint32_t targetId);
+    void CmdDeckToBoardHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdDeckToOwnHandHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdDeckToOtherHandHistory(std::uint32_t playerId, std::uint32_t cardId, std::uint32_t targetId);
+    void CmdHandToDeckHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdHandToBoardHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdHandToOtherHandHistory(std::uint32_t playerId, std::uint32_t cardId, std::uint32_t targetId);
+    void CmdFlipCardFromBoardHistory(std::uint32_t playerId, std::uint32_t cardId);
+    void CmdFlipDeckHistory(std::uint32_t playerId);
+    void CmdShuffleDeckHistory(std::uint32_t playerId);
+    void CmdResetGameHistory(std::uint32_t playerId);
+    void CmdJoinHistory(std::uint32_t playerId);
+    void CmdLeaveHistory(std::uint32_t playerId);
+    void CmdDropCardsHistory(std::uint32_t playerId);
+    void CmdPlaySoundOnAllClient(std::int32_t soundType);
+    void CmdSetAllHandsOnSceneManager();
+    void CmdSetAllCardsOnSceneManager();
 
-    // Runs on every phone: starts the deck's shuffle animation.
-    void RpcPlayShuffleAnimation();
-
-  private:
-    // Whether this phone may run the body of `command`; logs the refusal when it may not.
-    bool OnHost(std::string_view command) const;
-    // Where the shuffle animation is sent to every phone. Until broadcasts are carried over the
-    // network it plays on this phone only.
-    void SendRpcPlayShuffleAnimation();
-    void Log(const std::string& line) const;
+private:
+    void Send(CommandCode code, const Writer& args);
+    // The history commands: the acting player, then the card and the receiving hand where they apply.
+    void SendHistory(CommandCode code, std::uint32_t playerId, std::uint32_t cardId = 0, std::uint32_t targetId = 0);
 
     Scene& scene_;
     NetId handId_;
-    CardMoves moves_;
-    DeckOperations deck_;
-    GameSetup setup_;
 };
 
 }  // namespace felt

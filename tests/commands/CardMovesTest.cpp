@@ -114,7 +114,7 @@ TEST(CardMovesTest, FacingConversionKeepsTheSideShown) {
     };
     for (const Case& c : cases) {
         HostTable t(2);
-        Commands& commands = t.GetCommands();
+        HostCommands& commands = t.GetCommands();
         const NetId card = t.Id(0);
         Hand& hand = t.OwnHand();
         if (c.move == Move::HandToDeck) commands.AddCardToHand(card, hand.GetNetId(), 0);
@@ -143,7 +143,7 @@ TEST(CardMovesTest, ABoardAngleIsNegatedForACardThatShowsItsBack) {
                           {From::DeckShowingFaces, 30}};
     for (const Case& c : cases) {
         HostTable t(2);
-        Commands& commands = t.GetCommands();
+        HostCommands& commands = t.GetCommands();
         const NetId card = t.Id(1);
         if (c.from == From::DeckShowingFaces) commands.CmdFlipDeck();
         if (c.from == From::FaceInHand || c.from == From::BackInHand) {
@@ -161,7 +161,7 @@ TEST(CardMovesTest, ABoardAngleIsNegatedForACardThatShowsItsBack) {
 
 TEST(CardMovesTest, APlacedBoardCardComesToTheFront) {
     HostTable t(3);
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     const NetId board = t.GetBoard().GetNetId();
     for (int i : {0, 1, 2}) commands.AddCardToBoard(t.Id(i), board, {float(i), 0, 0});
     EXPECT_EQ(t.Labels(t.GetBoard()), "CBA");  // newest first
@@ -172,7 +172,7 @@ TEST(CardMovesTest, APlacedBoardCardComesToTheFront) {
 
 TEST(CardMovesTest, TheFirstHolderKeepsTheCard) {
     HostTable t(2, 2);
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     const NetId first = t.OwnHand().GetNetId(), second = t.OtherHand(0).GetNetId();
     const NetId id = t.Id(0);
     const Card& card = t.CardAt(0);
@@ -195,7 +195,7 @@ TEST(CardMovesTest, TheFirstHolderKeepsTheCard) {
 
 TEST(CardMovesTest, AHolderThatLeftKeepsNothing) {
     HostTable t(2, 2);
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     const NetId leaving = t.OtherHand(1).GetNetId();
     commands.CmdSetHandHoldingCard(leaving, t.Id(0), true);
     t.HostScene().GetWorld().Destroy(leaving);
@@ -205,7 +205,7 @@ TEST(CardMovesTest, AHolderThatLeftKeepsNothing) {
 
 TEST(CardMovesTest, IdsThatNameNothingChangeNothing) {
     HostTable t(3);
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     const NetId card = t.Id(0), hand = t.OwnHand().GetNetId();
     const NetId deck = t.GetDeck().GetNetId(), board = t.GetBoard().GetNetId();
     constexpr NetId kNothing = 9999;

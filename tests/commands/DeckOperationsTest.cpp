@@ -30,7 +30,7 @@ TEST(DeckOperationsTest, FlippingTheDeckBringsItsBottomCardUp) {
 
 TEST(DeckOperationsTest, AFlippedBoardCardChangesSideAndAngleAndComesToTheFront) {
     HostTable t(2);
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     const NetId board = t.GetBoard().GetNetId();
     commands.AddCardToHand(t.Id(0), t.OwnHand().GetNetId(), 0);
     commands.CmdFlipCard(t.Id(0));  // shows its face in the hand
@@ -74,7 +74,7 @@ TEST(DeckOperationsTest, ShufflingATinyDeckKeepsItsCardsAndPlaysTheAnimation) {
 TEST(DeckOperationsTest, AShuffleKeepsTheDeckSoundAndReleasesItsCards) {
     for (bool facesShown : {false, true}) {
         HostTable t(8);
-        Commands& commands = t.GetCommands();
+        HostCommands& commands = t.GetCommands();
         if (facesShown) commands.CmdFlipDeck();
         commands.AddCardToBoard(t.Id(7), t.GetBoard().GetNetId(), {0, 0, 0});
         commands.CmdSetHandHoldingCard(t.OwnHand().GetNetId(), t.Id(2), true);
@@ -108,7 +108,7 @@ TEST(DeckOperationsTest, TheSameSeedGivesTheSameShuffle) {
 
 // Spreads cards over the board and both hands, turned and held in every way, deck faces shown.
 void Scatter(HostTable& t) {
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     const NetId board = t.GetBoard().GetNetId();
     commands.CmdShuffleDeck();
     commands.AddCardToBoard(t.Id(0), board, {1, 1, 45});

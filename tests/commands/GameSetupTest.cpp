@@ -66,7 +66,7 @@ TEST(GameSetupTest, AJoiningPhoneGetsTheSameTable) {
 TEST(GameSetupTest, ObjectsAreSpawnedInTheOrderTheyWerePrepared) {
     test::TableFixture phones;
     const NetId hand = phones.SpawnOnHost<Hand>(true).GetNetId();
-    Commands commands(phones.host.GetScene(), hand);
+    HostCommands commands(phones.host.GetScene(), hand);
     commands.CmdInstantiateDeck(false);
     commands.CmdInstantiateBoard();
     ASSERT_EQ(commands.unSpawnedGameObjetcs.size(), 2u);
@@ -90,7 +90,7 @@ TEST(GameSetupTest, ASecondSetupChangesNothing) {
 
 TEST(GameSetupTest, TheCardsOfALeavingPlayerAreReplacedFaceDownOnTheBoard) {
     HostTable t(6, 1);
-    Commands& commands = t.GetCommands();
+    HostCommands& commands = t.GetCommands();
     commands.AddCardToBoard(t.Id(5), t.GetBoard().GetNetId(), {0, 0, 0});
     t.DealTo(t.OtherHand(), {1, 4, 2});
     // The leaving player's hand goes, and the cards in it with it; the host prepares one card for

@@ -26,7 +26,7 @@ constexpr double kTooPoor = 49.728;
 TEST(ShuffleUniformityTest, EveryOrderOfAFourCardDeckIsEquallyLikelyInBothFacings) {
     for (bool facesShown : {false, true}) {
         HostTable t(4, 0, facesShown ? kSeedFacesShown : kSeedBacksShown);
-        Commands& commands = t.GetCommands();
+        HostCommands& commands = t.GetCommands();
         std::map<std::string, int> seen;
         for (int i = 0; i < kOrders * kShufflesPerOrder; ++i) {
             // Every shuffle starts from the same order: repeated shuffles would hide a bias, since

@@ -98,7 +98,7 @@ class TableProperty {
     }
 
     std::string RunOne() {
-        Commands& commands = t_.GetCommands();
+        HostCommands& commands = t_.GetCommands();
         const Snapshot before = Take();
         const NetId deck = t_.GetDeck().GetNetId(), board = t_.GetBoard().GetNetId();
         const int card = AnyCard();
@@ -218,7 +218,7 @@ class TableProperty {
 
     // Operations whose ids name nothing, or the wrong kind of object, write nothing at all.
     std::string Nonsense(int card) {
-        Commands& commands = t_.GetCommands();
+        HostCommands& commands = t_.GetCommands();
         World& world = t_.HostScene().GetWorld();
         const NetId deck = t_.GetDeck().GetNetId(), board = t_.GetBoard().GetNetId();
         switch (choices_.Range(0, 5)) {

@@ -22,7 +22,7 @@ HostTable::HostTable(std::vector<std::int32_t> counts, int otherHands, std::uint
     HostScene().Emplace<TableRandom>(seed);
     hands_.push_back(phones.SpawnOnHost<Hand>(true).GetNetId());
     for (int i = 0; i < otherHands; ++i) hands_.push_back(phones.SpawnOnHost<Hand>().GetNetId());
-    commands_ = std::make_unique<Commands>(HostScene(), hands_.front());
+    commands_ = std::make_unique<HostCommands>(HostScene(), hands_.front());
     commands_->CmdInitGame();
 }
 

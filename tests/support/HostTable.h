@@ -1,4 +1,4 @@
-// A game set up by the host's own Commands, for the tests of the table logic: the host's hand,
+// A game set up through the host's own command bodies, for the tests of the table logic: the host's hand,
 // the hands of further players, and a composition of deck_1 cards. The host's generator is seeded
 // so that shuffles replay. Cards are named by their initialIndex, and orders are read back as
 // letters: "ACB" is the chain of cards 0, 2, 1. The client phone can mirror the whole table; there
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/Commands.h"
+#include "commands/HostCommands.h"
 #include "support/TableFixture.h"
 
 namespace felt::test {
@@ -28,7 +28,7 @@ class HostTable {
 
     Scene& HostScene() { return phones.host.GetScene(); }
     SceneManager& Registry() { return phones.host.Manager(); }
-    Commands& GetCommands() { return *commands_; }
+    HostCommands& GetCommands() { return *commands_; }
     Deck& GetDeck() { return *Registry().GetDeck(); }
     Board& GetBoard() { return *Registry().GetBoard(); }
     Hand& OwnHand() { return *Registry().FindHand(hands_.front()); }
@@ -59,7 +59,7 @@ class HostTable {
 
   private:
     std::vector<NetId> hands_;
-    std::unique_ptr<Commands> commands_;
+    std::unique_ptr<HostCommands> commands_;
 };
 
 }  // namespace felt::test

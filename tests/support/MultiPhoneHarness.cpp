@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/net/NetworkSession.h"
+#include "session/SceneManager.h"
 #include "platform/net/Writer.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -35,9 +36,18 @@ bool StillMoving(World& world) {
 }
 }  // namespace
 
-MultiPhoneHarness::MultiPhoneHarness(int connectionLimit) : host_(std::make_unique<PhoneScene>()) {
+MultiPhoneHarness::MultiPhoneHarness(Options options)
+    : options_(std::move(options)), host_(std::make_unique<PhoneScene>()) {
+    host_->Manager().playerName = "Host";
+    ChooseTable(*host_);
     std::string error;
-    EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", 0, connectionLimit, error)) << error;
+    EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", 0, options_.connectionLimit, error)) << error;
+}
+
+void MultiPhoneHarness::ChooseTable(PhoneScene& phone) const {
+    std::optional<std::vector<std::int32_t>> counts;
+    if (!options_.cardsCount.empty()) counts = options_.cardsCount;
+    phone.Manager().deckBuilder = std::make_shared<DeckBuilder>(options_.deckDefinitionId, counts);
 }
 
 MultiPhoneHarness::~MultiPhoneHarness() {
@@ -51,8 +61,13 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
     return phones;
 }
 
-PhoneScene& MultiPhoneHarness::Join() {
+PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language) {
     clients_.push_back(std::make_unique<PhoneScene>());
+    SceneManager& registry = clients_.back()->Manager();
+    registry.playerName = name;
+    registry.colorSelection = color;
+    registry.languageSelection = language;
+    ChooseTable(*clients_.back());
     clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
     return *clients_.back();
 }
@@ -92,6 +107,7 @@ std::vector<std::string> MultiPhoneHarness::Differences(PhoneScene& phone) {
 
 bool MultiPhoneHarness::Settled() {
     for (PhoneScene* phone : AllPhones()) {
+        if (!phone->Session().IsActive()) continue;  // left the room: its table no longer follows
         if (StillMoving(phone->GetWorld())) return false;
         if (phone != host_.get() && !Differences(*phone).empty()) return false;
     }

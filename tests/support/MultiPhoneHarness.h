@@ -4,6 +4,7 @@
 // come to rest.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +18,15 @@ class MultiPhoneHarness {
 public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    // Starts the host with a room limit; clients join with Join().
-    explicit MultiPhoneHarness(int connectionLimit = 16);
+    struct Options {
+        int connectionLimit = 16;
+        std::string deckDefinitionId = "deck_1";
+        std::vector<std::int32_t> cardsCount;  // empty: the deck's default counts
+    };
+
+    // Starts the host, whose player is "Host" in white; clients join with Join().
+    explicit MultiPhoneHarness(Options options);
+    MultiPhoneHarness() : MultiPhoneHarness(Options{}) {}
     ~MultiPhoneHarness();
 
     PhoneScene& Host() { return *host_; }
@@ -26,7 +34,9 @@ public:
     std::size_t ClientCount() const { return clients_.size(); }
     std::vector<PhoneScene*> AllPhones();
 
-    PhoneScene& Join();
+    // A phone whose player has that name, colour and language joins the room.
+    PhoneScene& Join(const std::string& name = "Player", const std::string& color = "Blue",
+                     const std::string& language = "English");
     // One frame on every phone, host first.
     void Frame();
     // Frames until `done` holds; false when it did not within `maxFrames`.
@@ -39,7 +49,9 @@ public:
 
 private:
     bool Settled();
+    void ChooseTable(PhoneScene& phone) const;
 
+    Options options_;
     std::unique_ptr<PhoneScene> host_;
     std::vector<std::unique_ptr<PhoneScene>> clients_;
     double time_ = 0;

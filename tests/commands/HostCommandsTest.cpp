@@ -15,7 +15,7 @@ TEST(CommandsTest, ABodyRunOnAClientOnlySaysSo) {
     t.MirrorAll();
     PhoneScene& client = t.phones.client;
     const NetId ownHand = t.OtherHand().GetNetId();  // the client's player
-    Commands commands(client.GetScene(), ownHand);
+    HostCommands commands(client.GetScene(), ownHand);
     std::vector<std::string> lines;
     commands.log = [&lines](const std::string& line) { lines.push_back(line); };
     Deck& deck = *client.Manager().GetDeck();

@@ -1,0 +1,58 @@
+// The host's end of the command channel. It reads each command's arguments, checks what the
+// command names against its sender, and runs the body or relays it as a broadcast. The host's own
+// player is trusted; another phone may act only as itself: the player a command names must be its
+// own hand, setup belongs to the host, and a card that lies in someone else's hand is not its to
+// move, flip or hold. A refused command changes nothing and is logged.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "commands/CommandCode.h"
+#include "platform/net/NetworkIdentity.h"
+
+namespace felt {
+
+class HostCommands;
+class Reader;
+class Scene;
+
+class CommandReceiver {
+public:
+    explicit CommandReceiver(Scene& scene);
+    ~CommandReceiver();
+
+    // A command that came through the player object `playerId`, which belongs to `sender`.
+    void HandleCommand(ConnectionId sender, NetId playerId, CommandCode code, Reader& args);
+    // The host-side bodies of one player's commands, made on first use.
+    HostCommands& BodiesOf(NetId playerId);
+
+    std::function<void(const std::string&)> log;
+
+private:
+    struct Call {
+        ConnectionId sender;
+        NetId playerId;
+        CommandCode code;
+        Reader& args;
+        bool Remote() const { return sender != kHostConnection; }
+    };
+
+    bool RunTableCommand(const Call& call);
+    bool RunSetupCommand(const Call& call);
+    bool RunPlayerCommand(const Call& call);
+    bool RunRelay(const Call& call);
+    // True when a remote sender touches a card that lies in another player's hand.
+    bool CardOfAnotherHand(const Call& call, std::uint32_t cardId) const;
+    void Refuse(const Call& call, const std::string& why) const;
+    // Refuses and says the command was handled.
+    bool Refused(const Call& call, const std::string& why) const;
+    void Log(const std::string& line) const;
+
+    Scene& scene_;
+    std::map<NetId, std::unique_ptr<HostCommands>> bodies_;
+};
+
+}  // namespace felt

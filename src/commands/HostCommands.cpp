@@ -1,0 +1,114 @@
+#include "commands/HostCommands.h"
+
+#include <iostream>
+
+#include "commands/Broadcasts.h"
+
+#include "platform/scene/Scene.h"
+#include "session/SceneManager.h"
+#include "table/Constants.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+
+namespace felt {
+
+HostCommands::HostCommands(Scene& scene, NetId handId)
+    : scene_(scene),
+      handId_(handId),
+      moves_(scene),
+      deck_(scene, moves_),
+      setup_(scene, moves_, deck_, unSpawnedGameObjetcs) {}
+
+void HostCommands::Log(const std::string& line) const {
+    if (log) {
+        log(line);
+    } else {
+        std::cerr << line << "\n";
+    }
+}
+
+bool HostCommands::OnHost(std::string_view command) const {
+    const Hand* hand = scene_.GetWorld().Find<Hand>(handId_);
+    if (hand == nullptr) return false;  // the player has left; nothing is sent through it any more
+    if (hand->IsServer()) return true;
+    Log("Command " + std::string(command) + " called on client.");
+    return false;
+}
+
+void HostCommands::AddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index) {
+    if (OnHost("CmdAddCardToHand")) moves_.AddCardToHand(cardId, handId, index);
+}
+
+void HostCommands::AddCardToDeck(std::uint32_t cardId, std::uint32_t deckId) {
+    if (OnHost("CmdAddCardToDeck")) moves_.AddCardToDeck(cardId, deckId);
+}
+
+void HostCommands::AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr) {
+    if (OnHost("CmdAddCardToBoard")) moves_.AddCardToBoard(cardId, boardId, xyr);
+}
+
+void HostCommands::CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged) {
+    if (OnHost("CmdSetHandHoldingCard")) moves_.SetHandHoldingCard(handId, cardId, isBeeingDragged);
+}
+
+void HostCommands::CmdFlipCard(std::uint32_t cardId) {
+    if (OnHost("CmdFlipCard")) deck_.FlipCard(cardId);
+}
+
+void HostCommands::CmdFlipDeck() {
+    if (OnHost("CmdFlipDeck")) deck_.FlipDeck();
+}
+
+void HostCommands::CmdShuffleDeck() {
+    if (!OnHost("CmdShuffleDeck")) return;
+    SendRpcPlayShuffleAnimation();
+    deck_.ShuffleDeck();
+}
+
+void HostCommands::CmdSortDeck() {
+    if (OnHost("CmdSortDeck")) deck_.SortDeck();
+}
+
+void HostCommands::SortDeck() {
+    if (OnHost("SortDeck")) deck_.SortDeck();
+}
+
+void HostCommands::CmdResetGame() {
+    if (OnHost("CmdResetGame")) deck_.ResetGame();
+}
+
+void HostCommands::CmdInitGame() {
+    if (OnHost("CmdInitGame")) setup_.InitGame();
+}
+
+void HostCommands::CmdInstantiateBoard() {
+    if (OnHost("CmdInstantiateBoard")) setup_.InstantiateBoard();
+}
+
+void HostCommands::CmdInstantiateDeck(bool visible) {
+    if (OnHost("CmdInstantiateDeck")) setup_.InstantiateDeck(visible);
+}
+
+void HostCommands::CmdInstantiateCard(const std::string& cardDefinitionId, std::int32_t initialIndex) {
+    if (OnHost("CmdInstantiateCard")) setup_.InstantiateCard(cardDefinitionId, initialIndex);
+}
+
+void HostCommands::CmdInstantiateAllCards() {
+    if (OnHost("CmdInstantiateAllCards")) setup_.InstantiateAllCards();
+}
+
+void HostCommands::CmdSpawnGameObjects() {
+    if (OnHost("CmdSpawnGameObjects")) setup_.SpawnGameObjects();
+}
+
+void HostCommands::CmdSpawnMissingCards() {
+    if (OnHost("CmdSpawnMissingCards")) setup_.SpawnMissingCards();
+}
+
+void HostCommands::CmdInitGameObjects() {
+    if (OnHost("CmdInitGameObjects")) setup_.InitGameObjects();
+}
+
+void HostCommands::SendRpcPlayShuffleAnimation() { Broadcasts(scene_, handId_).RpcPlayShuffleAnimation(); }
+
+}  // namespace felt

@@ -1,0 +1,40 @@
+#include "commands/LocalPlayerRelay.h"
+
+#include "commands/Commands.h"
+#include "platform/scene/Scene.h"
+#include "session/SceneManager.h"
+#include "table/Hand.h"
+
+namespace felt {
+
+void LocalPlayerRelay::Step(const FrameTime&) {
+    auto commands = Commands::GetCommands(scene_);
+    Hand* hand = commands ? scene_.GetWorld().Find<Hand>(commands->HandId()) : nullptr;
+    if (hand == nullptr) return;
+    if (hand->GetNetId() != startedHand_) OnLocalHandStarted(*hand);
+    SendMissingDetails(*hand);
+}
+
+void LocalPlayerRelay::OnLocalHandStarted(Hand& hand) {
+    startedHand_ = hand.GetNetId();
+    if (SceneManager* registry = scene_.Get<SceneManager>())
+        registry->localHand = Handle<Hand>(scene_.GetWorld(), hand.GetNetId());
+    Commands commands(scene_, hand.GetNetId());
+    commands.CmdSetAllHandsOnSceneManager();
+    if (hand.IsServer()) commands.CmdInitGame();
+}
+
+void LocalPlayerRelay::SendMissingDetails(Hand& hand) {
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    if (registry == nullptr) return;
+    Commands commands(scene_, hand.GetNetId());
+    if (hand.name.Get().empty()) commands.CmdSetHandName(registry->playerName, hand.GetNetId());
+    if (hand.color.Get().empty()) commands.CmdSetHandColor(registry->colorSelection, hand.GetNetId());
+}
+
+// The player board shows the entry once it exists.
+void LocalPlayerRelay::UpdatePlayerBoardEntry(Hand&) {}
+
+void LocalPlayerRelay::AnnounceJoin(Hand& hand) { Commands(scene_, hand.GetNetId()).CmdJoinHistory(hand.GetNetId()); }
+
+}  // namespace felt

@@ -1,0 +1,98 @@
+#include "session/CustomNetworkManager.h"
+
+#include "commands/Commands.h"
+#include "history/HistoryManager.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Scene.h"
+#include "session/SceneManager.h"
+#include "table/Card.h"
+#include "table/Constants.h"
+#include "table/Hand.h"
+
+namespace felt {
+
+CustomNetworkManager::CustomNetworkManager(Scene& scene, NetworkSession& session) : scene_(scene) {
+    session.onPlayerAdded = [this](ConnectionId c, NetId p) { OnPlayerAdded(c, p); };
+    session.onPlayerLeft = [this](ConnectionId c, NetId p) { OnPlayerLeft(c, p); };
+    session.onConnectionLost = [this] { OnConnectionLost(); };
+}
+
+void CustomNetworkManager::OnPlayerAdded(ConnectionId, NetId player) {
+    SceneManager* registry = scene_.Get<SceneManager>();
+    const Hand* hand = registry ? registry->FindHand(player) : nullptr;
+    auto commands = Commands::GetCommands(scene_);
+    if (hand && commands && !hand->name.Get().empty() && !hand->color.Get().empty())
+        commands->CmdJoinHistory(hand->GetNetId());
+}
+
+std::vector<NetId> CustomNetworkManager::CardsOf(const Hand& hand) const {
+    std::vector<NetId> cards;
+    SceneManager* registry = scene_.Get<SceneManager>();
+    const Card* card = hand.hasFirstCardId.Get() ? registry->FindCard(hand.firstCardId.Get()) : nullptr;
+    const std::size_t limit = registry->AllCards().size();
+    while (card != nullptr && cards.size() < limit) {
+        cards.push_back(card->GetNetId());
+        card = card->hasNextCardId.Get() ? registry->FindCard(card->nextCardId.Get()) : nullptr;
+    }
+    return cards;
+}
+
+void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
+    SceneManager* registry = scene_.Get<SceneManager>();
+    HistoryManager* history = scene_.Get<HistoryManager>();
+    auto commands = Commands::GetCommands(scene_);
+    Hand* player = registry ? registry->FindHand(playerId) : nullptr;
+    if (player == nullptr || history == nullptr || !commands) return;
+
+    commands->CmdLeaveHistory(playerId);
+    // The host's own copy of the broadcast arrives after the hand is gone, so it writes its own.
+    history->AddAction(history->Leave(*player));
+    const std::vector<NetId> cards = CardsOf(*player);
+    if (player->hasFirstCardId.Get()) DropCards(*player, cards);
+    ReleaseCardsHeldBy(playerId);
+
+    // The hand goes, and the cards in it with it: they have been replaced on the board.
+    for (NetId card : cards) scene_.GetWorld().Destroy(card);
+    scene_.GetWorld().Destroy(playerId);
+    commands->CmdSetAllHandsOnSceneManager();
+    commands->CmdSetAllCardsOnSceneManager();
+}
+
+void CustomNetworkManager::DropCards(const Hand& player, const std::vector<NetId>& cards) {
+    SceneManager& registry = *scene_.Get<SceneManager>();
+    HistoryManager& history = *scene_.Get<HistoryManager>();
+    auto commands = Commands::GetCommands(scene_);
+    commands->CmdPlaySoundOnAllClient(std::int32_t(Constants::SoundType::MoveCard));
+    commands->CmdDropCardsHistory(player.GetNetId());
+    history.AddAction(history.DropCards(player));
+    for (NetId id : cards)
+        if (const Card* card = registry.FindCard(id))
+            commands->CmdInstantiateCard(card->cardDefinitionId.Get(), card->initialIndex.Get());
+    commands->CmdSpawnMissingCards();
+}
+
+// A card the leaving player was dragging on the board or the deck would stay held for ever.
+void CustomNetworkManager::ReleaseCardsHeldBy(NetId player) {
+    for (Card* card : scene_.GetWorld().All<Card>()) {
+        if (!card->isBeeingDragged.Get() || card->handDraggingIt.Get() != player) continue;
+        card->isBeeingDragged.Set(false);
+        card->handDraggingIt.Set(Constants::DEFAULT_UINT);
+    }
+}
+
+void CustomNetworkManager::OnConnectionLost() {
+    CleanTableObjects();
+    disconnectedScreenDue = true;
+}
+
+void CustomNetworkManager::CleanTableObjects() {
+    scene_.GetWorld().DestroyAll();
+    if (SceneManager* registry = scene_.Get<SceneManager>()) {
+        registry->localHand = {};
+        registry->SetAllCards({});
+        registry->SetAllHands({});
+    }
+    if (HistoryManager* history = scene_.Get<HistoryManager>()) history->CleanHistory();
+}
+
+}  // namespace felt

@@ -1,0 +1,41 @@
+// Turns the session's connection events into game behaviour. On the host: a joining player with a
+// name and a colour is announced; a leaving player is logged, the cards in his hand come back
+// face down on the board so that no card is lost, and cards he was holding elsewhere are let go.
+// On a phone whose connection ends by itself: the table is taken down and the disconnected screen
+// is due.
+#pragma once
+
+#include <vector>
+
+#include "platform/net/NetworkIdentity.h"
+
+namespace felt {
+
+class Hand;
+class NetworkSession;
+class Scene;
+
+class CustomNetworkManager {
+public:
+    CustomNetworkManager(Scene& scene, NetworkSession& session);
+
+    void OnPlayerAdded(ConnectionId connection, NetId player);
+    void OnPlayerLeft(ConnectionId connection, NetId player);
+    void OnConnectionLost();
+
+    // Destroys every table object of this phone and clears its history.
+    void CleanTableObjects();
+
+    // Set when the connection ended by itself; the game-over screen reads and clears it.
+    bool disconnectedScreenDue = false;
+
+private:
+    // The cards of the hand's chain, first to last, at most as many as the game has.
+    std::vector<NetId> CardsOf(const Hand& hand) const;
+    void DropCards(const Hand& player, const std::vector<NetId>& cards);
+    void ReleaseCardsHeldBy(NetId player);
+
+    Scene& scene_;
+};
+
+}  // namespace felt
