@@ -45,6 +45,7 @@ public:
     // Connections the host holds, its own included.
     int ConnectionCount() const;
     void SetConnectionLimit(int limit) { connectionLimit_ = limit; }
+    std::uint64_t BytesReceived() const { return transport_.BytesReceived(); }
 
     // Sends a command through this phone's player object; on the host it runs before returning.
     void SendCommand(NetId player, std::uint32_t command, const Writer& args);

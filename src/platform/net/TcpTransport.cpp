@@ -11,6 +11,7 @@ struct TcpTransport::Impl {
 
     void Report(TransportEvent event) {
         if (event.kind == TransportEvent::Kind::Disconnected) closed.push_back(event.connection);
+        if (event.kind == TransportEvent::Kind::Message) bytesReceived += event.payload.size() + kFrameHeaderBytes;
         events.push_back(std::move(event));
     }
     TcpConnection::Report Reporter() {
@@ -47,6 +48,8 @@ struct TcpTransport::Impl {
     std::vector<TransportEvent> events;
     std::vector<ConnectionId> closed;
     ConnectionId nextId = 1;  // 0 is the host's own player
+    std::uint64_t bytesReceived = 0;
+    static constexpr std::size_t kFrameHeaderBytes = 4;
 };
 
 TcpTransport::TcpTransport(NetLimits limits) : limits_(limits), impl_(std::make_unique<Impl>(limits_)) {}
@@ -136,6 +139,8 @@ std::vector<TransportEvent> TcpTransport::Poll() {
     events.swap(impl_->events);
     return events;
 }
+
+std::uint64_t TcpTransport::BytesReceived() const { return impl_->bytesReceived; }
 
 std::size_t TcpTransport::ConnectionCount() const {
     std::size_t open = 0;

@@ -41,6 +41,8 @@ public:
     std::vector<TransportEvent> Poll();
 
     std::size_t ConnectionCount() const;
+    // Frame bytes received since the transport was made, headers included (the protocol hello is not counted).
+    std::uint64_t BytesReceived() const;
     std::string RemoteAddress(ConnectionId connection) const;
     const NetLimits& Limits() const { return limits_; }
 
