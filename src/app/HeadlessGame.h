@@ -1,0 +1,68 @@
+// A phone without a window: it hosts and advertises a room, or searches the network and joins
+// the first room of this version it finds, and prints each history entry as plain text. With a
+// bot it also plays. This is how a person tries a table alone and how load tests run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/PhoneScene.h"
+#include "app/TableBot.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "session/DiscoverySettings.h"
+#include "session/SessionDiscoveryTransport.h"
+
+namespace felt {
+
+struct HeadlessOptions {
+    bool host = true;  // otherwise join
+    bool bot = false;
+    std::string roomName;  // empty: the default room name
+    int players = 16;
+    std::string deck = "deck_1";
+    std::string name = "Player";
+    std::string color = "White";
+    std::string language = "English";
+    std::string listenAddress = "0.0.0.0";
+    std::uint16_t port = 7777;
+    DiscoverySettings discovery;
+    std::uint32_t seed = std::random_device{}();
+};
+
+class HeadlessGame {
+public:
+    using Print = std::function<void(const std::string&)>;
+
+    HeadlessGame(HeadlessOptions options, Print print);
+
+    // Hosts and advertises, or starts searching. False with `error` when hosting fails.
+    bool Start(std::string& error);
+    void Frame(const FrameTime& frame);
+    // Frames in real time, 60 a second, until SIGINT or SIGTERM; returns the exit code.
+    int RunUntilInterrupted();
+
+    PhoneScene& Phone() { return phone_; }
+    CustomNetworkDiscovery& Discovery() { return discovery_; }
+    bool InRoom();
+    bool Lost();
+
+private:
+    void OnServerFound(const DiscoveryResponse& room);
+    void PrintNewHistory();
+
+    HeadlessOptions options_;
+    Print print_;
+    PhoneScene phone_;
+    CustomNetworkDiscovery discovery_;
+    SessionDiscoveryTransport transport_;
+    std::optional<TableBot> bot_;
+    std::size_t printedLines_ = 0;
+    std::string lastPrinted_;
+    bool joining_ = false;
+};
+
+}  // namespace felt

@@ -1,0 +1,37 @@
+// A player that plays by itself: at random moments it draws, places, flips, gives or returns a
+// card, through the same commands that a player's gestures send, history first. Headless phones
+// use it to test a table alone and to load a room.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "platform/scene/FrameTime.h"
+
+namespace felt {
+
+class Commands;
+class Scene;
+
+class TableBot {
+public:
+    TableBot(Scene& scene, std::uint32_t seed);
+
+    void Step(const FrameTime& frame);
+    // One move now; false when none of the moves was possible.
+    bool Act();
+
+private:
+    bool Draw(Commands& commands);
+    bool Place(Commands& commands);
+    bool Flip(Commands& commands);
+    bool Give(Commands& commands);
+    bool Return(Commands& commands);
+    float NextDelay();
+
+    Scene& scene_;
+    std::mt19937 random_;
+    float untilNextMove_;
+};
+
+}  // namespace felt
