@@ -175,3 +175,30 @@ TEST(NetworkSessionTest, LeavingAndLosingTheHostAreToldApart) {
 
 }  // namespace
 }  // namespace felt
+
+namespace felt {
+namespace {
+
+TEST(NetworkSessionTest, AMalformedMessageDisconnectsOnlyItsSender) {
+    Room room(1);
+    ASSERT_TRUE(room.RunUntil([&] { return room.clients[0]->Own() != nullptr; }));
+    // A second peer that speaks the protocol, then sends a message of no known kind.
+    TcpTransport rogue;
+    const ConnectionId toHost = rogue.Connect("127.0.0.1", room.host.session.ListeningPort());
+    bool rogueClosed = false;
+    ASSERT_TRUE(room.RunUntil([&] {
+        for (auto& e : rogue.Poll()) {
+            if (e.kind == TransportEvent::Kind::Connected) rogue.Send(toHost, std::vector<std::uint8_t>{0x63, 0x01});
+            if (e.kind == TransportEvent::Kind::Disconnected) rogueClosed = true;
+        }
+        return rogueClosed;
+    }));
+    Phone& good = *room.clients[0];
+    good.session.SendCommand(good.Own()->GetNetId(), 1, Value(77));
+    ASSERT_TRUE(room.RunUntil([&] { return !room.commands.empty(); }));
+    EXPECT_EQ(room.commands.back().second, 77);
+    EXPECT_EQ(room.host.session.ConnectionCount(), 2);
+}
+
+}  // namespace
+}  // namespace felt
