@@ -1,0 +1,55 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "platform/render/TextureCache.h"
+
+namespace felt {
+
+Renderer::Renderer(Resources& resources) : resources_(resources) {}
+
+Renderer::~Renderer() {
+    Release();
+}
+
+void Renderer::Attach(SDL_Renderer* native, int width, int height) {
+    Release();
+    native_ = native;
+    width_ = width;
+    height_ = height;
+    if (native_ != nullptr) textures_ = std::make_unique<TextureCache>(native_, resources_);
+}
+
+void Renderer::Release() {
+    textures_.reset();
+    for (Scratch& s : scratch_) {
+        if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+        s = {};
+    }
+    if (native_ != nullptr) SDL_DestroyRenderer(native_);
+    native_ = nullptr;
+}
+
+CachedTexture Renderer::Texture(std::string_view path) {
+    return textures_ ? textures_->Get(path) : CachedTexture{};
+}
+
+SDL_Texture* Renderer::ScratchTarget(int slot, int width, int height) {
+    if (native_ == nullptr || slot < 0 || slot >= kScratchSlots) return nullptr;
+    Scratch& s = scratch_[slot];
+    if (s.texture != nullptr && s.width == width && s.height == height) return s.texture;
+    if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+    s = {SDL_CreateTexture(native_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), width,
+         height};
+    if (s.texture != nullptr) SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+    return s.texture;
+}
+
+void Renderer::Clear(Color color) {
+    if (native_ == nullptr) return;
+    SDL_SetRenderTarget(native_, nullptr);
+    SDL_SetRenderDrawColor(native_, color.R8(), color.G8(), color.B8(), color.A8());
+    SDL_RenderClear(native_);
+}
+
+}  // namespace felt

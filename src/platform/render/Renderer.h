@@ -1,0 +1,59 @@
+// A drawing surface: a window or an offscreen picture, with the textures it has made from the
+// resources and a scratch target for the blurred layer. The frame drawer draws into any of them
+// the same way.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/math/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace felt {
+
+class Resources;
+class TextureCache;
+struct CachedTexture;
+
+class Renderer {
+  public:
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    virtual ~Renderer();
+
+    bool IsOpen() const { return native_ != nullptr; }
+    SDL_Renderer* Native() const { return native_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    CachedTexture Texture(std::string_view path);
+    // A render target of this size kept for reuse (the blurred layer is drawn into it).
+    SDL_Texture* ScratchTarget(int slot, int width, int height);
+    void Clear(Color color);
+    virtual void Present() = 0;
+
+  protected:
+    explicit Renderer(Resources& resources);
+    // Takes over the native renderer of a surface of the given size.
+    void Attach(SDL_Renderer* native, int width, int height);
+    // Lets the textures go before the native renderer does.
+    void Release();
+
+  private:
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    static constexpr int kScratchSlots = 2;
+
+    Resources& resources_;
+    SDL_Renderer* native_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::unique_ptr<TextureCache> textures_;
+    Scratch scratch_[kScratchSlots];
+};
+
+}  // namespace felt

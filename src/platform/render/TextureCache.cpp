@@ -1,0 +1,43 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/resources/Resources.h"
+
+namespace felt {
+
+namespace {
+bool Opaque(const SDL_Surface& picture) {
+    // Pictures come in 32-bit RGBA, alpha in the fourth byte.
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
+        for (int x = 0; x < picture.w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [path, cached] : textures_)
+        if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
+}
+
+CachedTexture TextureCache::Make(std::string_view path) const {
+    SDL_Surface* picture = resources_.GetPicture(path);
+    if (picture == nullptr) return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    if (texture == nullptr) return {};
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, picture->format->format == SDL_PIXELFORMAT_RGBA32 && Opaque(*picture)};
+}
+
+CachedTexture TextureCache::Get(std::string_view path) {
+    if (path.empty()) return {};
+    if (const auto it = textures_.find(path); it != textures_.end()) return it->second;
+    return textures_.emplace(std::string(path), Make(path)).first->second;
+}
+
+}  // namespace felt

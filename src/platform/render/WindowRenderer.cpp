@@ -1,0 +1,49 @@
+#include "platform/render/WindowRenderer.h"
+
+#include <SDL.h>
+
+namespace felt {
+
+WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, int width, int height)
+    : Renderer(resources) {
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (videoStarted_)
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_SHOWN);
+    if (window_ == nullptr) {
+        error_ = SDL_GetError();
+        return;
+    }
+    SDL_Renderer* native =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (native == nullptr) native = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (native == nullptr) {
+        error_ = SDL_GetError();
+        return;
+    }
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(native, &w, &h);
+    Attach(native, w, h);
+}
+
+WindowRenderer::~WindowRenderer() {
+    Release();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowRenderer::Present() {
+    if (Native() != nullptr) SDL_RenderPresent(Native());
+}
+
+bool WindowRenderer::PumpEvents() {
+    SDL_Event event;
+    bool open = IsOpen();
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) open = false;
+    }
+    return open;
+}
+
+}  // namespace felt

@@ -1,0 +1,71 @@
+#include "platform/resources/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/resources/TablePictures.h"
+
+namespace felt {
+
+void Resources::SurfaceFree::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+void Resources::FontClose::operator()(_TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+Resources::~Resources() {
+    fonts_.clear();
+    if (fontsReady_) TTF_Quit();
+}
+
+std::filesystem::path Resources::DefaultRoot() {
+    std::filesystem::path base = std::filesystem::current_path();
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
+    }
+    if (!base.has_filename()) base = base.parent_path();  // "build/bench/" names the folder itself
+    for (const auto& candidate : {base / "assets", base.parent_path() / "assets"})
+        if (std::filesystem::is_directory(candidate)) return candidate;
+    return base / "assets";
+}
+
+Resources::SurfacePtr Resources::Load(std::string_view path) const {
+    const std::filesystem::path file = root_ / (std::string(path) + ".png");
+    SDL_Surface* loaded = std::filesystem::is_regular_file(file) ? IMG_Load(file.c_str()) : nullptr;
+    if (loaded == nullptr) loaded = TablePictures::Make(path);
+    if (loaded == nullptr) return nullptr;
+    // One pixel layout for every picture, so that renderers and tests read them alike.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return SurfacePtr(converted);
+}
+
+SDL_Surface* Resources::GetPicture(std::string_view path) {
+    if (const auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
+    return pictures_.emplace(std::string(path), Load(path)).first->second.get();
+}
+
+std::size_t Resources::LoadedPictureCount() const {
+    std::size_t count = 0;
+    for (const auto& [path, surface] : pictures_) count += surface != nullptr;
+    return count;
+}
+
+_TTF_Font* Resources::GetFont(std::string_view path, int pointSize) {
+    auto key = std::make_pair(std::string(path), pointSize);
+    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    if (!fontsReady_) fontsReady_ = TTF_Init() == 0;
+    const std::filesystem::path file = root_ / (std::string(path) + ".ttf");
+    _TTF_Font* font = fontsReady_ && std::filesystem::is_regular_file(file)
+                          ? TTF_OpenFont(file.c_str(), pointSize)
+                          : nullptr;
+    return fonts_.emplace(std::move(key), FontPtr(font)).first->second.get();
+}
+
+}  // namespace felt

@@ -1,0 +1,56 @@
+// The pictures and fonts of the game by resource path ("Cards/Classic/1_club" is the file
+// Cards/Classic/1_club.png below the assets folder). Nothing is read before it is first asked
+// for, and nothing twice: a game loads only the pictures it shows. A path with no file is
+// remembered as missing; the few plain shapes the table draws itself (TablePictures) stand in
+// for files that an artist may add later.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct SDL_Surface;
+struct _TTF_Font;
+
+namespace felt {
+
+class Resources {
+  public:
+    explicit Resources(std::filesystem::path root);
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+    ~Resources();
+
+    // The assets folder beside the running program (or one level up, for tools in sub-folders).
+    static std::filesystem::path DefaultRoot();
+
+    const std::filesystem::path& Root() const { return root_; }
+    // The picture in 32-bit RGBA, or none when there is no such picture.
+    SDL_Surface* GetPicture(std::string_view path);
+    // The font file "Fonts/DejaVuSans" at a point size, or none.
+    _TTF_Font* GetFont(std::string_view path, int pointSize);
+    std::size_t LoadedPictureCount() const;
+
+  private:
+    struct SurfaceFree {
+        void operator()(SDL_Surface* surface) const;
+    };
+    struct FontClose {
+        void operator()(_TTF_Font* font) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+    using FontPtr = std::unique_ptr<_TTF_Font, FontClose>;
+
+    SurfacePtr Load(std::string_view path) const;
+
+    std::filesystem::path root_;
+    std::map<std::string, SurfacePtr, std::less<>> pictures_;
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;
+    bool fontsReady_ = false;
+};
+
+}  // namespace felt

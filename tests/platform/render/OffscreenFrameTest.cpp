@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/render/FrameDrawer.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TablePictures.h"
+#include "render/PictureFolder.h"
+
+namespace felt {
+namespace {
+
+constexpr Color kRed = Color::FromBytes(220, 30, 30);
+constexpr Color kBlue = Color::FromBytes(20, 40, 200);
+constexpr Color kBlack{0, 0, 0, 1};
+
+class OffscreenFrameTest : public ::testing::Test {
+  protected:
+    OffscreenFrameTest()
+        : pictures("felt-offscreen"), resources(pictures.Root()), renderer(resources, 320, 160) {}
+    void SetUp() override {
+        pictures.Add("Cards/Test/red", kRed);
+        pictures.Add("Cards/Test/blue", kBlue);
+        pictures.Add("Cards/Test/white", Color::White());
+        camera.fieldOfView = 60;
+        camera.pixelWidth = 320;
+        camera.pixelHeight = 160;
+        camera.transform.localPosition = {0, 0, -10};
+    }
+    SpriteRenderer& Add(const char* path, Vec3 position, Vec2 size, int order = 0) {
+        sprites.push_back(std::make_unique<SpriteRenderer>());
+        SpriteRenderer& s = *sprites.back();
+        s.texturePath = path;
+        s.transform.localPosition = position;
+        s.size = size;
+        s.sortingOrder = order;
+        return s;
+    }
+    void Draw(DrawOptions options = {}) {
+        options.clearColor = kBlack;
+        std::vector<const SpriteRenderer*> list;
+        for (const auto& s : sprites) list.push_back(s.get());
+        drawer.Draw(renderer, camera, list, options);
+        renderer.Present();
+    }
+    // The pixel under a world point.
+    Color PixelOf(Vec3 world) const {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return renderer.PixelAt(int(std::floor(screen.x)), int(std::floor(160 - screen.y)));
+    }
+    static void ExpectColor(Color actual, Color expected, int tolerance = 3) {
+        EXPECT_NEAR(actual.R8(), expected.R8(), tolerance);
+        EXPECT_NEAR(actual.G8(), expected.G8(), tolerance);
+        EXPECT_NEAR(actual.B8(), expected.B8(), tolerance);
+    }
+
+    test::PictureFolder pictures;
+    Resources resources;
+    OffscreenRenderer renderer;
+    FrameDrawer drawer;
+    Camera camera;
+    std::vector<std::unique_ptr<SpriteRenderer>> sprites;
+};
+
+TEST_F(OffscreenFrameTest, PicturesLandWhereTheCameraProjectsThem) {
+    Add("Cards/Test/red", {-2, 1, 0}, {2, 2.8f});
+    Add("Cards/Test/blue", {-1, 1, -0.5f}, {2, 2.8f}, 1);  // above the red one, overlapping its right half
+    SpriteRenderer& tinted = Add("Cards/Test/white", {3, -1, 0}, {1.5f, 1.5f});
+    tinted.color = Color{0, 1, 0, 1};
+    Add("Cards/Test/none", {-4, -2, 0}, {1, 1}).color = Color{1, 1, 0, 1};  // no such picture: plain colour
+    Draw();
+    ExpectColor(PixelOf({-2.7f, 1, 0}), kRed);
+    ExpectColor(PixelOf({-1.6f, 2.2f, 0}), kBlue);
+    ExpectColor(PixelOf({-1, 1, -0.5f}), kBlue);
+    ExpectColor(PixelOf({-3.2f, 1, 0}), kBlack);  // just left of the red one
+    ExpectColor(PixelOf({3, -1, 0}), Color{0, 1, 0, 1});
+    ExpectColor(PixelOf({-4, -2, 0}), Color{1, 1, 0, 1});
+    ExpectColor(PixelOf({0, -2.5f, 0}), kBlack);
+}
+
+TEST_F(OffscreenFrameTest, TheBackgroundLayerIsBlurredOnlyWhenAsked) {
+    SpriteRenderer& background = Add("Cards/Test/white", {-2, 0, 0}, {3, 3});
+    background.layer = 8;
+    Add("Cards/Test/white", {2.5f, 0, 0}, {3, 3});
+    const Vec3 edgeInside{-0.58f, 0, 0}, edgeOutside{-0.42f, 0, 0};
+    const Vec3 sharpInside{3.92f, 0, 0}, sharpOutside{4.08f, 0, 0};
+    Draw();
+    ExpectColor(PixelOf(edgeInside), Color::White());
+    ExpectColor(PixelOf(edgeOutside), kBlack);
+    DrawOptions blurred;
+    blurred.blurBackground = true;
+    Draw(blurred);
+    // Both sides of the blurred edge are grey; the sharp layer keeps its edge.
+    for (const Vec3& p : {edgeInside, edgeOutside}) {
+        EXPECT_GT(PixelOf(p).R8(), 20) << p.x;
+        EXPECT_LT(PixelOf(p).R8(), 235) << p.x;
+    }
+    ExpectColor(PixelOf(sharpInside), Color::White());
+    ExpectColor(PixelOf(sharpOutside), kBlack);
+}
+
+TEST_F(OffscreenFrameTest, ResourcesLoadOnlyWhatIsDrawnAndOnce) {
+    EXPECT_EQ(resources.LoadedPictureCount(), 0u);
+    Add("Cards/Test/red", {0, 0, 0}, {2, 2});
+    Draw();
+    Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 1u);
+    SDL_Surface* red = resources.GetPicture("Cards/Test/red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(resources.GetPicture("Cards/Test/red"), red);
+    EXPECT_EQ(red->w, 50);
+    EXPECT_EQ(resources.GetPicture("Cards/Test/missing"), nullptr);
+    // The table's own shapes need no file.
+    EXPECT_NE(resources.GetPicture(TablePictures::kCardOutline), nullptr);
+    EXPECT_NE(resources.GetPicture(TablePictures::kCardShadow), nullptr);
+    EXPECT_EQ(resources.GetFont("Fonts/Missing", 20), nullptr);
+}
+
+TEST_F(OffscreenFrameTest, FontsComeFromTheAssetsFolder) {
+    const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(system)) GTEST_SKIP() << "no DejaVu font on this machine";
+    std::filesystem::create_directories(pictures.Root() / "Fonts");
+    std::filesystem::copy_file(system, pictures.Root() / "Fonts/DejaVuSans.ttf");
+    _TTF_Font* font = resources.GetFont("Fonts/DejaVuSans", 24);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(resources.GetFont("Fonts/DejaVuSans", 24), font);
+    EXPECT_NE(resources.GetFont("Fonts/DejaVuSans", 40), font);
+}
+
+TEST_F(OffscreenFrameTest, AFrameIsSavedAsPng) {
+    Add("Cards/Test/red", {0, 0, 0}, {20, 20});
+    Draw();
+    const std::filesystem::path file = pictures.Root() / "frame.png";
+    ASSERT_TRUE(renderer.SavePng(file.string()));
+    SDL_Surface* saved = IMG_Load(file.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 320);
+    EXPECT_EQ(saved->h, 160);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + 80 * rgba->pitch + 4 * 160;
+    EXPECT_EQ(p[0], kRed.R8());
+    EXPECT_EQ(p[2], kRed.B8());
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(saved);
+}
+
+}  // namespace
+}  // namespace felt
