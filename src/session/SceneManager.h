@@ -49,6 +49,7 @@ public:
     std::int32_t FullDeckSize() const override;
     const std::string& BoardSelection() const override { return boardSelection; }
     bool FirstFingerIsShort() const override;
+    float ZCamera() const override { return zCamera; }
 
 private:
     template <typename T>

@@ -4,22 +4,29 @@
 
 #include "platform/math/Angles.h"
 #include "platform/net/SyncSerializer.h"
+#include "platform/resources/TablePictures.h"
 #include "platform/scene/Scene.h"
 #include "table/Board.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
+#include "table/TableBlur.h"
 #include "table/TableContext.h"
 #include "ui/Wordings.h"
 
 namespace felt {
 
 namespace {
-constexpr Vec2 kCardSize{5.0f, 7.0f};
 constexpr float kDeckScale = 0.9f;
 constexpr float kBoardScale = 0.5f;
 constexpr float kHandScale = 0.6f;
+// In a hand a card is CARD_WIDTH wide, the width the hand layout spaces its cards by.
+constexpr Vec2 kCardSize{Constants::CARD_WIDTH / kHandScale, 1.4f * Constants::CARD_WIDTH / kHandScale};
 constexpr float kHeldLift = 3.5f;
-constexpr float kShadowDepth = 0.001f;  // just behind the card
+// The soft shadow falls a little down and right, just behind the card; its picture and the
+// marker's outline carry transparent margins, hence their larger sizes.
+constexpr Vec3 kShadowOffset{0.18f, -0.26f, 0.001f};
+constexpr float kShadowScale = 1.15f;
+constexpr float kMarkerScale = 1.14f;
 
 float VerticalTurn(const Quat& q) { return q.EulerAngles().y; }
 }  // namespace
@@ -32,10 +39,21 @@ Card::Card(Scene& scene) : scene_(scene) {
     face.singleSided = true;
     back.singleSided = true;
     back.transform.localRotation = Quat::Euler(0, 180, 0);
-    shadow.transform.localPosition = {0, 0, kShadowDepth};
-    shadow.color = Color{0, 0, 0, 0.35f};
+    shadow.transform.localPosition = kShadowOffset;
+    shadow.size = kCardSize * kShadowScale;
+    shadow.texturePath = TablePictures::kCardShadow;
+    shadow.color = Color{0, 0, 0, 0.45f};
+    marker.size = kCardSize * kMarkerScale;
+    marker.texturePath = TablePictures::kCardOutline;
     marker.enabled = false;
     collider.size = kCardSize;
+}
+
+Vec2 Card::PictureSize() { return kCardSize; }
+
+void Card::SetPictures(std::string_view root) {
+    face.texturePath = std::string(root) + front_image_path.Get();
+    back.texturePath = std::string(root) + back_image_path.Get();
 }
 
 TableContext* Card::Context() const { return scene_.Get<TableContext>(); }
@@ -84,11 +102,7 @@ bool Card::IsFacingVerso() const {
     return 90 < x && x < 270;
 }
 
-void Card::OnStart() {
-    face.texturePath = "Cards/" + front_image_path.Get();
-    back.texturePath = "Cards/" + back_image_path.Get();
-    shadow.texturePath = face.texturePath;
-}
+void Card::OnStart() { SetPictures("Cards/"); }
 
 void Card::Step(const FrameTime& frame) {
     if (updateRequestCount > 0) {
@@ -99,12 +113,10 @@ void Card::Step(const FrameTime& frame) {
     UpdateHandHoldingCard();
 }
 
-bool Card::Refresh() {
-    if (Context() == nullptr) return false;
-    UpdateOwner();
+void Card::Refresh() {
+    if (Context() == nullptr || !UpdateOwner()) return;
     UpdateTargetPositionAndRotation();
     UpdateCardShadow();
-    return true;
 }
 
 void Card::SetPicturesAndTouch(bool shown, bool touchable) {
@@ -113,25 +125,25 @@ void Card::SetPicturesAndTouch(bool shown, bool touchable) {
     collider.enabled = touchable;
 }
 
-void Card::UpdateOwner() {
+bool Card::UpdateOwner() {
     TableContext& context = *Context();
     if (IsOwnedBy(Constants::Owner::deck)) {
         Deck* deck = context.GetDeck();
-        if (deck == nullptr) return;
+        if (deck == nullptr) return false;
         deck->RequestUpdate();
         SetPicturesAndTouch(true, false);
         transform.SetParent(&deck->deckContainer, true);
         transform.localScale = {kDeckScale, kDeckScale, kDeckScale};
     } else if (IsOwnedBy(Constants::Owner::board)) {
         Board* board = context.GetBoard();
-        if (board == nullptr) return;
+        if (board == nullptr) return false;
         board->RequestUpdate();
         SetPicturesAndTouch(true, true);
         transform.SetParent(&board->transform, true);
         transform.localScale = {kBoardScale, kBoardScale, kBoardScale};
     } else if (IsOwnedBy(Constants::Owner::hand)) {
         Hand* hand = context.FindHand(ownerId.Get());
-        if (hand == nullptr) return;
+        if (hand == nullptr) return false;
         hand->RequestUpdate();
         transform.SetParent(&hand->transform, true);
         transform.localScale = {kHandScale, kHandScale, kHandScale};
@@ -139,7 +151,8 @@ void Card::UpdateOwner() {
         SetPicturesAndTouch(hand->IsLocalPlayer(), hand->IsLocalPlayer());
     }
     if (Hand* holder = draggingHand.Get()) holder->RequestUpdate();
-    // The blur manager gives the card the blur state of its new place here once it exists.
+    if (TableBlur* blur = scene_.Get<TableBlur>()) blur->FixCardBlur(*this);
+    return true;
 }
 
 void Card::UpdateTargetPositionAndRotation() {
@@ -209,15 +222,16 @@ Vec3 Card::MotionOffset(float verticalTurn) const {
 }
 
 void Card::UpdatePositionAndRotation(float deltaTime) {
-    const Vec3 current = transform.localPosition;
-    const Quat currentRotation = transform.localRotation;
+    currentPosition = transform.localPosition;
+    currentRotation = transform.localRotation;
     const Vec3 goal = targetPosition + MotionOffset(VerticalTurn(currentRotation));
-    const float distance = Vec3::Distance(current, goal);
+    const float distance = Vec3::Distance(currentPosition, goal);
     const float angle = Quat::Angle(currentRotation, targetRotation);
     isMoving = distance > 0.1f || angle > 1.0f;
     if (distance == 0 && angle == 0) return;
-    transform.localPosition = Vec3::MoveTowards(current, goal, Constants::CARD_MOVEMENT_SPEED * deltaTime);
-    transform.localRotation = Quat::RotateTowards(currentRotation, targetRotation, Constants::CARD_ROTATION_SPEED * deltaTime);
+    transform.localPosition = Vec3::MoveTowards(currentPosition, goal, Constants::CARD_MOVEMENT_SPEED * deltaTime);
+    transform.localRotation =
+        Quat::RotateTowards(currentRotation, targetRotation, Constants::CARD_ROTATION_SPEED * deltaTime);
 }
 
 bool Card::ShowsHeldMarker() const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
@@ -47,6 +48,8 @@ public:
     SyncVar<bool> isBeeingDragged{*this, 0x4000, [this] { OnChangedIsBeeingDragged(); }};
     SyncVar<std::uint32_t> handDraggingIt{*this, 0x8000, Constants::DEFAULT_UINT, [this] { OnChangedHandDraggingIt(); }};
 
+    Vec3 currentPosition{};
+    Quat currentRotation{};
     Vec3 targetPosition{};
     Quat targetRotation{};
     std::int32_t updateRequestCount = 0;
@@ -71,8 +74,14 @@ public:
     void OnStart() override;
     void Step(const FrameTime& frame) override;
 
-    // The refresh work, also run directly by tests.
-    void UpdateOwner();
+    // The size of the card's pictures in its own frame; a pile's scale makes it smaller there.
+    static Vec2 PictureSize();
+    // Face and back pictures from an image root: "Cards/" or, while the deck shuffles, "BlurCards/".
+    void SetPictures(std::string_view root);
+
+    // The refresh work, also run directly by tests. UpdateOwner is false when the owning pile is
+    // not there yet, which ends the refresh.
+    bool UpdateOwner();
     void UpdateTargetPositionAndRotation();
     void UpdateCardShadow();
     Vec3 GetCardPositionInHand() const;
@@ -94,8 +103,7 @@ private:
     void OnChangedIsBeeingDragged() { RequestUpdate(); }
     void OnChangedHandDraggingIt();
 
-    // Returns false when the owning pile is not there yet, which ends the refresh.
-    bool Refresh();
+    void Refresh();
     void SetPicturesAndTouch(bool shown, bool touchable);
     Vec3 MotionOffset(float verticalTurn) const;
     bool ShowsHeldMarker() const;

@@ -7,13 +7,24 @@
 #include "platform/scene/Scene.h"
 #include "table/Card.h"
 #include "table/Constants.h"
+#include "table/TableBlur.h"
 #include "table/TableContext.h"
 
 namespace felt {
 
+namespace {
+// Where the deck lies on the board, and its scale: its cards (scaled 0.9 in the container) are
+// then as large as the cards on the board.
+constexpr Vec3 kDeckPosition{-8.2f, 1.2f, 0};
+constexpr float kDeckScale = 0.5f / 0.9f;
+constexpr float kCardScaleInDeck = 0.9f;
+}  // namespace
+
 Deck::Deck(Scene& scene) : Pile(scene) {
+    transform.localPosition = kDeckPosition;
+    transform.localScale = {kDeckScale, kDeckScale, kDeckScale};
     deckContainer.SetParent(&transform, false);
-    collider.size = {2.5f, 3.5f};
+    collider.size = Card::PictureSize() * kCardScaleInDeck;
 }
 
 void Deck::Serialize(SyncSerializer& s, ConnectionId) {
@@ -81,11 +92,18 @@ void Deck::Step(const FrameTime& frame) {
         --updateRequestCount;
     }
     UpdateRotation(frame.deltaTime);
-    if (shufflingTimer > 0) {
-        // The blur manager swaps the deck cards to their blurred pictures on the first frame of a
-        // shuffle, and back to the sharp ones at its end, once it exists.
-        shufflingTimer -= frame.deltaTime;
-        if (shufflingTimer <= 0) shufflingTimer = 0;
+    UpdateShufflingTimer(frame.deltaTime);
+}
+
+void Deck::UpdateShufflingTimer(float deltaTime) {
+    if (shufflingTimer <= 0) return;
+    TableBlur* blur = scene_.Get<TableBlur>();
+    // The timer is set to exactly SHUFFLING_TIME when a shuffle starts.
+    if (shufflingTimer == Constants::SHUFFLING_TIME && blur != nullptr) blur->SetShufflingSprites();
+    shufflingTimer -= deltaTime;
+    if (shufflingTimer <= 0) {
+        if (blur != nullptr) blur->SetStaticSprites();
+        shufflingTimer = 0;
     }
 }
 

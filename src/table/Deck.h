@@ -41,6 +41,8 @@ public:
     Card* GetTopCard() const;
     void UpdateCardsIndex();
     void UpdateRotation(float deltaTime);
+    // The shuffle animation's clock, with the blurred pictures for its duration.
+    void UpdateShufflingTimer(float deltaTime);
 
     void Step(const FrameTime& frame) override;
 

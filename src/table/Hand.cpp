@@ -1,10 +1,12 @@
 #include "table/Hand.h"
 
 #include "platform/net/SyncSerializer.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/HandListener.h"
+#include "table/TableCamera.h"
 #include "table/TableContext.h"
 
 namespace felt {
@@ -63,6 +65,7 @@ void Hand::UpdateCardsIndex() {
 }
 
 void Hand::UpdateTilt(float deltaTime) {
+    currentRotation = transform.localRotation;
     const Quat& target = extended ? Constants::CAMERA_ROTATION_HAND_VIEW : Constants::CAMERA_ROTATION_BOARD_VIEW;
     if (!(target == targetRotation)) {
         targetRotation = target;
@@ -70,13 +73,36 @@ void Hand::UpdateTilt(float deltaTime) {
         RequestCardsUpdate();
     }
     transform.localRotation =
-        Quat::RotateTowards(transform.localRotation, targetRotation, Constants::CAMERA_ROTATION_SPEED * deltaTime);
+        Quat::RotateTowards(currentRotation, targetRotation, Constants::CAMERA_ROTATION_SPEED * deltaTime);
 }
 
 void Hand::UpdatePosition(float deltaTime) {
-    if (!(transform.localPosition == targetPosition))
+    currentPosition = transform.localPosition;
+    if (!(currentPosition == targetPosition))
         transform.localPosition =
-            Vec3::MoveTowards(transform.localPosition, targetPosition, Constants::CAMERA_MOVEMENT_SPEED * deltaTime);
+            Vec3::MoveTowards(currentPosition, targetPosition, Constants::CAMERA_MOVEMENT_SPEED * deltaTime);
+    AttachCamera();
+}
+
+void Hand::AttachCamera() {
+    Camera* camera = scene_.Get<Camera>();
+    if (camera == nullptr) return;
+    camera->transform.SetParent(&transform, true);
+    const TableContext* context = Context();
+    camera->transform.localPosition = {0, 0, context ? context->ZCamera() : TableCamera::kStartZ};
+}
+
+void Hand::StartCameraRig() {
+    Camera* camera = scene_.Get<Camera>();
+    if (camera == nullptr) return;
+    camera->transform.SetParent(&transform, true);
+    yCard = TableCamera::FindYCard(*camera);
+}
+
+void Hand::OnStart() {
+    // The hand glides from where it starts, so the camera does not drift.
+    targetPosition = transform.localPosition;
+    if (IsLocalPlayer()) StartCameraRig();
 }
 
 void Hand::Step(const FrameTime& frame) {

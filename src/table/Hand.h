@@ -33,11 +33,16 @@ public:
     Transform transform;
     bool extended = false;
     float yCard = 0;
+    Vec3 currentPosition{};
+    Quat currentRotation{};
     Vec3 targetPosition{};
     Quat targetRotation{};
 
     void UpdateCardsIndex();
+    // The local player's camera rig: the main camera rides on this hand at the zoom distance.
+    void AttachCamera();
 
+    void OnStart() override;
     void Step(const FrameTime& frame) override;
 
 protected:
@@ -54,6 +59,7 @@ private:
     void OnChangedPlayerDetails(const std::string& other);
     void UpdateTilt(float deltaTime);
     void UpdatePosition(float deltaTime);
+    void StartCameraRig();
 };
 
 }  // namespace felt

@@ -1,6 +1,6 @@
 // What a table object needs to know about the phone it lives on: the other table objects by id,
-// the size of the current game, the board picture chosen, and whether the first finger's touch is
-// still short. The scene registry provides it; the table only sees this face of it.
+// the size of the current game, the board picture chosen, whether the first finger's touch is still
+// short, and the camera's zoom. The scene registry provides it; the table only sees this face of it.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ public:
     virtual const std::string& BoardSelection() const = 0;
     // The first finger's touch is still short (or no finger has come down yet).
     virtual bool FirstFingerIsShort() const = 0;
+    // The camera's distance along its view axis, negative behind the table (`zCamera`).
+    virtual float ZCamera() const = 0;
 };
 
 }  // namespace felt

@@ -1,0 +1,40 @@
+// What one phone shows: its main camera (which rides on the local hand during a game), the
+// secondary camera that puts the background layer out of focus, the shuffle's picture swap, and
+// the drawing of the phone's current frame. Drawing reads the scene and changes nothing in it.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/DrawOptions.h"
+#include "platform/scene/ColliderBody.h"
+#include "platform/scene/SpriteRenderer.h"
+
+namespace felt {
+
+class Camera;
+class FrameDrawer;
+class Renderer;
+class Scene;
+class SecondaryCamera;
+
+class PhoneView {
+  public:
+    explicit PhoneView(Scene& scene);
+
+    Camera& MainCamera() const { return *camera_; }
+    SecondaryCamera& BlurCamera() const { return *secondary_; }
+    // Gives the camera the screen's pixel size and fits the table to it; the zoom found becomes
+    // the registry's zCamera.
+    void FitScreen(int width, int height) const;
+    DrawOptions Options() const;
+    std::vector<const SpriteRenderer*> Sprites() const;
+    std::vector<ColliderBody> Colliders() const;
+    void Draw(Renderer& renderer, FrameDrawer& drawer) const;
+
+  private:
+    Scene& scene_;
+    Camera* camera_;
+    SecondaryCamera* secondary_;
+};
+
+}  // namespace felt

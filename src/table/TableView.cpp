@@ -1,0 +1,32 @@
+#include "table/TableView.h"
+
+#include "platform/net/World.h"
+#include "table/Board.h"
+#include "table/Card.h"
+#include "table/Deck.h"
+
+namespace felt {
+
+void TableView::CollectSprites(const World& world, std::vector<const SpriteRenderer*>& sprites) {
+    for (const Board* board : world.All<Board>()) sprites.push_back(&board->picture);
+    for (const Card* card : world.All<Card>())
+        for (const SpriteRenderer* sprite : {&card->shadow, &card->face, &card->back, &card->marker})
+            sprites.push_back(sprite);
+}
+
+void TableView::CollectColliders(const World& world, std::vector<ColliderBody>& bodies) {
+    for (const Board* board : world.All<Board>())
+        bodies.push_back(
+            {&board->transform, &board->collider, board->picture.sortingOrder, kBoardTag, board->GetNetId()});
+    for (const Deck* deck : world.All<Deck>()) {
+        // The deck is drawn as its cards are.
+        const Card* top = deck->GetTopCard();
+        bodies.push_back({&deck->transform, &deck->collider, top ? top->face.sortingOrder : 0, kDeckTag,
+                          deck->GetNetId()});
+    }
+    for (const Card* card : world.All<Card>())
+        bodies.push_back(
+            {&card->transform, &card->collider, card->face.sortingOrder, kCardTag, card->GetNetId()});
+}
+
+}  // namespace felt
