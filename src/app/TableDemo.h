@@ -1,0 +1,66 @@
+// A table to look at before the menus exist: a host phone and one other phone joined over
+// loopback TCP (127.0.0.1, a port of the system's choosing), playing a game of the standard deck
+// through the players' own commands. The host's hand sets the game up as it appears; the host's
+// player deals cards onto the board at angles (some face down) and five into its own hand, spread
+// out; the guest takes three over the network; then one card is sent gliding from the deck to the
+// board. The screenshot and window modes show the host's view.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/PhoneScene.h"
+#include "app/PhoneView.h"
+#include "platform/math/Vec3.h"
+
+namespace felt {
+
+class Commands;
+class Hand;
+
+class TableDemo {
+  public:
+    static constexpr float kFrameTime = 1.0f / 60;
+
+    // The host's view is fitted to a width x height screen.
+    TableDemo(int width, int height);
+    ~TableDemo();
+
+    PhoneScene& Host() { return *host_; }
+    PhoneScene& Guest() { return *guest_; }
+    const PhoneView& HostView() const { return *hostView_; }
+    // Whether the other phone joined; without it the host plays alone.
+    bool GuestJoined() const { return guestJoined_; }
+
+    // Joins the guest, sets the game up, deals, lets everything come to rest, then sends the last
+    // card on its way and stops while it glides.
+    void Play();
+    // One frame on both phones.
+    void Step(float deltaTime);
+    // In the window, every few seconds a board card turns over, so the table stays alive.
+    void Animate(float deltaTime);
+
+  private:
+    bool JoinGuest();
+    void Deal();
+    void DealToBoard(Commands& commands);
+    // The phone's own player takes `count` cards from the top of the deck into its hand.
+    void DealToOwnHand(PhoneScene& phone, int count, bool faceUp);
+    void SendGlidingCard();
+    // Lets simulated time pass; the loopback sockets get a moment between frames.
+    void Run(float seconds);
+    // The card `below` cards under the top of the phone's deck, or 0.
+    static std::uint32_t TopCardId(PhoneScene& phone, int below = 0);
+    static Hand* OwnHand(PhoneScene& phone);
+
+    std::unique_ptr<PhoneScene> host_;
+    std::unique_ptr<PhoneScene> guest_;
+    std::unique_ptr<PhoneView> hostView_;
+    std::unique_ptr<PhoneView> guestView_;
+    bool guestJoined_ = false;
+    double time_ = 0;
+    float sinceFlip_ = 0;
+    int nextFlip_ = 0;
+};
+
+}  // namespace felt

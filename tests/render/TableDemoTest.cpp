@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/TableDemo.h"
+#include "session/SceneManager.h"
+#include "table/Board.h"
+#include "table/Card.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+
+namespace felt {
+namespace {
+
+int CardsMoving(World& world) {
+    const auto cards = world.All<Card>();
+    return int(std::count_if(cards.begin(), cards.end(), [](const Card* c) { return c->isMoving; }));
+}
+
+// What the screenshot shows, played over loopback: the guest joined and took its cards through
+// its own commands, the host's hand holds five face up and spread, the board holds cards on both
+// sides, and one card is still on its way.
+TEST(TableDemoTest, AHostAndAGuestPlayTheDemonstrationTable) {
+    TableDemo demo(1600, 800);
+    demo.Play();
+    ASSERT_TRUE(demo.GuestJoined());
+    for (PhoneScene* phone : {&demo.Host(), &demo.Guest()}) {
+        const auto hands = phone->GetWorld().All<Hand>();
+        ASSERT_EQ(hands.size(), 2u);
+        const Hand* own =
+            *std::find_if(hands.begin(), hands.end(), [](const Hand* h) { return h->name.Get() == "Host"; });
+        const Hand* guest =
+            *std::find_if(hands.begin(), hands.end(), [](const Hand* h) { return h->name.Get() == "Guest"; });
+        EXPECT_EQ(own->size.Get(), 5);
+        EXPECT_EQ(guest->size.Get(), 3);
+        EXPECT_EQ(guest->color.Get(), "Red");
+        EXPECT_EQ(phone->Manager().GetBoard()->size.Get(), 9);
+        EXPECT_EQ(phone->Manager().GetDeck()->size.Get(), 54 - 9 - 5 - 3);
+    }
+    const Board& board = *demo.Host().Manager().GetBoard();
+    int faceDown = 0;
+    for (int k = 0; k < board.size.Get(); ++k) faceDown += board.GetCard(k)->IsFacingVerso();
+    EXPECT_GT(faceDown, 0);
+    EXPECT_LT(faceDown, board.size.Get());
+    EXPECT_EQ(CardsMoving(demo.Host().GetWorld()), 1);
+    const Card& gliding = *board.GetCard(0);
+    EXPECT_TRUE(gliding.isMoving);
+    EXPECT_TRUE(gliding.marker.enabled);
+}
+
+}  // namespace
+}  // namespace felt
