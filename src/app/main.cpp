@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/HeadlessGame.h"
 #include "app/ScreenshotMode.h"
 #include "app/WindowMode.h"
 #include "platform/resources/Resources.h"
@@ -26,6 +27,35 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 8192 && height <= 8192;
 }
 
+// The flags of a headless phone, and those that set the network in every mode.
+void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bool& join) {
+    app.add_flag("--headless", headless, "Run without a window: host or join a room and print its history");
+    app.add_flag("--host", o.host, "Headless: host a room and advertise it on the network");
+    app.add_flag("--join", join, "Headless: join the first room found on the network");
+    app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
+    app.add_option("--room", o.roomName, "Headless host: the room's name");
+    app.add_option("--players", o.players, "Headless host: the player limit, 1 to 16")->check(CLI::Range(1, 16));
+    app.add_option("--deck", o.deck, "Headless host: the deck, deck_1 to deck_5");
+    app.add_option("--name", o.name, "Headless: the player's name");
+    app.add_option("--color", o.color, "Headless: the player's colour");
+    app.add_option("--port", o.port, "TCP port of a hosted room")->capture_default_str();
+    app.add_option("--discovery-port", o.discovery.port, "UDP port of room discovery")->capture_default_str();
+    app.add_option("--broadcast", o.discovery.broadcastAddress, "Address the room search is sent to")
+        ->capture_default_str();
+    app.add_option("--handshake", o.discovery.handshake, "Number that phones of one program share in discovery");
+}
+
+int RunHeadless(felt::HeadlessOptions options, bool join) {
+    options.host = !join;
+    felt::HeadlessGame game(std::move(options), [](const std::string& line) { std::cout << line << std::endl; });
+    std::string error;
+    if (!game.Start(error)) {
+        std::cerr << "felt: " << error << "\n";
+        return 1;
+    }
+    return game.RunUntilInterrupted();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,12 +72,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--assets", assets, "The assets folder (default: the one beside the program)");
     app.add_option("--frames", frames, "Close the window after this many frames (0: when it is closed)");
+    felt::HeadlessOptions headlessOptions;
+    bool headless = false, join = false;
+    AddNetworkFlags(app, headlessOptions, headless, join);
     CLI11_PARSE(app, argc, argv);
 
     if (showVersion) {
         std::cout << felt::Constants::APP_VERSION << "\n";
         return 0;
     }
+    if (headless) return RunHeadless(std::move(headlessOptions), join);
     int width = 0, height = 0;
     if (!ParseSize(size, width, height)) {
         std::cerr << "felt: --size wants WIDTHxHEIGHT, such as 1600x800\n";
