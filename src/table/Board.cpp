@@ -25,11 +25,6 @@ void Board::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(size);
 }
 
-void Board::OnChangedChain() {
-    RequestUpdate();
-    RequestCardsUpdate();
-}
-
 void Board::UpdateCardsIndex() {
     TableContext* context = Context();
     if (context == nullptr || !hasFirstCardId.Get()) return;

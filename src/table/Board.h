@@ -38,9 +38,6 @@ protected:
     bool HasFirstCard() const override { return hasFirstCardId.Get(); }
     std::uint32_t FirstCardId() const override { return firstCardId.Get(); }
     void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
-
-private:
-    void OnChangedChain();
 };
 
 }  // namespace felt

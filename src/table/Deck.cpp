@@ -36,11 +36,6 @@ void Deck::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(size);
 }
 
-void Deck::OnChangedChain() {
-    RequestUpdate();
-    RequestCardsUpdate();
-}
-
 bool Deck::IsFacingVerso() const {
     const float x = std::fmod(deckContainer.localRotation.EulerAngles().y + 360.0f, 360.0f);
     return 90 < x && x < 270;

@@ -50,10 +50,6 @@ protected:
     bool HasFirstCard() const override { return hasFirstCardId.Get(); }
     std::uint32_t FirstCardId() const override { return firstCardId.Get(); }
     void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
-
-private:
-    // Every field's reaction: refresh the deck, then its cards.
-    void OnChangedChain();
 };
 
 }  // namespace felt

@@ -36,11 +36,6 @@ void Hand::OnChangedName() { OnChangedPlayerDetails(color.Get()); }
 
 void Hand::OnChangedColor() { OnChangedPlayerDetails(name.Get()); }
 
-void Hand::OnChangedChain() {
-    RequestUpdate();
-    RequestCardsUpdate();
-}
-
 void Hand::OnChangedSize() {
     OnChangedChain();
     if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);

@@ -53,7 +53,6 @@ protected:
 private:
     void OnChangedName();
     void OnChangedColor();
-    void OnChangedChain();
     void OnChangedSize();
     // The player board entry, then the join announcement once name and colour are both known.
     void OnChangedPlayerDetails(const std::string& other);

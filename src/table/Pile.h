@@ -27,6 +27,11 @@ public:
 protected:
     explicit Pile(Scene& scene) : scene_(scene) {}
 
+    // The reaction of the chain fields: refresh the pile, then its cards.
+    void OnChangedChain() {
+        RequestUpdate();
+        RequestCardsUpdate();
+    }
     virtual bool HasFirstCard() const = 0;
     virtual std::uint32_t FirstCardId() const = 0;
     // Visits the chain in order, at most as many cards as the game has.
