@@ -39,6 +39,8 @@ HostCommands& CommandReceiver::BodiesOf(NetId playerId) {
     return *bodies;
 }
 
+void CommandReceiver::Forget(NetId playerId) { bodies_.erase(playerId); }
+
 void CommandReceiver::Refuse(const Call& call, const std::string& why) const {
     Log("Refused " + std::string(CommandName(call.code)) + " from connection " + std::to_string(call.sender) + ": " +
         why);

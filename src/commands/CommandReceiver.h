@@ -28,6 +28,8 @@ public:
     void HandleCommand(ConnectionId sender, NetId playerId, CommandCode code, Reader& args);
     // The host-side bodies of one player's commands, made on first use.
     HostCommands& BodiesOf(NetId playerId);
+    // Drops the bodies of a player who has left.
+    void Forget(NetId playerId);
 
     std::function<void(const std::string&)> log;
 

@@ -1,5 +1,6 @@
 #include "session/CustomNetworkManager.h"
 
+#include "commands/CommandReceiver.h"
 #include "commands/Commands.h"
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
@@ -54,6 +55,7 @@ void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
     // The hand goes, and the cards in it with it: they have been replaced on the board.
     for (NetId card : cards) scene_.GetWorld().Destroy(card);
     scene_.GetWorld().Destroy(playerId);
+    if (CommandReceiver* receiver = scene_.Get<CommandReceiver>()) receiver->Forget(playerId);
     commands->CmdSetAllHandsOnSceneManager();
     commands->CmdSetAllCardsOnSceneManager();
 }

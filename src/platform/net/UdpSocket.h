@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/NetLimits.h"
 #include "platform/net/UdpEndpoint.h"
 #include "platform/net/UdpEvent.h"
 
@@ -19,7 +20,7 @@ namespace felt {
 
 class UdpSocket {
   public:
-    static constexpr std::size_t kMaxDatagramsPerPoll = 64;
+    static constexpr std::size_t kMaxDatagramsPerPoll = NetLimits::kMaxDatagramsPerPoll;
 
     UdpSocket();
     UdpSocket(const UdpSocket&) = delete;
