@@ -1,6 +1,9 @@
 #include "commands/BroadcastReceiver.h"
 
+#include <iostream>
+
 #include "audio/AudioManager.h"
+#include "commands/Commands.h"
 #include "commands/HistoryArguments.h"
 #include "history/HistoryManager.h"
 #include "platform/net/Reader.h"
@@ -13,7 +16,20 @@
 
 namespace felt {
 
+void BroadcastReceiver::Log(const std::string& line) const {
+    if (log) {
+        log(line);
+    } else {
+        std::cerr << line << "\n";
+    }
+}
+
 void BroadcastReceiver::HandleBroadcast(BroadcastCode code, Reader& args) {
+    // Broadcasts are for phones that take part as players.
+    if (!Commands::GetCommands(scene_)) {
+        Log("RPC " + std::string(BroadcastName(code)) + " called on server.");
+        return;
+    }
     SceneManager* registry = scene_.Get<SceneManager>();
     if (const int arity = HistoryArguments::ArityOf(code); arity > 0) {
         HistoryArguments history;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "commands/CommandCode.h"
 
@@ -19,10 +21,14 @@ public:
     // Arguments that do not read are dropped with the broadcast.
     void HandleBroadcast(BroadcastCode code, Reader& args);
 
+    // Where the wrong-side message goes; standard error when unset.
+    std::function<void(const std::string&)> log;
+
 private:
     void AddHistory(BroadcastCode code, const HistoryArguments& args);
     void PlaySound(std::int32_t soundType);
     void PlayShuffleAnimation();
+    void Log(const std::string& line) const;
 
     Scene& scene_;
 };
