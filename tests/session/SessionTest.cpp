@@ -158,6 +158,19 @@ TEST_F(SessionTest, ALeavingPlayersCardsComeBackAndHisHoldIsReleased) {
     EXPECT_FALSE(bo.GetScene().Get<CustomNetworkManager>()->disconnectedScreenDue);  // he asked to leave
 }
 
+TEST_F(SessionTest, TheHostsOwnCommandRunsInsideTheCallAClientsWhenItArrives) {
+    SceneManager& host = room.Host().Manager();
+    const NetId boardId = host.GetBoard()->GetNetId();
+    Own(room.Host()).CmdAddCardToBoard(host.GetDeck()->GetTopCard()->GetNetId(), boardId, {1, 1, 0});
+    EXPECT_EQ(host.GetBoard()->size.Get(), 1);
+    ASSERT_TRUE(room.Settle());
+    SceneManager& ana = Client(0).Manager();
+    Own(Client(0)).CmdAddCardToBoard(ana.GetDeck()->GetTopCard()->GetNetId(), boardId, {2, 2, 0});
+    EXPECT_EQ(host.GetBoard()->size.Get(), 1);
+    ASSERT_TRUE(room.Settle());
+    EXPECT_EQ(host.GetBoard()->size.Get(), 2);
+}
+
 TEST_F(SessionTest, ForgedCommandsChangeNothing) {
     PhoneScene& ana = Client(0);
     const NetId me = OwnHand(ana).GetNetId();
