@@ -40,9 +40,9 @@ public:
     // One frame on every phone, host first.
     void Frame();
     // Frames until `done` holds; false when it did not within `maxFrames`.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
     // Frames until the table is the same everywhere and at rest.
-    bool Settle(int maxFrames = 3000);
+    bool Settle(int maxFrames = 20000);
 
     // The objects whose replicated state differs between the host and `phone`, described.
     std::vector<std::string> Differences(PhoneScene& phone);

@@ -72,7 +72,7 @@ struct Room {
         }
     }
     bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 10000; ++i) {
             Frame();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

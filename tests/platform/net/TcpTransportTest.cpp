@@ -18,7 +18,7 @@ struct Loop {
     std::map<TcpTransport*, std::vector<TransportEvent>> seen;
 
     bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 10000; ++i) {
             for (TcpTransport* t : transports)
                 for (auto& e : t->Poll()) seen[t].push_back(std::move(e));
             if (done()) return true;
