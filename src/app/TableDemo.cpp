@@ -36,9 +36,10 @@ constexpr Vec3 kGlideTarget{9.2f, -1.6f, -12};
 constexpr float kGlideSeconds = 0.1f;  // caught halfway
 }  // namespace
 
-TableDemo::TableDemo(int width, int height) {
+TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio) {
     PhoneOptions hostOptions;
     hostOptions.seed = kSeed;
+    hostOptions.audio = std::move(hostAudio);
     host_ = std::make_unique<PhoneScene>(std::move(hostOptions));
     guest_ = std::make_unique<PhoneScene>();
     host_->GetScene().Emplace<TableRandom>(kSeed);

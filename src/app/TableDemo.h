@@ -11,6 +11,7 @@
 
 #include "app/PhoneScene.h"
 #include "app/PhoneView.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/math/Vec3.h"
 
 namespace felt {
@@ -22,8 +23,9 @@ class TableDemo {
   public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    // The host's view is fitted to a width x height screen.
-    TableDemo(int width, int height);
+    // The host's view is fitted to a width x height screen; the host plays its sounds on
+    // `hostAudio` (silent when none).
+    TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio = nullptr);
     ~TableDemo();
 
     PhoneScene& Host() { return *host_; }

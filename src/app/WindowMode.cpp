@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/TableDemo.h"
+#include "platform/audio/OpenAudioDevice.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/resources/Resources.h"
@@ -23,7 +24,8 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         std::cerr << "felt: cannot open a window: " << window.Error() << "\n";
         return 1;
     }
-    TableDemo demo(window.Width(), window.Height());
+    TableDemo demo(window.Width(), window.Height(),
+                   OpenAudioDevice(assets, [](const std::string& line) { std::cerr << "felt: " << line << "\n"; }));
     demo.Play();
     FrameDrawer drawer;
     using Clock = std::chrono::steady_clock;
