@@ -18,6 +18,10 @@
 
 namespace felt {
 
+namespace {
+constexpr const char* kMalformed = "its arguments do not read";
+}  // namespace
+
 CommandReceiver::CommandReceiver(Scene& scene) : scene_(scene) {}
 
 CommandReceiver::~CommandReceiver() = default;
@@ -39,11 +43,13 @@ HostCommands& CommandReceiver::BodiesOf(NetId playerId) {
     return *bodies;
 }
 
-void CommandReceiver::Forget(NetId playerId) { bodies_.erase(playerId); }
+void CommandReceiver::Forget(NetId playerId) {
+    bodies_.erase(playerId);
+}
 
 void CommandReceiver::Refuse(const Call& call, const std::string& why) const {
-    Log("Refused " + std::string(CommandName(call.code)) + " from connection " + std::to_string(call.sender) + ": " +
-        why);
+    Log("Refused " + std::string(CommandName(call.code)) + " from connection " + std::to_string(call.sender) +
+        ": " + why);
 }
 
 bool CommandReceiver::Refused(const Call& call, const std::string& why) const {
@@ -53,7 +59,8 @@ bool CommandReceiver::Refused(const Call& call, const std::string& why) const {
 
 void CommandReceiver::HandleCommand(ConnectionId sender, NetId playerId, CommandCode code, Reader& args) {
     const Call call{sender, playerId, code, args};
-    const bool known = RunSetupCommand(call) || RunTableCommand(call) || RunPlayerCommand(call) || RunRelay(call);
+    const bool known =
+        RunSetupCommand(call) || RunTableCommand(call) || RunPlayerCommand(call) || RunRelay(call);
     if (!known) Refuse(call, "no such command");
 }
 
@@ -66,7 +73,8 @@ bool CommandReceiver::CardOfAnotherHand(const Call& call, std::uint32_t cardId) 
 
 bool CommandReceiver::RunSetupCommand(const Call& call) {
     using C = CommandCode;
-    const bool setup = (call.code >= C::CmdInitGame && call.code <= C::CmdInitGameObjects) || call.code == C::CmdSortDeck;
+    const bool setup =
+        (call.code >= C::CmdInitGame && call.code <= C::CmdInitGameObjects) || call.code == C::CmdSortDeck;
     if (!setup) return false;
     if (call.Remote()) {
         Refuse(call, "the table is set up by the host");
@@ -74,25 +82,41 @@ bool CommandReceiver::RunSetupCommand(const Call& call) {
     }
     HostCommands& bodies = BodiesOf(call.playerId);
     switch (call.code) {
-        case C::CmdInitGame: bodies.CmdInitGame(); break;
-        case C::CmdInstantiateBoard: bodies.CmdInstantiateBoard(); break;
+        case C::CmdInitGame:
+            bodies.CmdInitGame();
+            break;
+        case C::CmdInstantiateBoard:
+            bodies.CmdInstantiateBoard();
+            break;
         case C::CmdInstantiateDeck: {
             bool visible = true;
-            if (call.args.ReadBool(visible)) bodies.CmdInstantiateDeck(visible);
+            if (!call.args.ReadBool(visible)) return Refused(call, kMalformed);
+            bodies.CmdInstantiateDeck(visible);
             break;
         }
         case C::CmdInstantiateCard: {
             std::string id;
             std::int32_t initialIndex = 0;
-            if (call.args.ReadString(id) && call.args.ReadPackedInt32(initialIndex))
-                bodies.CmdInstantiateCard(id, initialIndex);
+            if (!call.args.ReadString(id) || !call.args.ReadPackedInt32(initialIndex))
+                return Refused(call, kMalformed);
+            bodies.CmdInstantiateCard(id, initialIndex);
             break;
         }
-        case C::CmdInstantiateAllCards: bodies.CmdInstantiateAllCards(); break;
-        case C::CmdSpawnGameObjects: bodies.CmdSpawnGameObjects(); break;
-        case C::CmdSpawnMissingCards: bodies.CmdSpawnMissingCards(); break;
-        case C::CmdInitGameObjects: bodies.CmdInitGameObjects(); break;
-        default: bodies.CmdSortDeck(); break;
+        case C::CmdInstantiateAllCards:
+            bodies.CmdInstantiateAllCards();
+            break;
+        case C::CmdSpawnGameObjects:
+            bodies.CmdSpawnGameObjects();
+            break;
+        case C::CmdSpawnMissingCards:
+            bodies.CmdSpawnMissingCards();
+            break;
+        case C::CmdInitGameObjects:
+            bodies.CmdInitGameObjects();
+            break;
+        default:
+            bodies.CmdSortDeck();
+            break;
     }
     return true;
 }
@@ -105,54 +129,66 @@ bool CommandReceiver::RunTableCommand(const Call& call) {
     switch (call.code) {
         case C::CmdAddCardToHand: {
             std::int32_t index = 0;
-            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId) || !a.ReadPackedInt32(index)) break;
+            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId) || !a.ReadPackedInt32(index))
+                return Refused(call, kMalformed);
             if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
             bodies().AddCardToHand(cardId, pileId, index);
             break;
         }
         case C::CmdAddCardToDeck:
-            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId)) break;
+            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId)) return Refused(call, kMalformed);
             if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
             bodies().AddCardToDeck(cardId, pileId);
             break;
         case C::CmdAddCardToBoard: {
             Vec3 xyr;
-            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId) || !a.ReadVec3(xyr)) break;
+            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId) || !a.ReadVec3(xyr))
+                return Refused(call, kMalformed);
             if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
             bodies().AddCardToBoard(cardId, pileId, xyr);
             break;
         }
         case C::CmdFlipCard:
-            if (!a.ReadPackedUInt32(cardId)) break;
+            if (!a.ReadPackedUInt32(cardId)) return Refused(call, kMalformed);
             if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
             bodies().CmdFlipCard(cardId);
             break;
-        case C::CmdFlipDeck: bodies().CmdFlipDeck(); break;
-        case C::CmdShuffleDeck: bodies().CmdShuffleDeck(); break;
-        case C::CmdResetGame: bodies().CmdResetGame(); break;
-        default: return false;
+        case C::CmdFlipDeck:
+            bodies().CmdFlipDeck();
+            break;
+        case C::CmdShuffleDeck:
+            bodies().CmdShuffleDeck();
+            break;
+        case C::CmdResetGame:
+            bodies().CmdResetGame();
+            break;
+        default:
+            return false;
     }
     return true;
 }
 
 bool CommandReceiver::RunPlayerCommand(const Call& call) {
     using C = CommandCode;
-    if (call.code != C::CmdSetHandName && call.code != C::CmdSetHandColor && call.code != C::CmdSetHandHoldingCard)
+    if (call.code != C::CmdSetHandName && call.code != C::CmdSetHandColor &&
+        call.code != C::CmdSetHandHoldingCard)
         return false;
     Reader& a = call.args;
     SceneManager* registry = scene_.Get<SceneManager>();
     if (call.code == C::CmdSetHandHoldingCard) {
         std::uint32_t handId = 0, cardId = 0;
         bool held = false;
-        if (!a.ReadPackedUInt32(handId) || !a.ReadPackedUInt32(cardId) || !a.ReadBool(held)) return true;
-        if (call.Remote() && handId != call.playerId) return Refused(call, "a player holds cards only for himself");
+        if (!a.ReadPackedUInt32(handId) || !a.ReadPackedUInt32(cardId) || !a.ReadBool(held))
+            return Refused(call, kMalformed);
+        if (call.Remote() && handId != call.playerId)
+            return Refused(call, "a player holds cards only for himself");
         if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
         BodiesOf(call.playerId).CmdSetHandHoldingCard(handId, cardId, held);
         return true;
     }
     std::string text;
     std::uint32_t handId = 0;
-    if (!a.ReadString(text) || !a.ReadPackedUInt32(handId)) return true;
+    if (!a.ReadString(text) || !a.ReadPackedUInt32(handId)) return Refused(call, kMalformed);
     if (call.Remote() && handId != call.playerId) return Refused(call, "a player names only himself");
     Hand* hand = registry ? registry->FindHand(handId) : nullptr;
     if (hand == nullptr) return true;
@@ -172,8 +208,9 @@ bool CommandReceiver::RunRelay(const Call& call) {
     Broadcasts broadcasts(scene_, call.playerId);
     if (const int arity = HistoryArguments::ArityOf(call.code); arity > 0) {
         HistoryArguments history;
-        if (!history.Read(call.args, arity)) return true;
-        if (call.Remote() && history.playerId != call.playerId) return Refused(call, "a player acts only as himself");
+        if (!history.Read(call.args, arity)) return Refused(call, kMalformed);
+        if (call.Remote() && history.playerId != call.playerId)
+            return Refused(call, "a player acts only as himself");
         Writer args;
         history.Write(args, arity);
         broadcasts.Send(HistoryArguments::BroadcastOf(call.code), args);
@@ -182,15 +219,20 @@ bool CommandReceiver::RunRelay(const Call& call) {
     switch (call.code) {
         case C::CmdPlaySoundOnAllClient: {
             std::int32_t soundType = 0;
-            if (!call.args.ReadPackedInt32(soundType)) return true;
+            if (!call.args.ReadPackedInt32(soundType)) return Refused(call, kMalformed);
             Writer args;
             args.WritePackedInt32(soundType);
             broadcasts.Send(BroadcastCode::RpcPlaySound, args);
             return true;
         }
-        case C::CmdSetAllHandsOnSceneManager: broadcasts.Send(BroadcastCode::RpcSetAllHandsOnSceneManager, Writer{}); return true;
-        case C::CmdSetAllCardsOnSceneManager: broadcasts.Send(BroadcastCode::RpcSetAllCardsOnSceneManager, Writer{}); return true;
-        default: return false;
+        case C::CmdSetAllHandsOnSceneManager:
+            broadcasts.Send(BroadcastCode::RpcSetAllHandsOnSceneManager, Writer{});
+            return true;
+        case C::CmdSetAllCardsOnSceneManager:
+            broadcasts.Send(BroadcastCode::RpcSetAllCardsOnSceneManager, Writer{});
+            return true;
+        default:
+            return false;
     }
 }
 

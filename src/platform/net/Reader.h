@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec2.h"
@@ -25,6 +26,8 @@ class Reader {
     static constexpr std::size_t kMaxStringBytes = Writer::kMaxStringBytes;
 
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    // The reader keeps no copy, so a temporary buffer would be gone before the first read.
+    explicit Reader(std::vector<std::uint8_t>&&) = delete;
 
     bool ReadByte(std::uint8_t& out);
     // A view of the next `count` bytes, valid as long as the span given to the constructor.
