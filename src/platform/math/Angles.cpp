@@ -7,6 +7,7 @@ namespace felt {
 namespace {
 // Quadrant index when degrees is a whole multiple of 90, else -1.
 int RightAngleQuadrant(double degrees) {
+    if (!std::isfinite(degrees)) return -1;
     const double quarters = degrees / 90.0;
     if (quarters != std::floor(quarters)) return -1;
     const double q = std::fmod(quarters, 4.0);

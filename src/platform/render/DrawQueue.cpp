@@ -49,7 +49,7 @@ void DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite) {
         corners[i] = {
             camera.inverseRotation * (position + rotation * Vec3::Scale(scale, local[i]) - camera.position),
             uv[i]};
-    if (OutsideView(camera, corners)) return;
+    if (!Finite(corners) || OutsideView(camera, corners)) return;
 
     DrawItem item{&sprite, vertices_.size(), 0, Vec3::Distance(position, camera.position)};
     const int n = GridSize(camera, corners);
@@ -67,6 +67,14 @@ void DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite) {
     }
     item.vertexCount = vertices_.size() - item.firstVertex;
     if (item.vertexCount > 0) items_.push_back(item);
+}
+
+bool DrawQueue::Finite(const ViewPoint (&corners)[4]) {
+    // A picture placed at an infinite or undefined point (a broken host can send one) has no
+    // place on screen.
+    return std::all_of(std::begin(corners), std::end(corners), [](const ViewPoint& p) {
+        return std::isfinite(p.view.x) && std::isfinite(p.view.y) && std::isfinite(p.view.z);
+    });
 }
 
 bool DrawQueue::OutsideView(const CameraFrame& camera, const ViewPoint (&corners)[4]) {
@@ -96,7 +104,7 @@ int DrawQueue::GridSize(const CameraFrame& camera, const ViewPoint (&corners)[4]
     // Drawn flat, a slanted picture bends at its diagonal by about the depth ratio.
     const float ratio = farthest / nearest - 1;
     if (ratio < 0.002f) return 1;
-    return std::clamp(int(std::ceil(ratio * 40)), 2, kMaxGrid);
+    return int(std::clamp(std::ceil(ratio * 40), 2.0f, float(kMaxGrid)));
 }
 
 void DrawQueue::AddCell(const CameraFrame& camera, const ViewPoint (&cell)[4]) {

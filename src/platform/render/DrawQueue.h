@@ -36,6 +36,7 @@ class DrawQueue {
     };
 
     void Add(const CameraFrame& camera, const SpriteRenderer& sprite);
+    static bool Finite(const ViewPoint (&corners)[4]);
     static bool OutsideView(const CameraFrame& camera, const ViewPoint (&corners)[4]);
     static int GridSize(const CameraFrame& camera, const ViewPoint (&corners)[4]);
     void AddCell(const CameraFrame& camera, const ViewPoint (&cell)[4]);
