@@ -4,7 +4,6 @@
 
 #include <random>
 
-#include "commands/TableInvariants.h"
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
 #include "support/HostTable.h"
