@@ -10,6 +10,7 @@
 #include "app/PhoneView.h"
 #include "catalogue/DeckBuilder.h"
 #include "session/SceneManager.h"
+#include "support/TableFixture.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"
@@ -30,19 +31,6 @@ T& Spawn(World& world, bool localPlayer = false) {
     identity.isServer = identity.isClient = true;
     identity.isLocalPlayer = localPlayer;
     return *world.Find<T>(world.Spawn(T::kTemplateName, identity)->GetNetId());
-}
-
-// Host writes that make `cards` the chain of a pile.
-void Link(const std::vector<Card*>& cards, const char* ownerType, std::uint32_t ownerId) {
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        Card& card = *cards[k];
-        card.ownerType.Set(ownerType);
-        card.ownerId.Set(ownerId);
-        card.hasPrevCardId.Set(k > 0);
-        if (k > 0) card.prevCardId.Set(cards[k - 1]->GetNetId());
-        card.hasNextCardId.Set(k + 1 < cards.size());
-        if (k + 1 < cards.size()) card.nextCardId.Set(cards[k + 1]->GetNetId());
-    }
 }
 
 class FullTable {
@@ -98,26 +86,11 @@ class FullTable {
             from += n;
             return part;
         };
-        const auto onBoard = take(kOnBoard);
-        Link(onBoard, "board", board->GetNetId());
-        board->hasFirstCardId.Set(true);
-        board->firstCardId.Set(onBoard.front()->GetNetId());
-        board->size.Set(kOnBoard);
-        const auto inDeck = take(kInDeck);
-        Link(inDeck, "deck", deck->GetNetId());
-        deck->hasFirstCardId.Set(true);
-        deck->firstCardId.Set(inDeck.front()->GetNetId());
-        deck->hasLastCardId.Set(true);
-        deck->lastCardId.Set(inDeck.back()->GetNetId());
-        deck->size.Set(kInDeck);
+        test::TableFixture::LinkBoard(*board, take(kOnBoard));
+        test::TableFixture::LinkDeck(*deck, take(kInDeck));
         const int perHand = (kCards - kOnBoard - kInDeck) / kHands;
-        for (Hand* hand : hands) {
-            const auto held = take(hand == hands.back() ? int(cards.end() - from) : perHand);
-            Link(held, "hand", hand->GetNetId());
-            hand->hasFirstCardId.Set(true);
-            hand->firstCardId.Set(held.front()->GetNetId());
-            hand->size.Set(std::int32_t(held.size()));
-        }
+        for (Hand* hand : hands)
+            test::TableFixture::LinkHand(*hand, take(hand == hands.back() ? int(cards.end() - from) : perHand));
     }
 };
 
