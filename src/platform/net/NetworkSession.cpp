@@ -133,7 +133,7 @@ void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const 
     Writer writer = Header(SessionMessage::Broadcast, target);
     writer.WritePackedUInt32(broadcast);
     writer.WriteBytes(args.Data());
-    ownBroadcasts_.push_back(writer.Data());
+    ownBroadcasts_.push_back({target, broadcast, args.Data()});
     pending_.push_back({SessionMessage::Broadcast, target, writer.Take()});
 }
 
@@ -156,17 +156,11 @@ void NetworkSession::RunBroadcast(NetId target, std::uint32_t broadcast, Reader&
 void NetworkSession::Poll() {
     if (role_ == Role::None) return;
     if (role_ == Role::Host) {
-        std::vector<std::vector<std::uint8_t>> own;
+        std::vector<OwnBroadcast> own;
         own.swap(ownBroadcasts_);
-        for (const auto& message : own) {
-            Reader reader(message);
-            std::uint8_t kind = 0;
-            NetId target = 0;
-            std::uint32_t broadcast = 0;
-            reader.ReadByte(kind);
-            reader.ReadPackedUInt32(target);
-            reader.ReadPackedUInt32(broadcast);
-            RunBroadcast(target, broadcast, reader);
+        for (const OwnBroadcast& b : own) {
+            Reader reader(b.args);
+            RunBroadcast(b.target, b.broadcast, reader);
         }
     }
     for (TransportEvent& event : transport_.Poll()) {

@@ -99,7 +99,12 @@ private:
     std::vector<ConnectionId> ready_;  // host: connections whose player exists
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
-    std::vector<std::vector<std::uint8_t>> ownBroadcasts_;  // host: run at the next poll
+    struct OwnBroadcast {
+        NetId target;
+        std::uint32_t broadcast;
+        std::vector<std::uint8_t> args;
+    };
+    std::vector<OwnBroadcast> ownBroadcasts_;  // host: run at the next poll
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
 };
