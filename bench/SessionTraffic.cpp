@@ -8,7 +8,7 @@
 
 #include "commands/Commands.h"
 #include "platform/net/NetworkSession.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
 #include "table/Card.h"

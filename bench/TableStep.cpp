@@ -9,7 +9,7 @@
 #include "app/PhoneScene.h"
 #include "app/PhoneView.h"
 #include "catalogue/DeckBuilder.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "support/TableFixture.h"
 #include "table/Board.h"
 #include "table/Card.h"

@@ -1,7 +1,14 @@
 # Fails when an include crosses a layer the wrong way: the engine layer includes no game header,
 # only platform/net includes asio, and only the drawing, input, audio, ui and resources folders of
-# the engine layer include SDL. Run by ctest as `cmake -DSRC=<src> -P LayerCheck.cmake`.
-set(game_folders table commands input feedback audio history session catalogue ui services app)
+# the engine layer include SDL, and game folders include nothing above them: the scene registry sits
+# below the commands and the session events above them. Run by ctest as
+# `cmake -DSRC=<src> -P LayerCheck.cmake`.
+set(game_folders table registry commands input feedback audio history session catalogue ui services app)
+# Each entry: a folder, then the folders above it that it may not include.
+set(upward_rules
+    "table registry commands session app"
+    "registry commands session app"
+    "commands session app")
 set(sdl_folders render input audio ui resources)
 set(violations "")
 
@@ -17,6 +24,17 @@ foreach(source IN LISTS sources)
         endif()
       endforeach()
     endif()
+    foreach(rule IN LISTS upward_rules)
+      string(REPLACE " " ";" rule "${rule}")
+      list(POP_FRONT rule folder)
+      if(rel MATCHES "^${folder}/")
+        foreach(above IN LISTS rule)
+          if(line MATCHES "\"${above}/")
+            list(APPEND violations "${rel}: ${line}")
+          endif()
+        endforeach()
+      endif()
+    endforeach()
     if(line MATCHES "<asio" AND NOT rel MATCHES "^platform/net/")
       list(APPEND violations "${rel}: ${line}")
     endif()

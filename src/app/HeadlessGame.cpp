@@ -7,8 +7,8 @@
 #include "catalogue/DeckBuilder.h"
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
+#include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
-#include "session/SceneManager.h"
 #include "table/Constants.h"
 #include "ui/Wordings.h"
 

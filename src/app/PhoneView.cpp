@@ -6,7 +6,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SecondaryCamera.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Constants.h"
 #include "table/TableCamera.h"
 #include "table/TableView.h"

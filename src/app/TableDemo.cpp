@@ -9,7 +9,7 @@
 #include "commands/Commands.h"
 #include "commands/TableRandom.h"
 #include "platform/net/NetworkSession.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"

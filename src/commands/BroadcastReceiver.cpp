@@ -8,7 +8,7 @@
 #include "history/HistoryManager.h"
 #include "platform/net/Reader.h"
 #include "platform/scene/Scene.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Deck.h"

@@ -6,7 +6,7 @@
 
 #include "commands/Turns.h"
 #include "platform/scene/Scene.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Constants.h"

@@ -10,7 +10,7 @@
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
 #include "platform/scene/Scene.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"

@@ -5,7 +5,7 @@
 #include "commands/Broadcasts.h"
 
 #include "platform/scene/Scene.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Constants.h"
 #include "table/Deck.h"
 #include "table/Hand.h"

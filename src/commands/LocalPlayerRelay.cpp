@@ -2,7 +2,7 @@
 
 #include "commands/Commands.h"
 #include "platform/scene/Scene.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Hand.h"
 
 namespace felt {

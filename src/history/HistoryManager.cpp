@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "platform/scene/Scene.h"
-#include "table/Hand.h"  // the registry's header needs it complete
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
+#include "table/Hand.h"
 #include "table/Constants.h"
 #include "ui/Wordings.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "commands/TableInvariants.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Card.h"
 #include "table/Hand.h"
 

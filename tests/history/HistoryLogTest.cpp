@@ -5,7 +5,7 @@
 
 #include "app/PhoneScene.h"
 #include "history/HistoryManager.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Hand.h"  // the registry's header needs it complete
 
 namespace felt {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/TableDemo.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/net/NetworkSession.h"
-#include "session/SceneManager.h"
 #include "platform/net/Writer.h"
+#include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"

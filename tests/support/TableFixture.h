@@ -11,7 +11,7 @@
 #include "app/PhoneScene.h"
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"

@@ -1,4 +1,4 @@
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 
 #include "input/FingerChecker.h"
 #include "input/TouchManager.h"
