@@ -7,9 +7,16 @@
 
 namespace felt {
 
-void LocalPlayerRelay::Step(const FrameTime&) {
+Hand* LocalPlayerRelay::FindLocalHand() const {
+    // The hand found last time, while it lasts, saves a search through every object each frame.
+    Hand* started = scene_.GetWorld().Find<Hand>(startedHand_);
+    if (started != nullptr && started->IsLocalPlayer()) return started;
     auto commands = Commands::GetCommands(scene_);
-    Hand* hand = commands ? scene_.GetWorld().Find<Hand>(commands->HandId()) : nullptr;
+    return commands ? scene_.GetWorld().Find<Hand>(commands->HandId()) : nullptr;
+}
+
+void LocalPlayerRelay::Step(const FrameTime&) {
+    Hand* hand = FindLocalHand();
     if (hand == nullptr) return;
     if (hand->GetNetId() != startedHand_) OnLocalHandStarted(*hand);
     SendMissingDetails(*hand);
@@ -25,6 +32,7 @@ void LocalPlayerRelay::OnLocalHandStarted(Hand& hand) {
 }
 
 void LocalPlayerRelay::SendMissingDetails(Hand& hand) {
+    if (!hand.name.Get().empty() && !hand.color.Get().empty()) return;
     const SceneManager* registry = scene_.Get<SceneManager>();
     if (registry == nullptr) return;
     Commands commands(scene_, hand.GetNetId());

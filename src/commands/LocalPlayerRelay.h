@@ -22,6 +22,7 @@ public:
     void AnnounceJoin(Hand& hand) override;
 
 private:
+    Hand* FindLocalHand() const;
     void OnLocalHandStarted(Hand& hand);
     void SendMissingDetails(Hand& hand);
 

@@ -68,10 +68,32 @@ std::vector<Card*> SceneManager::AllCards() {
     if (!cards.empty() && sized) return cards;
     cards = scene_.GetWorld().All<Card>();
     allCards_ = HandlesOf(cards);
+    ownersStale_ = true;
     return cards;
 }
 
-void SceneManager::SetAllCards(const std::vector<Card*>& cards) { allCards_ = HandlesOf(cards); }
+void SceneManager::SetAllCards(const std::vector<Card*>& cards) {
+    allCards_ = HandlesOf(cards);
+    ownersStale_ = true;
+}
+
+void SceneManager::IndexOwners() {
+    for (auto& [owner, ids] : owned_) ids.clear();  // keeps the buckets for the next time
+    for (Card* card : AllCards()) owned_[card->ownerId.Get()].push_back(card->GetNetId());
+    ownersStale_ = false;
+    ownersFrame_ = scene_.FrameCount();
+}
+
+std::vector<Card*> SceneManager::CardsOwnedBy(std::uint32_t pileId) {
+    if (ownersStale_ || ownersFrame_ != scene_.FrameCount()) IndexOwners();
+    std::vector<Card*> cards;
+    const auto it = owned_.find(pileId);
+    if (it == owned_.end()) return cards;
+    cards.reserve(it->second.size());
+    for (NetId id : it->second)
+        if (Card* card = FindCard(id); card != nullptr && card->ownerId.Get() == pileId) cards.push_back(card);
+    return cards;
+}
 
 // Every spawned card or hand is found and no destroyed one: the world answers that directly,
 // without scanning the cached arrays.

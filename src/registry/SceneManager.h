@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogue/DeckBuilder.h"
@@ -42,6 +43,8 @@ public:
     void SetAllHands(const std::vector<Hand*>& hands);
     std::vector<Card*> AllCards() override;
     void SetAllCards(const std::vector<Card*>& cards);
+    std::vector<Card*> CardsOwnedBy(std::uint32_t pileId) override;
+    void CardOwnerChanged() override { ownersStale_ = true; }
     Card* FindCard(std::uint32_t cardId) override;
     Hand* FindHand(std::uint32_t handId) override;
     Hand* LocalHand() const;
@@ -57,7 +60,14 @@ private:
     template <typename T>
     std::vector<Handle<T>> HandlesOf(const std::vector<T*>& objects) const;
 
+    void IndexOwners();
+
     Scene& scene_;
+    // Card ids by owner id, worked out again after an owner change and in every new frame (a
+    // client's own write of a field runs no reaction, so a change can pass unannounced).
+    std::unordered_map<std::uint32_t, std::vector<NetId>> owned_;
+    bool ownersStale_ = true;
+    std::uint64_t ownersFrame_ = 0;
     std::vector<Handle<Hand>> allHands_;
     std::vector<Handle<Card>> allCards_;
     Handle<Deck> deck_;

@@ -15,7 +15,7 @@ class Card;
 class Scene;
 class TableContext;
 
-class Board : public Pile {
+class Board final : public Pile {
 public:
     static constexpr const char* kTemplateName = "Board";
 

@@ -28,7 +28,7 @@ constexpr Vec3 kShadowOffset{0.18f, -0.26f, 0.001f};
 constexpr float kShadowScale = 1.15f;
 constexpr float kMarkerScale = 1.14f;
 
-float VerticalTurn(const Quat& q) { return q.EulerAngles().y; }
+float VerticalTurn(const Quat& q) { return q.EulerY(); }
 }  // namespace
 
 Card::Card(Scene& scene) : scene_(scene) {
@@ -56,7 +56,10 @@ void Card::SetPictures(std::string_view root) {
     back.texturePath = std::string(root) + back_image_path.Get();
 }
 
-TableContext* Card::Context() const { return scene_.Get<TableContext>(); }
+TableContext* Card::Context() const {
+    if (context_ == nullptr) context_ = scene_.Get<TableContext>();
+    return context_;
+}
 
 void Card::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(cardDefinitionId);
@@ -81,11 +84,21 @@ void Card::RequestUpdate() {
     if (updateRequestCount <= 1) ++updateRequestCount;
 }
 
+void Card::RequestPileUpdate() {
+    pileUpdateDue_ = true;
+    RequestUpdate();
+}
+
+void Card::OnChangedOwnerId() {
+    if (TableContext* context = Context()) context->CardOwnerChanged();
+    RequestPileUpdate();
+}
+
 void Card::OnChangedHandDraggingIt() {
     TableContext* context = Context();
     if (Hand* hand = context ? context->FindHand(handDraggingIt.Get()) : nullptr)
         draggingHand = Handle<Hand>(scene_.GetWorld(), hand->GetNetId());
-    RequestUpdate();
+    RequestPileUpdate();
 }
 
 bool Card::IsOwnedBy(Constants::Owner owner) const { return ownerType.Get() == Constants::ToString(owner); }
@@ -108,15 +121,43 @@ void Card::Step(const FrameTime& frame) {
     if (updateRequestCount > 0) {
         Refresh();
         --updateRequestCount;
+        resting_ = false;
     }
+    if (resting_ && StillAtRest()) return;
+    resting_ = false;
     UpdatePositionAndRotation(frame.deltaTime);
     UpdateHandHoldingCard();
 }
 
+bool Card::Swaying() const {
+    if (!IsOwnedBy(Constants::Owner::deck)) return false;
+    const Deck* deck = Context() ? Context()->GetDeck() : nullptr;
+    return deck != nullptr && deck->shufflingTimer > 0;
+}
+
+void Card::Rest() {
+    // A held card follows the finger and its marker; a swaying one moves with the deck's clock.
+    if (isBeeingDragged.Get() || Swaying()) return;
+    resting_ = true;
+    rest_ = {transform.localPosition, transform.localRotation, targetPosition, targetRotation, currentIndex};
+}
+
+bool Card::StillAtRest() const {
+    return transform.localPosition == rest_.position && transform.localRotation == rest_.rotation &&
+           targetPosition == rest_.target && targetRotation == rest_.targetRotation &&
+           currentIndex == rest_.index && !isBeeingDragged.Get();
+}
+
 void Card::Refresh() {
     if (Context() == nullptr || !UpdateOwner()) return;
-    UpdateTargetPositionAndRotation();
-    UpdateCardShadow();
+    const Hand* hand = OwningHand();
+    UpdateTargets(hand);
+    UpdateShadow(hand);
+}
+
+const Hand* Card::OwningHand() const {
+    TableContext* context = Context();
+    return context && IsOwnedBy(Constants::Owner::hand) ? context->FindHand(ownerId.Get()) : nullptr;
 }
 
 void Card::SetPicturesAndTouch(bool shown, bool touchable) {
@@ -130,32 +171,36 @@ bool Card::UpdateOwner() {
     if (IsOwnedBy(Constants::Owner::deck)) {
         Deck* deck = context.GetDeck();
         if (deck == nullptr) return false;
-        deck->RequestUpdate();
+        if (pileUpdateDue_) deck->RequestUpdate();
         SetPicturesAndTouch(true, false);
         transform.SetParent(&deck->deckContainer, true);
         transform.localScale = {kDeckScale, kDeckScale, kDeckScale};
     } else if (IsOwnedBy(Constants::Owner::board)) {
         Board* board = context.GetBoard();
         if (board == nullptr) return false;
-        board->RequestUpdate();
+        if (pileUpdateDue_) board->RequestUpdate();
         SetPicturesAndTouch(true, true);
         transform.SetParent(&board->transform, true);
         transform.localScale = {kBoardScale, kBoardScale, kBoardScale};
     } else if (IsOwnedBy(Constants::Owner::hand)) {
         Hand* hand = context.FindHand(ownerId.Get());
         if (hand == nullptr) return false;
-        hand->RequestUpdate();
+        if (pileUpdateDue_) hand->RequestUpdate();
         transform.SetParent(&hand->transform, true);
         transform.localScale = {kHandScale, kHandScale, kHandScale};
         // Other players' hand cards are neither drawn nor touchable here.
         SetPicturesAndTouch(hand->IsLocalPlayer(), hand->IsLocalPlayer());
     }
-    if (Hand* holder = draggingHand.Get()) holder->RequestUpdate();
+    if (pileUpdateDue_)
+        if (Hand* holder = draggingHand.Get()) holder->RequestUpdate();
+    pileUpdateDue_ = false;
     if (TableBlur* blur = scene_.Get<TableBlur>()) blur->FixCardBlur(*this);
     return true;
 }
 
-void Card::UpdateTargetPositionAndRotation() {
+void Card::UpdateTargetPositionAndRotation() { UpdateTargets(OwningHand()); }
+
+void Card::UpdateTargets(const Hand* hand) {
     const Vec3 turn = rotation.Get().EulerAngles();
     if (IsOwnedBy(Constants::Owner::board)) {
         targetPosition = {position.Get().x, position.Get().y, 0};
@@ -164,25 +209,29 @@ void Card::UpdateTargetPositionAndRotation() {
         targetPosition = {0, 0, 0};
         targetRotation = Quat::Euler(0, turn.y, 0);
     } else if (IsOwnedBy(Constants::Owner::hand)) {
-        targetPosition = GetCardPositionInHand();
+        targetPosition = PositionInHand(hand);
         targetRotation = Quat::Euler(0, turn.y, 0);
     }
 }
 
-void Card::UpdateCardShadow() {
+void Card::UpdateCardShadow() { UpdateShadow(OwningHand()); }
+
+void Card::UpdateShadow(const Hand* hand) {
     if (IsOwnedBy(Constants::Owner::board)) {
         shadow.enabled = true;
     } else if (IsOwnedBy(Constants::Owner::deck)) {
         shadow.enabled = false;
     } else if (IsOwnedBy(Constants::Owner::hand)) {
-        const Hand* hand = Context()->FindHand(ownerId.Get());
         if (hand != nullptr) shadow.enabled = hand->IsLocalPlayer();
     }
 }
 
 Vec3 Card::GetCardPositionInHand() const {
     TableContext* context = Context();
-    const Hand* hand = context ? context->FindHand(ownerId.Get()) : nullptr;
+    return PositionInHand(context ? context->FindHand(ownerId.Get()) : nullptr);
+}
+
+Vec3 Card::PositionInHand(const Hand* hand) const {
     if (hand == nullptr || !hand->IsLocalPlayer()) return {};
     using C = Constants;
     const float n = float(hand->size.Get());
@@ -228,7 +277,10 @@ void Card::UpdatePositionAndRotation(float deltaTime) {
     const float distance = Vec3::Distance(currentPosition, goal);
     const float angle = Quat::Angle(currentRotation, targetRotation);
     isMoving = distance > 0.1f || angle > 1.0f;
-    if (distance == 0 && angle == 0) return;
+    if (distance == 0 && angle == 0) {
+        Rest();
+        return;
+    }
     transform.localPosition = Vec3::MoveTowards(currentPosition, goal, Constants::CARD_MOVEMENT_SPEED * deltaTime);
     transform.localRotation =
         Quat::RotateTowards(currentRotation, targetRotation, Constants::CARD_ROTATION_SPEED * deltaTime);

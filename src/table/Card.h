@@ -25,7 +25,7 @@ class Hand;
 class Scene;
 class TableContext;
 
-class Card : public NetworkObject {
+class Card final : public NetworkObject {
 public:
     static constexpr const char* kTemplateName = "Card";
 
@@ -66,6 +66,9 @@ public:
 
     // One more pending refresh, never more than two.
     void RequestUpdate();
+    // Runs the motion step again from the next frame on, even when the card lies at rest (a
+    // shuffle starting moves cards at rest).
+    void Wake() { resting_ = false; }
     // Whether this phone shows the card's back, from its displayed rotation.
     bool IsFacingVerso() const;
     const std::string& GetName(std::string_view language) const;
@@ -92,24 +95,50 @@ protected:
     void Serialize(SyncSerializer& serializer, ConnectionId observer) override;
 
 private:
-    void OnChangedOwnerType() { RequestUpdate(); }
-    void OnChangedOwnerId() { RequestUpdate(); }
+    void OnChangedOwnerType() { RequestPileUpdate(); }
+    void OnChangedOwnerId();
     void OnChangedPosition() { RequestUpdate(); }
     void OnChangedRotation() { RequestUpdate(); }
-    void OnChangedHasNextCardId() { RequestUpdate(); }
-    void OnChangedNextCardId() { RequestUpdate(); }
-    void OnChangedHasPrevCardId() { RequestUpdate(); }
-    void OnChangedPrevCardId() { RequestUpdate(); }
-    void OnChangedIsBeeingDragged() { RequestUpdate(); }
+    void OnChangedHasNextCardId() { RequestPileUpdate(); }
+    void OnChangedNextCardId() { RequestPileUpdate(); }
+    void OnChangedHasPrevCardId() { RequestPileUpdate(); }
+    void OnChangedPrevCardId() { RequestPileUpdate(); }
+    void OnChangedIsBeeingDragged() { RequestPileUpdate(); }
     void OnChangedHandDraggingIt();
+    // A refresh that also asks the card's pile (and its holder's hand) for theirs: the field
+    // changed is one the pile's layout reads. Other refreshes leave the piles alone, so that a pile
+    // and its cards do not keep asking each other for refreshes.
+    void RequestPileUpdate();
+    // At rest, the motion step is skipped while nothing it reads has changed.
+    void Rest();
+    bool StillAtRest() const;
+    bool Swaying() const;
 
     void Refresh();
+    // The refresh steps for a card in `hand` (none when the card is in no hand or the hand is
+    // not here), found once per refresh.
+    const Hand* OwningHand() const;
+    void UpdateTargets(const Hand* hand);
+    void UpdateShadow(const Hand* hand);
+    Vec3 PositionInHand(const Hand* hand) const;
     void SetPicturesAndTouch(bool shown, bool touchable);
     Vec3 MotionOffset(float verticalTurn) const;
     bool ShowsHeldMarker() const;
     TableContext* Context() const;
 
     Scene& scene_;
+    mutable TableContext* context_ = nullptr;  // the scene's registry, looked up once found
+    bool pileUpdateDue_ = false;
+    // The pose and goal the card came to rest at; its motion sleeps while they hold.
+    struct RestingPlace {
+        Vec3 position;
+        Quat rotation;
+        Vec3 target;
+        Quat targetRotation;
+        std::int32_t index = 0;
+    };
+    bool resting_ = false;
+    RestingPlace rest_;
 };
 
 }  // namespace felt

@@ -37,7 +37,7 @@ void Deck::Serialize(SyncSerializer& s, ConnectionId) {
 }
 
 bool Deck::IsFacingVerso() const {
-    const float x = std::fmod(deckContainer.localRotation.EulerAngles().y + 360.0f, 360.0f);
+    const float x = std::fmod(deckContainer.localRotation.EulerY() + 360.0f, 360.0f);
     return 90 < x && x < 270;
 }
 
@@ -63,11 +63,11 @@ void Deck::UpdateCardsIndex() {
 }
 
 void Deck::UpdateRotation(float deltaTime) {
-    const Quat target = Quat::Euler(0, rotation.Get().EulerAngles().y, 0);
+    const Quat target = Quat::Euler(0, rotation.Get().EulerY(), 0);
     if (Quat::Angle(deckContainer.localRotation, target) != 0) {
         deckContainer.localRotation =
             Quat::RotateTowards(deckContainer.localRotation, target, Constants::CARD_ROTATION_SPEED * deltaTime);
-        const float w = deckContainer.localRotation.EulerAngles().y;
+        const float w = deckContainer.localRotation.EulerY();
         deckContainer.localPosition = {0, 0, -Constants::ROTATING_CARD_BIG_OFFSET * std::abs(float(Angles::SinDeg(w)))};
         // Keep the turned stack on the table.
         if (IsFacingVerso()) deckContainer.localPosition.z -= Constants::CARD_THICKNESS * float(size.Get());
@@ -92,6 +92,9 @@ void Deck::Step(const FrameTime& frame) {
 
 void Deck::UpdateShufflingTimer(float deltaTime) {
     if (shufflingTimer <= 0) return;
+    // The sway moves cards that lay at rest, to its very end.
+    if (TableContext* context = Context())
+        for (Card* card : context->CardsOwnedBy(GetNetId())) card->Wake();
     TableBlur* blur = scene_.Get<TableBlur>();
     // The timer is set to exactly SHUFFLING_TIME when a shuffle starts.
     if (shufflingTimer == Constants::SHUFFLING_TIME && blur != nullptr) blur->SetShufflingSprites();

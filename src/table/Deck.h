@@ -17,7 +17,7 @@ class Card;
 class Scene;
 class TableContext;
 
-class Deck : public Pile {
+class Deck final : public Pile {
 public:
     static constexpr const char* kTemplateName = "Deck";
 

@@ -100,8 +100,19 @@ void Hand::OnStart() {
     if (IsLocalPlayer()) StartCameraRig();
 }
 
+void Hand::WatchFirstFinger() {
+    // A held card's drawing order and lift follow the first finger's touch turning long.
+    const TableContext* context = Context();
+    const bool shortTouch = context == nullptr || context->FirstFingerIsShort();
+    if (shortTouch == firstFingerWasShort_) return;
+    firstFingerWasShort_ = shortTouch;
+    RequestUpdate();
+    RequestCardsUpdate();
+}
+
 void Hand::Step(const FrameTime& frame) {
     if (IsLocalPlayer() && !hasFirstCardId.Get()) extended = false;
+    WatchFirstFinger();
     if (updateRequestCount > 0) {
         UpdateCardsIndex();
         RequestCardsUpdate();

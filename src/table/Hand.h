@@ -18,7 +18,7 @@ class Card;
 class Scene;
 class TableContext;
 
-class Hand : public Pile {
+class Hand final : public Pile {
 public:
     static constexpr const char* kTemplateName = "Hand";
 
@@ -56,9 +56,12 @@ private:
     void OnChangedSize();
     // The player board entry, then the join announcement once name and colour are both known.
     void OnChangedPlayerDetails(const std::string& other);
+    void WatchFirstFinger();
     void UpdateTilt(float deltaTime);
     void UpdatePosition(float deltaTime);
     void StartCameraRig();
+
+    bool firstFingerWasShort_ = true;
 };
 
 }  // namespace felt

@@ -7,7 +7,10 @@
 
 namespace felt {
 
-TableContext* Pile::Context() const { return scene_.Get<TableContext>(); }
+TableContext* Pile::Context() const {
+    if (context_ == nullptr) context_ = scene_.Get<TableContext>();
+    return context_;
+}
 
 void Pile::RequestUpdate() {
     if (updateRequestCount <= 1) ++updateRequestCount;
@@ -16,8 +19,7 @@ void Pile::RequestUpdate() {
 void Pile::RequestCardsUpdate() {
     TableContext* context = Context();
     if (context == nullptr) return;
-    for (Card* card : context->AllCards())
-        if (card->ownerId.Get() == GetNetId()) card->RequestUpdate();
+    for (Card* card : context->CardsOwnedBy(GetNetId())) card->RequestUpdate();
 }
 
 Card* Pile::GetCard(int index) const {

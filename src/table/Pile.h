@@ -39,6 +39,9 @@ protected:
     TableContext* Context() const;
 
     Scene& scene_;
+
+private:
+    mutable TableContext* context_ = nullptr;  // the scene's registry, looked up once found
 };
 
 }  // namespace felt

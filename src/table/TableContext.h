@@ -1,4 +1,4 @@
-// What a table object needs to know about the phone it lives on: the other table objects by id,
+// What a table object needs to know about the phone it lives on: the other table objects by id and by owner,
 // the size of the current game, the board picture chosen, whether the first finger's touch is still
 // short, and the camera's zoom. The scene registry provides it; the table only sees this face of it.
 #pragma once
@@ -23,6 +23,10 @@ public:
     virtual Deck* GetDeck() = 0;
     virtual Board* GetBoard() = 0;
     virtual std::vector<Card*> AllCards() = 0;
+    // The cards whose owner id is `pileId`, in no particular order; good for this frame only.
+    virtual std::vector<Card*> CardsOwnedBy(std::uint32_t pileId) = 0;
+    // A card's owner id changed, so the answers of CardsOwnedBy are to be worked out again.
+    virtual void CardOwnerChanged() = 0;
     // Cards of the current composition; bounds the layout walks.
     virtual std::int32_t FullDeckSize() const = 0;
     virtual const std::string& BoardSelection() const = 0;

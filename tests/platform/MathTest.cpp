@@ -41,6 +41,17 @@ TEST(QuatTest, EulerReadsBackWrappedIntoFullTurn) {
     }
 }
 
+// The vertical turn read alone is the very angle of the full read-back, looking straight up or
+// down included, so that exact comparisons of the two agree.
+TEST(QuatTest, EulerYIsTheYOfEulerAngles) {
+    const Vec3 turns[] = {{0, 0, 0},     {0, 180, 0},  {0, 90, 0},   {0, 180, 33},  {-25, 0, 0},
+                          {10, 20, 30},  {90, 40, 10}, {-90, 70, 0}, {89.99f, 5, 5}, {0, 359.5f, -20}};
+    for (const Vec3& t : turns) {
+        const Quat q = Quat::Euler(t);
+        EXPECT_EQ(q.EulerY(), q.EulerAngles().y) << t.x << "," << t.y << "," << t.z;
+    }
+}
+
 TEST(QuatTest, CompositionIsZThenXThenY) {
     const Quat q = Quat::Euler(30, 40, 50);
     const Quat composed = Quat::Euler(0, 40, 0) * Quat::Euler(30, 0, 0) * Quat::Euler(0, 0, 50);

@@ -40,6 +40,16 @@ Vec3 Quat::EulerAngles() const {
             Angles::Wrap360(std::atan2(m10, m11) * Angles::kDegPerRad)};
 }
 
+float Quat::EulerY() const {
+    const double qx = x, qy = y, qz = z, qw = w;
+    // The same arithmetic as EulerAngles, so that both give the very same angle.
+    const double sinX = std::clamp(-2 * (qy * qz - qw * qx), -1.0, 1.0);
+    if (std::abs(sinX) > 0.9999995)
+        return float(Angles::Wrap360(std::atan2(-(2 * (qx * qz - qw * qy)), 1 - 2 * (qy * qy + qz * qz)) *
+                                     Angles::kDegPerRad));
+    return float(Angles::Wrap360(std::atan2(2 * (qx * qz + qw * qy), 1 - 2 * (qx * qx + qy * qy)) * Angles::kDegPerRad));
+}
+
 Quat Quat::operator*(const Quat& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};

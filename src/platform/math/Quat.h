@@ -22,6 +22,8 @@ struct Quat {
     static Quat AngleAxis(float degrees, Vec3 axis);
 
     Vec3 EulerAngles() const;
+    // EulerAngles().y alone, the turn about the vertical axis, without the other two angles.
+    float EulerY() const;
 
     Quat operator*(const Quat& o) const;
     Vec3 operator*(Vec3 v) const;

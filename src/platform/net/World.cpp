@@ -42,6 +42,7 @@ NetworkObject* World::Insert(std::string_view templateName, NetId netId, Network
     object->SetIdentity(identity);
     NetworkObject* raw = object.get();
     objects_[netId] = Entry{std::string(templateName), std::move(object)};
+    ++changes_;
     if (listener_) listener_->OnSpawned(*raw);
     return raw;
 }
@@ -58,6 +59,7 @@ void World::Destroy(NetId netId) {
     // Take the object out first, so that anything its destructor touches no longer finds it.
     std::unique_ptr<NetworkObject> doomed = std::move(it->second.object);
     objects_.erase(it);
+    ++changes_;
     if (listener_) listener_->OnDestroyed(netId);
 }
 
@@ -78,16 +80,22 @@ std::vector<NetId> World::Ids() const {
 }
 
 void World::StepObjects(const FrameTime& frame) {
-    for (NetId id : Ids()) {
-        NetworkObject* object = FindObject(id);
-        if (object == nullptr) continue;
+    if (objects_.empty()) return;
+    // Objects spawned during this walk wait for the next frame, as if the ids had been listed first.
+    const NetId lastAtStart = objects_.rbegin()->first;
+    auto it = objects_.begin();
+    while (it != objects_.end() && it->first <= lastAtStart) {
+        const NetId id = it->first;
+        const std::uint64_t changes = changes_;
+        NetworkObject* object = it->second.object.get();
         if (!object->Started()) {
             object->MarkStarted();
             object->OnStart();
-            object = FindObject(id);  // OnStart may send commands that destroy things
-            if (object == nullptr) continue;
+            object = changes_ == changes ? object : FindObject(id);  // OnStart may send commands that destroy things
         }
-        object->Step(frame);
+        if (object != nullptr) object->Step(frame);
+        // A spawn or destroy may have moved the walk's place; find it again after this id.
+        it = changes_ == changes ? std::next(it) : objects_.upper_bound(id);
     }
 }
 

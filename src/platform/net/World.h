@@ -4,11 +4,14 @@
 // the current frame: references are ids or Handles, resolved here each time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/net/NetworkObject.h"
@@ -42,14 +45,14 @@ public:
     NetworkObject* FindObject(NetId netId) const;
     template <typename T>
     T* Find(NetId netId) const {
-        return dynamic_cast<T*>(FindObject(netId));
+        return As<T>(FindObject(netId));
     }
     // Every object of type T, in id order (the order of spawning).
     template <typename T>
     std::vector<T*> All() const {
         std::vector<T*> found;
         for (const auto& [id, entry] : objects_)
-            if (T* object = dynamic_cast<T*>(entry.object.get())) found.push_back(object);
+            if (T* object = As<T>(entry.object.get())) found.push_back(object);
         return found;
     }
     std::vector<NetId> Ids() const;
@@ -62,6 +65,16 @@ public:
     void SetListener(WorldListener* listener) { listener_ = listener; }
 
 private:
+    // The object as a T, or none. A class nothing derives from is told by its exact type, which
+    // is much cheaper than a dynamic_cast (look-ups by id run many times a frame).
+    template <typename T>
+    static T* As(NetworkObject* object) {
+        if constexpr (std::is_final_v<T>)
+            return object != nullptr && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+        else
+            return dynamic_cast<T*>(object);
+    }
+
     struct Entry {
         std::string templateName;
         std::unique_ptr<NetworkObject> object;
@@ -73,6 +86,7 @@ private:
     std::map<std::string, Factory, std::less<>> templates_;
     std::map<NetId, Entry> objects_;
     NetId lastId_ = kNoNetId;
+    std::uint64_t changes_ = 0;  // spawns and destroys so far
     WorldListener* listener_ = nullptr;
 };
 

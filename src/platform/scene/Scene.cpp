@@ -28,6 +28,7 @@ void Scene::AddStep(StepPhase phase, StepFunction step) {
 
 void Scene::Step(const FrameTime& frame) {
     time_ = frame;
+    ++frames_;
     stepping_ = true;
     for (auto& s : steps_) s.step(time_);
     stepping_ = false;

@@ -3,6 +3,7 @@
 // scene that runs, so that many phones can live in one process.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -27,6 +28,8 @@ public:
     World& GetWorld() { return world_; }
     const World& GetWorld() const { return world_; }
     const FrameTime& Time() const { return time_; }
+    // Frames stepped so far; tells per-frame caches that a new frame began.
+    std::uint64_t FrameCount() const { return frames_; }
 
     // Makes a single component that the scene owns, found afterwards by Get<T>().
     template <typename T, typename... Args>
@@ -59,6 +62,7 @@ private:
     };
 
     FrameTime time_;
+    std::uint64_t frames_ = 0;
     World world_;
     std::vector<std::shared_ptr<void>> owned_;
     std::unordered_map<std::type_index, void*> lookup_;
