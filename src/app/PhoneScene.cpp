@@ -8,6 +8,7 @@
 #include "history/HistoryManager.h"
 #include "input/TouchManager.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
@@ -23,6 +24,9 @@ PhoneScene::PhoneScene(PhoneOptions options)
       scene_(std::make_unique<Scene>()) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
+    input_ = &scene_->Emplace<PhoneInput>();
+    scene_->AddStep(StepPhase::InputCollect,
+                    [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>();
     scene_->Emplace<HistoryManager>(*scene_);
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);

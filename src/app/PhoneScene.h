@@ -15,6 +15,7 @@ namespace felt {
 
 class AudioManager;
 class NetworkSession;
+class PhoneInput;
 
 // How to build a phone: tests pass a recording device and fixed seeds, the game the real ones.
 struct PhoneOptions {
@@ -39,6 +40,7 @@ public:
     NetworkSession& Session() { return *session_; }
     AudioManager& Audio() { return *audio_; }
     AudioDevice& Device() { return *device_; }
+    PhoneInput& Input() { return *input_; }
 
     void Step(const FrameTime& frame) { scene_->Step(frame); }
 
@@ -53,6 +55,7 @@ private:
     TouchManager* touch_;
     NetworkSession* session_;
     AudioManager* audio_;
+    PhoneInput* input_;
 };
 
 }  // namespace felt

@@ -3,13 +3,45 @@
 #include <iostream>
 
 #include "app/TableDemo.h"
+#include "platform/input/PhoneInput.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/resources/Resources.h"
 
 namespace felt {
 
-int ScreenshotMode::Run(const std::string& file, int width, int height, const std::filesystem::path& assets) {
+namespace {
+
+bool DrawAndSave(const TableDemo& demo, OffscreenRenderer& renderer, FrameDrawer& drawer,
+                 const std::string& file) {
+    demo.HostView().Draw(renderer, drawer);
+    renderer.Present();
+    if (renderer.SavePng(file)) return true;
+    std::cerr << "felt: cannot write " << file << "\n";
+    return false;
+}
+
+// Runs the script on the host's phone; false when a picture could not be written.
+bool PlayScript(const InputScript& script, TableDemo& demo, OffscreenRenderer& renderer,
+                FrameDrawer& drawer) {
+    ScriptedInputSource source(script, renderer.Height());
+    PhoneInput& input = demo.Host().Input();
+    input.SetSource(&source);
+    bool written = true;
+    for (ScriptRequest request = source.Next(); written && request != ScriptRequest::Done;
+         request = source.Next()) {
+        if (request == ScriptRequest::Frame) demo.Step(InputScript::kFrameTime);
+        if (request == ScriptRequest::Shot) written = DrawAndSave(demo, renderer, drawer, source.ShotFile());
+    }
+    input.SetSource(nullptr);
+    return written;
+}
+
+}  // namespace
+
+int ScreenshotMode::Run(const std::string& file, int width, int height, const std::filesystem::path& assets,
+                        const InputScript* script) {
     Resources resources(assets);
     OffscreenRenderer renderer(resources, width, height);
     if (!renderer.IsOpen()) {
@@ -19,12 +51,8 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     TableDemo demo(width, height);
     demo.Play();
     FrameDrawer drawer;
-    demo.HostView().Draw(renderer, drawer);
-    renderer.Present();
-    if (!renderer.SavePng(file)) {
-        std::cerr << "felt: cannot write " << file << "\n";
-        return 1;
-    }
+    if (script != nullptr && !PlayScript(*script, demo, renderer, drawer)) return 1;
+    if (!DrawAndSave(demo, renderer, drawer, file)) return 1;
     if (resources.LoadedPictureCount() == 0)
         std::cerr << "felt: no pictures found under " << assets << "; the frame is drawn without them\n";
     return 0;

@@ -1,5 +1,7 @@
 // `felt --screenshot FILE`: plays the demonstration table for a few simulated seconds, draws the
-// host's view of one frame offscreen and writes it as a PNG, without a display.
+// host's view of one frame offscreen and writes it as a PNG, without a display. With an input
+// script the host's phone then plays the script frame by frame at the script's fixed frame time,
+// writing the pictures its `shot` steps ask for, and FILE shows the frame after its last step.
 #pragma once
 
 #include <filesystem>
@@ -7,10 +9,13 @@
 
 namespace felt {
 
+struct InputScript;
+
 class ScreenshotMode {
   public:
-    // 0 when the picture was written; an error is printed otherwise.
-    static int Run(const std::string& file, int width, int height, const std::filesystem::path& assets);
+    // 0 when every picture was written; an error is printed otherwise.
+    static int Run(const std::string& file, int width, int height, const std::filesystem::path& assets,
+                   const InputScript* script = nullptr);
 };
 
 }  // namespace felt

@@ -6,6 +6,7 @@
 #include "app/HeadlessGame.h"
 #include "app/ScreenshotMode.h"
 #include "app/WindowMode.h"
+#include "platform/input/InputScriptParser.h"
 #include "platform/resources/Resources.h"
 #include "table/Constants.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     std::string size = "1600x800";
     std::string assets;
     int frames = 0;
+    std::string inputFile;
     app.add_flag("--version", showVersion, "Print the version and exit");
     app.add_option("--screenshot", screenshot,
                    "Draw one frame of the table offscreen into this PNG file and exit");
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--assets", assets, "The assets folder (default: the one beside the program)");
     app.add_option("--frames", frames, "Close the window after this many frames (0: when it is closed)");
+    app.add_option("--input", inputFile, "Play this input script (see the README) in the window or the screenshot");
     felt::HeadlessOptions headlessOptions;
     bool headless = false, join = false;
     AddNetworkFlags(app, headlessOptions, headless, join);
@@ -89,6 +92,13 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root =
         assets.empty() ? felt::Resources::DefaultRoot() : std::filesystem::path(assets);
-    if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root);
-    return felt::WindowMode::Run(width, height, root, frames);
+    felt::InputScript script;
+    std::string error;
+    if (!inputFile.empty() && !felt::InputScriptParser::Load(inputFile, script, error)) {
+        std::cerr << "felt: " << error << "\n";
+        return 2;
+    }
+    const felt::InputScript* input = inputFile.empty() ? nullptr : &script;
+    if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input);
+    return felt::WindowMode::Run(width, height, root, frames, input);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/input/InputFrame.h"
+#include "platform/input/InputSource.h"
 
 namespace felt {
 
@@ -16,8 +17,15 @@ class PhoneInput {
     InputFrame& Frame() { return frame_; }
     const InputFrame& Frame() const { return frame_; }
 
+    // The source is not owned and must outlive its use here; none (the default) gives empty frames.
+    void SetSource(InputSource* source) { source_ = source; }
+    InputSource* Source() const { return source_; }
+    // The input step: this frame's input from the source.
+    void Collect(float deltaTime) { Begin(source_ != nullptr ? source_->Collect(deltaTime) : InputFrame{}); }
+
   private:
     InputFrame frame_;
+    InputSource* source_ = nullptr;
 };
 
 }  // namespace felt

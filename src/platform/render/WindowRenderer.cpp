@@ -1,6 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace felt {
 
@@ -36,14 +37,15 @@ void WindowRenderer::Present() {
     if (Native() != nullptr) SDL_RenderPresent(Native());
 }
 
-bool WindowRenderer::PumpEvents() {
-    SDL_Event event;
-    bool open = IsOpen();
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) open = false;
-    }
-    return open;
+bool WindowRenderer::SavePng(const std::string& file) const {
+    if (Native() == nullptr) return false;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (picture == nullptr) return false;
+    const bool saved = SDL_RenderReadPixels(Native(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels,
+                                            picture->pitch) == 0 &&
+                       IMG_SavePNG(picture, file.c_str()) == 0;
+    SDL_FreeSurface(picture);
+    return saved;
 }
 
 }  // namespace felt

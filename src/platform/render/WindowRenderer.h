@@ -1,5 +1,5 @@
 // A desktop window with its own renderer (accelerated where the machine has it, software
-// otherwise). Also drains the window's events each frame and says when the player closes it.
+// otherwise). Its events are read by the input layer's SDL source, not here.
 #pragma once
 
 #include <string>
@@ -18,8 +18,8 @@ class WindowRenderer : public Renderer {
     // Why the window could not open, when it did not.
     const std::string& Error() const { return error_; }
     void Present() override;
-    // Handles pending window events; false once the window was asked to close (or Escape pressed).
-    bool PumpEvents();
+    // Writes what has been drawn since the last Present as a PNG; call it before Present.
+    bool SavePng(const std::string& file) const;
 
   private:
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,42 @@
+// Plays an input script as a phone's input source. The one who runs the phone asks Next() what
+// the script wants: a frame (the script's events since the previous frame go into it; a wait of
+// N frames asks N times), a picture of the last frame drawn, or nothing more. Events written
+// between two waits happen in one frame; a picture is taken after the events before it have run.
+// Script positions count from the top left; the frames count from the bottom left of a screen
+// `screenHeight` pixels high.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/input/InputFrameBuilder.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSource.h"
+
+namespace felt {
+
+enum class ScriptRequest { Frame, Shot, Done };
+
+class ScriptedInputSource : public InputSource {
+  public:
+    ScriptedInputSource(InputScript script, int screenHeight);
+
+    // Feeds the script up to its next frame or picture. After Frame, run one frame (which
+    // collects from this source); after Shot, write ShotFile(); Done stays Done.
+    ScriptRequest Next();
+    const std::string& ShotFile() const { return shot_; }
+    InputFrame Collect(float deltaTime) override { return builder_.TakeFrame(deltaTime); }
+
+  private:
+    void Feed(const ScriptStep& step);
+    Vec2 ToScreen(Vec2 topLeft) const { return {topLeft.x, float(height_) - topLeft.y}; }
+
+    InputScript script_;
+    int height_;
+    std::size_t next_ = 0;
+    int framesOwed_ = 0;  // frames of the current wait still to run
+    std::string shot_;
+    InputFrameBuilder builder_;
+};
+
+}  // namespace felt

@@ -1,0 +1,71 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/PhoneScene.h"
+#include "app/ScreenshotMode.h"
+#include "platform/input/InputScriptParser.h"
+#include "platform/input/PhoneInput.h"
+#include "platform/input/ScriptedInputSource.h"
+
+namespace felt {
+namespace {
+
+InputScript Script(const std::string& text) {
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(InputScriptParser::Parse(text, script, error)) << error;
+    return script;
+}
+
+// The frame of the phone's source is in PhoneInput when the finger tracking's phase runs; a phone
+// without a source sees empty frames.
+TEST(InputScriptModeTest, EveryPhoneStoresItsSourcesFrameBeforeTheFingersAreTracked) {
+    PhoneScene phone;
+    std::vector<InputFrame> seen;
+    phone.GetScene().AddStep(StepPhase::TouchInput, [&](const FrameTime&) {
+        seen.push_back(phone.GetScene().Get<PhoneInput>()->Frame());
+    });
+    ScriptedInputSource source(Script("mode touch\ndown 0 30 40\nwait 1\nmove 0 35 40\n"), 800);
+    phone.Input().SetSource(&source);
+    double time = 0;
+    for (ScriptRequest r = source.Next(); r != ScriptRequest::Done; r = source.Next()) {
+        time += InputScript::kFrameTime;
+        phone.Step({InputScript::kFrameTime, InputScript::kFrameTime, time});
+    }
+    phone.Input().SetSource(nullptr);
+    phone.Step({InputScript::kFrameTime, InputScript::kFrameTime, time});
+    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen[0].touches.size(), 1u);
+    EXPECT_EQ(seen[0].touches[0].position, (Vec2{30, 760}));
+    EXPECT_EQ(seen[1].touches.at(0).phase, TouchPhase::Moved);
+    EXPECT_TRUE(seen[2].touches.empty());
+}
+
+// `felt --input FILE --screenshot FILE` on the demonstration table: the script's pictures are
+// written mid-script at the screenshot's size, and the last picture after it.
+TEST(InputScriptModeTest, TheScreenshotModeWritesTheScriptsShotsAndTheFinalFrame) {
+    const auto dir = std::filesystem::temp_directory_path() / ("felt-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string first = (dir / "first.png").string(), second = (dir / "second.png").string();
+    const InputScript script =
+        Script("down 400 700\nwait 3\nshot " + first + "\nmove 600 600\nup\nwait 0.1s\nshot " + second + "\n");
+    const std::string last = (dir / "last.png").string();
+    ASSERT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &script), 0);
+    for (const std::string& file : {first, second, last}) {
+        SDL_Surface* picture = IMG_Load(file.c_str());
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->w, 320);
+        EXPECT_EQ(picture->h, 200);
+        SDL_FreeSurface(picture);
+    }
+    const InputScript unwritable = Script("shot " + (dir / "missing" / "x.png").string() + "\n");
+    EXPECT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &unwritable), 1);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace felt
