@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "table/Constants.h"
+
 namespace felt {
 
 namespace {
@@ -35,5 +37,9 @@ DeckBuilder::DeckBuilder(std::string_view deckDefinitionId,
                                  *this->inventory)),
       cardDefinitions(deckDefinition.cardDefinitions),
       fullDeckSize(deckDefinition.GetSize()) {}
+
+bool DeckBuilder::IsPlayable() const {
+    return fullDeckSize >= 1 && fullDeckSize <= Constants::MAX_DECK_SIZE;
+}
 
 }  // namespace felt

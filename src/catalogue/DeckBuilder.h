@@ -33,6 +33,10 @@ class DeckBuilder {
     DeckDefinition& deckDefinition;
     const std::vector<CardDefinition>& cardDefinitions;
     std::int32_t fullDeckSize;
+
+    // Whether a table can be laid with it: 1 to Constants::MAX_DECK_SIZE cards. A room that
+    // announces any other composition is not joined.
+    bool IsPlayable() const;
 };
 
 }  // namespace felt

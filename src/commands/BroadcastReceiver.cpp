@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "audio/AudioManager.h"
+#include "commands/CommandArguments.h"
 #include "commands/Commands.h"
 #include "commands/HistoryArguments.h"
 #include "history/HistoryManager.h"
+#include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
@@ -33,7 +35,8 @@ void BroadcastReceiver::HandleBroadcast(BroadcastCode code, Reader& args) {
     SceneManager* registry = scene_.Get<SceneManager>();
     if (const int arity = HistoryArguments::ArityOf(code); arity > 0) {
         HistoryArguments history;
-        if (history.Read(args, arity)) AddHistory(code, history);
+        history.arity = arity;
+        if (ArgumentReader::Decode(args, history)) AddHistory(code, history);
         return;
     }
     switch (code) {
@@ -41,8 +44,8 @@ void BroadcastReceiver::HandleBroadcast(BroadcastCode code, Reader& args) {
             PlayShuffleAnimation();
             break;
         case BroadcastCode::RpcPlaySound: {
-            std::int32_t soundType = 0;
-            if (args.ReadPackedInt32(soundType)) PlaySound(soundType);
+            SoundArguments in;
+            if (ArgumentReader::Decode(args, in)) PlaySound(in.soundType);
             break;
         }
         case BroadcastCode::RpcSetAllHandsOnSceneManager:

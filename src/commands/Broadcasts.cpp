@@ -1,6 +1,7 @@
 #include "commands/Broadcasts.h"
 
 #include "commands/BroadcastReceiver.h"
+#include "commands/CommandArguments.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
@@ -8,7 +9,7 @@
 
 namespace felt {
 
-void Broadcasts::Send(BroadcastCode code, const Writer& args) {
+void Broadcasts::SendEncoded(BroadcastCode code, const Writer& args) {
     NetworkSession* session = scene_.Get<NetworkSession>();
     if (session != nullptr && session->IsActive()) {
         session->SendBroadcast(through_, std::uint32_t(code), args);
@@ -20,6 +21,6 @@ void Broadcasts::Send(BroadcastCode code, const Writer& args) {
     }
 }
 
-void Broadcasts::RpcPlayShuffleAnimation() { Send(BroadcastCode::RpcPlayShuffleAnimation, Writer{}); }
+void Broadcasts::RpcPlayShuffleAnimation() { Send(BroadcastCode::RpcPlayShuffleAnimation, NoArguments{}); }
 
 }  // namespace felt

@@ -4,21 +4,31 @@
 #pragma once
 
 #include "commands/CommandCode.h"
+#include <utility>
+
+#include "platform/net/ArgumentWriter.h"
 #include "platform/net/NetworkIdentity.h"
+#include "platform/net/Writer.h"
 
 namespace felt {
 
 class Scene;
-class Writer;
 
 class Broadcasts {
 public:
     Broadcasts(Scene& scene, NetId through) : scene_(scene), through_(through) {}
 
-    void Send(BroadcastCode code, const Writer& args);
+    // Encodes the arguments through their one definition (CommandArguments) and sends them.
+    template <typename Arguments>
+    void Send(BroadcastCode code, Arguments arguments) {
+        Writer args;
+        if (ArgumentWriter::Encode(std::move(arguments), args)) SendEncoded(code, args);
+    }
     void RpcPlayShuffleAnimation();
 
 private:
+    void SendEncoded(BroadcastCode code, const Writer& args);
+
     Scene& scene_;
     NetId through_;
 };

@@ -24,6 +24,13 @@ constexpr std::string_view kBoard = "board";
 int ChainLength(const Pile& pile) {
     return pile.GetIndexOf(kNoNetId);
 }
+
+// A place within the board and an angle within one turn: a card dropped far away, or turned a
+// billion degrees, would otherwise be lost from view or lose its angle's precision on every phone.
+Vec3 OnTheBoard(Vec3 xyr) {
+    const Vec2 half = Board::kSize * 0.5f;
+    return {std::clamp(xyr.x, -half.x, half.x), std::clamp(xyr.y, -half.y, half.y), std::fmod(xyr.z, 360.0f)};
+}
 }  // namespace
 
 SceneManager* CardMoves::Registry() const {
@@ -124,6 +131,7 @@ void CardMoves::AddCardToDeck(std::uint32_t cardId, std::uint32_t deckId) {
 }
 
 void CardMoves::AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr) {
+    if (!std::isfinite(xyr.x) || !std::isfinite(xyr.y) || !std::isfinite(xyr.z)) return;
     MoveStart start;
     if (!CommonStart(cardId, start)) return;
     SceneManager& registry = *Registry();
@@ -135,6 +143,7 @@ void CardMoves::AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3
     // A turn about z runs the other way on a card seen from its back: negating keeps the angle the
     // player saw while dragging. The side is the one on screen, as the player saw it.
     if (card.IsFacingVerso()) xyr.z = -xyr.z;
+    xyr = OnTheBoard(xyr);
     card.ownerType.Set(std::string(kBoard));
     card.ownerId.Set(boardId);
     card.position.Set(Vec3{xyr.x, xyr.y, 0});

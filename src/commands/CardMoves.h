@@ -29,7 +29,8 @@ class CardMoves {
     // last. Gaps beyond the ends put the card at that end.
     void AddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index);
     void AddCardToDeck(std::uint32_t cardId, std::uint32_t deckId);
-    // At (xyr.x, xyr.y), turned xyr.z degrees about the table's normal, above every board card.
+    // At (xyr.x, xyr.y), turned xyr.z degrees about the table's normal, above every board card. The
+    // place is kept within the board; a place that is not a number moves nothing.
     void AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr);
     // The first hand to take a card keeps it until it lets go or the card is moved.
     void SetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged);

@@ -1,14 +1,16 @@
 #include "commands/CommandReceiver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "commands/Broadcasts.h"
+#include "commands/CommandArguments.h"
 #include "commands/HistoryArguments.h"
 #include "commands/HostCommands.h"
 #include "commands/PlayerName.h"
+#include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
-#include "platform/net/Writer.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "table/Card.h"
@@ -20,6 +22,7 @@ namespace felt {
 
 namespace {
 constexpr const char* kMalformed = "its arguments do not read";
+constexpr const char* kOtherHand = "the card is in another hand";
 }  // namespace
 
 CommandReceiver::CommandReceiver(Scene& scene) : scene_(scene) {}
@@ -47,9 +50,12 @@ void CommandReceiver::Forget(NetId playerId) {
     bodies_.erase(playerId);
 }
 
+// A phone that repeats a refused command every frame gets one line every few seconds.
 void CommandReceiver::Refuse(const Call& call, const std::string& why) const {
-    Log("Refused " + std::string(CommandName(call.code)) + " from connection " + std::to_string(call.sender) +
-        ": " + why);
+    const std::string name(CommandName(call.code));
+    const std::string line = "Refused " + (name.empty() ? "command " + std::to_string(std::uint32_t(call.code)) : name) +
+                             " from connection " + std::to_string(call.sender) + ": " + why;
+    if (auto admitted = refusals_.Admit(name, call.sender, scene_.Time().time, line)) Log(*admitted);
 }
 
 bool CommandReceiver::Refused(const Call& call, const std::string& why) const {
@@ -76,10 +82,7 @@ bool CommandReceiver::RunSetupCommand(const Call& call) {
     const bool setup =
         (call.code >= C::CmdInitGame && call.code <= C::CmdInitGameObjects) || call.code == C::CmdSortDeck;
     if (!setup) return false;
-    if (call.Remote()) {
-        Refuse(call, "the table is set up by the host");
-        return true;
-    }
+    if (call.Remote()) return Refused(call, "the table is set up by the host");
     HostCommands& bodies = BodiesOf(call.playerId);
     switch (call.code) {
         case C::CmdInitGame:
@@ -89,17 +92,15 @@ bool CommandReceiver::RunSetupCommand(const Call& call) {
             bodies.CmdInstantiateBoard();
             break;
         case C::CmdInstantiateDeck: {
-            bool visible = true;
-            if (!call.args.ReadBool(visible)) return Refused(call, kMalformed);
-            bodies.CmdInstantiateDeck(visible);
+            InstantiateDeckArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            bodies.CmdInstantiateDeck(in.visible);
             break;
         }
         case C::CmdInstantiateCard: {
-            std::string id;
-            std::int32_t initialIndex = 0;
-            if (!call.args.ReadString(id) || !call.args.ReadPackedInt32(initialIndex))
-                return Refused(call, kMalformed);
-            bodies.CmdInstantiateCard(id, initialIndex);
+            InstantiateCardArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            bodies.CmdInstantiateCard(in.cardDefinitionId, in.initialIndex);
             break;
         }
         case C::CmdInstantiateAllCards:
@@ -124,35 +125,37 @@ bool CommandReceiver::RunSetupCommand(const Call& call) {
 bool CommandReceiver::RunTableCommand(const Call& call) {
     using C = CommandCode;
     const auto bodies = [&]() -> HostCommands& { return BodiesOf(call.playerId); };
-    Reader& a = call.args;
-    std::uint32_t cardId = 0, pileId = 0;
     switch (call.code) {
         case C::CmdAddCardToHand: {
-            std::int32_t index = 0;
-            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId) || !a.ReadPackedInt32(index))
-                return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
-            bodies().AddCardToHand(cardId, pileId, index);
+            AddCardToHandArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            bodies().AddCardToHand(in.cardId, in.handId, in.index);
             break;
         }
-        case C::CmdAddCardToDeck:
-            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId)) return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
-            bodies().AddCardToDeck(cardId, pileId);
+        case C::CmdAddCardToDeck: {
+            AddCardToDeckArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            bodies().AddCardToDeck(in.cardId, in.deckId);
             break;
+        }
         case C::CmdAddCardToBoard: {
-            Vec3 xyr;
-            if (!a.ReadPackedUInt32(cardId) || !a.ReadPackedUInt32(pileId) || !a.ReadVec3(xyr))
-                return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
-            bodies().AddCardToBoard(cardId, pileId, xyr);
+            AddCardToBoardArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            if (!std::isfinite(in.xyr.x) || !std::isfinite(in.xyr.y) || !std::isfinite(in.xyr.z))
+                return Refused(call, "the place on the board is not a number");
+            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            bodies().AddCardToBoard(in.cardId, in.boardId, in.xyr);
             break;
         }
-        case C::CmdFlipCard:
-            if (!a.ReadPackedUInt32(cardId)) return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
-            bodies().CmdFlipCard(cardId);
+        case C::CmdFlipCard: {
+            FlipCardArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            bodies().CmdFlipCard(in.cardId);
             break;
+        }
         case C::CmdFlipDeck:
             bodies().CmdFlipDeck();
             break;
@@ -170,37 +173,47 @@ bool CommandReceiver::RunTableCommand(const Call& call) {
 
 bool CommandReceiver::RunPlayerCommand(const Call& call) {
     using C = CommandCode;
-    if (call.code != C::CmdSetHandName && call.code != C::CmdSetHandColor &&
-        call.code != C::CmdSetHandHoldingCard)
-        return false;
-    Reader& a = call.args;
-    SceneManager* registry = scene_.Get<SceneManager>();
     if (call.code == C::CmdSetHandHoldingCard) {
-        std::uint32_t handId = 0, cardId = 0;
-        bool held = false;
-        if (!a.ReadPackedUInt32(handId) || !a.ReadPackedUInt32(cardId) || !a.ReadBool(held))
-            return Refused(call, kMalformed);
-        if (call.Remote() && handId != call.playerId)
+        HoldingCardArguments in;
+        if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+        if (call.Remote() && in.handId != call.playerId)
             return Refused(call, "a player holds cards only for himself");
-        if (CardOfAnotherHand(call, cardId)) return Refused(call, "the card is in another hand");
-        BodiesOf(call.playerId).CmdSetHandHoldingCard(handId, cardId, held);
+        if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+        BodiesOf(call.playerId).CmdSetHandHoldingCard(in.handId, in.cardId, in.isBeeingDragged);
         return true;
     }
-    std::string text;
-    std::uint32_t handId = 0;
-    if (!a.ReadString(text) || !a.ReadPackedUInt32(handId)) return Refused(call, kMalformed);
-    if (call.Remote() && handId != call.playerId) return Refused(call, "a player names only himself");
-    Hand* hand = registry ? registry->FindHand(handId) : nullptr;
+    if (call.code != C::CmdSetHandName && call.code != C::CmdSetHandColor) return false;
+    HandTextArguments in;
+    if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+    if (call.Remote() && in.handId != call.playerId) return Refused(call, "a player names only himself");
+    SceneManager* registry = scene_.Get<SceneManager>();
+    Hand* hand = registry ? registry->FindHand(in.handId) : nullptr;
     if (hand == nullptr) return true;
     if (call.code == C::CmdSetHandName) {
-        hand->name.Set(PlayerName::Clean(text, Wordings::PLAYER));
-    } else if (std::find(Constants::PLAYER_COLOR.begin(), Constants::PLAYER_COLOR.end(), text) !=
-               Constants::PLAYER_COLOR.end()) {
-        hand->color.Set(text);
-    } else {
-        Refuse(call, "no such colour");
+        hand->name.Set(PlayerName::Clean(in.text.text, Wordings::PLAYER));
+        return true;
     }
+    const auto& colors = Constants::PLAYER_COLOR;
+    if (std::find(colors.begin(), colors.end(), in.text.text) != colors.end()) {
+        hand->color.Set(in.text.text);
+        return true;
+    }
+    // The phone would ask again every frame: it gets a colour of the host's choosing instead.
+    const std::string given(FirstFreeColor(hand->GetNetId()));
+    Refuse(call, "no such colour, given " + given);
+    hand->color.Set(given);
     return true;
+}
+
+std::string_view CommandReceiver::FirstFreeColor(NetId handId) const {
+    const auto& colors = Constants::PLAYER_COLOR;
+    const std::vector<Hand*> hands = scene_.GetWorld().All<Hand>();
+    const auto taken = [&](std::string_view color) {
+        return std::any_of(hands.begin(), hands.end(),
+                           [&](const Hand* h) { return h->GetNetId() != handId && h->color.Get() == color; });
+    };
+    const auto free = std::find_if_not(colors.begin(), colors.end(), taken);
+    return free != colors.end() ? *free : colors.front();
 }
 
 bool CommandReceiver::RunRelay(const Call& call) {
@@ -208,28 +221,25 @@ bool CommandReceiver::RunRelay(const Call& call) {
     Broadcasts broadcasts(scene_, call.playerId);
     if (const int arity = HistoryArguments::ArityOf(call.code); arity > 0) {
         HistoryArguments history;
-        if (!history.Read(call.args, arity)) return Refused(call, kMalformed);
+        history.arity = arity;
+        if (!ArgumentReader::Decode(call.args, history)) return Refused(call, kMalformed);
         if (call.Remote() && history.playerId != call.playerId)
             return Refused(call, "a player acts only as himself");
-        Writer args;
-        history.Write(args, arity);
-        broadcasts.Send(HistoryArguments::BroadcastOf(call.code), args);
+        broadcasts.Send(HistoryArguments::BroadcastOf(call.code), history);
         return true;
     }
     switch (call.code) {
         case C::CmdPlaySoundOnAllClient: {
-            std::int32_t soundType = 0;
-            if (!call.args.ReadPackedInt32(soundType)) return Refused(call, kMalformed);
-            Writer args;
-            args.WritePackedInt32(soundType);
-            broadcasts.Send(BroadcastCode::RpcPlaySound, args);
+            SoundArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            broadcasts.Send(BroadcastCode::RpcPlaySound, in);
             return true;
         }
         case C::CmdSetAllHandsOnSceneManager:
-            broadcasts.Send(BroadcastCode::RpcSetAllHandsOnSceneManager, Writer{});
+            broadcasts.Send(BroadcastCode::RpcSetAllHandsOnSceneManager, NoArguments{});
             return true;
         case C::CmdSetAllCardsOnSceneManager:
-            broadcasts.Send(BroadcastCode::RpcSetAllCardsOnSceneManager, Writer{});
+            broadcasts.Send(BroadcastCode::RpcSetAllCardsOnSceneManager, NoArguments{});
             return true;
         default:
             return false;

@@ -2,15 +2,18 @@
 // command names against its sender, and runs the body or relays it as a broadcast. The host's own
 // player is trusted; another phone may act only as itself: the player a command names must be its
 // own hand, setup belongs to the host, and a card that lies in someone else's hand is not its to
-// move, flip or hold. A refused command changes nothing and is logged.
+// move, flip or hold. A refused command changes nothing and is logged, once per kind and sender every
+// few seconds.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "commands/CommandCode.h"
+#include "platform/net/LogLimiter.h"
 #include "platform/net/NetworkIdentity.h"
 
 namespace felt {
@@ -48,6 +51,8 @@ private:
     bool RunRelay(const Call& call);
     // True when a remote sender touches a card that lies in another player's hand.
     bool CardOfAnotherHand(const Call& call, std::uint32_t cardId) const;
+    // The colour of the list that no other hand has, the first colour when all are taken.
+    std::string_view FirstFreeColor(NetId handId) const;
     void Refuse(const Call& call, const std::string& why) const;
     // Refuses and says the command was handled.
     bool Refused(const Call& call, const std::string& why) const;
@@ -55,6 +60,7 @@ private:
 
     Scene& scene_;
     std::map<NetId, std::unique_ptr<HostCommands>> bodies_;
+    mutable LogLimiter refusals_;
 };
 
 }  // namespace felt

@@ -1,7 +1,9 @@
 #include "commands/Commands.h"
 
+#include "commands/CommandArguments.h"
 #include "commands/CommandReceiver.h"
 #include "commands/HistoryArguments.h"
+#include "platform/net/ArgumentWriter.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
@@ -10,17 +12,20 @@
 
 namespace felt {
 
-namespace {
-Writer Args() { return Writer{}; }
-}  // namespace
-
 std::optional<Commands> Commands::GetCommands(Scene& scene) {
     for (Hand* hand : scene.GetWorld().All<Hand>())
         if (hand->IsLocalPlayer()) return Commands(scene, hand->GetNetId());
     return std::nullopt;
 }
 
-void Commands::Send(CommandCode code, const Writer& args) {
+template <typename Arguments>
+void Commands::Send(CommandCode code, Arguments arguments) {
+    Writer args;
+    // Only a text far beyond anything the host would keep fails to encode.
+    if (ArgumentWriter::Encode(std::move(arguments), args)) SendEncoded(code, args);
+}
+
+void Commands::SendEncoded(CommandCode code, const Writer& args) {
     NetworkSession* session = scene_.Get<NetworkSession>();
     if (session != nullptr && session->IsActive()) {
         session->SendCommand(handId_, std::uint32_t(code), args);
@@ -35,86 +40,53 @@ void Commands::Send(CommandCode code, const Writer& args) {
 }
 
 void Commands::SendHistory(CommandCode code, std::uint32_t playerId, std::uint32_t cardId, std::uint32_t targetId) {
-    Writer args;
-    HistoryArguments{playerId, cardId, targetId}.Write(args, HistoryArguments::ArityOf(code));
-    Send(code, args);
+    Send(code, HistoryArguments{playerId, cardId, targetId, HistoryArguments::ArityOf(code)});
 }
 
-void Commands::CmdInitGame() { Send(CommandCode::CmdInitGame, Args()); }
-void Commands::CmdInstantiateBoard() { Send(CommandCode::CmdInstantiateBoard, Args()); }
+void Commands::CmdInitGame() { Send(CommandCode::CmdInitGame, NoArguments{}); }
+void Commands::CmdInstantiateBoard() { Send(CommandCode::CmdInstantiateBoard, NoArguments{}); }
 
 void Commands::CmdInstantiateDeck(bool visible) {
-    Writer args;
-    args.WriteBool(visible);
-    Send(CommandCode::CmdInstantiateDeck, args);
+    Send(CommandCode::CmdInstantiateDeck, InstantiateDeckArguments{visible});
 }
 
 void Commands::CmdInstantiateCard(const std::string& cardDefinitionId, std::int32_t initialIndex) {
-    Writer args;
-    args.WriteString(cardDefinitionId);
-    args.WritePackedInt32(initialIndex);
-    Send(CommandCode::CmdInstantiateCard, args);
+    Send(CommandCode::CmdInstantiateCard, InstantiateCardArguments{cardDefinitionId, initialIndex});
 }
 
-void Commands::CmdInstantiateAllCards() { Send(CommandCode::CmdInstantiateAllCards, Args()); }
-void Commands::CmdSpawnGameObjects() { Send(CommandCode::CmdSpawnGameObjects, Args()); }
-void Commands::CmdSpawnMissingCards() { Send(CommandCode::CmdSpawnMissingCards, Args()); }
-void Commands::CmdInitGameObjects() { Send(CommandCode::CmdInitGameObjects, Args()); }
+void Commands::CmdInstantiateAllCards() { Send(CommandCode::CmdInstantiateAllCards, NoArguments{}); }
+void Commands::CmdSpawnGameObjects() { Send(CommandCode::CmdSpawnGameObjects, NoArguments{}); }
+void Commands::CmdSpawnMissingCards() { Send(CommandCode::CmdSpawnMissingCards, NoArguments{}); }
+void Commands::CmdInitGameObjects() { Send(CommandCode::CmdInitGameObjects, NoArguments{}); }
 
 void Commands::CmdAddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index) {
-    Writer args;
-    args.WritePackedUInt32(cardId);
-    args.WritePackedUInt32(handId);
-    args.WritePackedInt32(index);
-    Send(CommandCode::CmdAddCardToHand, args);
+    Send(CommandCode::CmdAddCardToHand, AddCardToHandArguments{cardId, handId, index});
 }
 
 void Commands::CmdAddCardToDeck(std::uint32_t cardId, std::uint32_t deckId) {
-    Writer args;
-    args.WritePackedUInt32(cardId);
-    args.WritePackedUInt32(deckId);
-    Send(CommandCode::CmdAddCardToDeck, args);
+    Send(CommandCode::CmdAddCardToDeck, AddCardToDeckArguments{cardId, deckId});
 }
 
 void Commands::CmdAddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr) {
-    Writer args;
-    args.WritePackedUInt32(cardId);
-    args.WritePackedUInt32(boardId);
-    args.WriteVec3(xyr);
-    Send(CommandCode::CmdAddCardToBoard, args);
+    Send(CommandCode::CmdAddCardToBoard, AddCardToBoardArguments{cardId, boardId, xyr});
 }
 
-void Commands::CmdFlipCard(std::uint32_t cardId) {
-    Writer args;
-    args.WritePackedUInt32(cardId);
-    Send(CommandCode::CmdFlipCard, args);
-}
-
-void Commands::CmdFlipDeck() { Send(CommandCode::CmdFlipDeck, Args()); }
-void Commands::CmdShuffleDeck() { Send(CommandCode::CmdShuffleDeck, Args()); }
-void Commands::CmdResetGame() { Send(CommandCode::CmdResetGame, Args()); }
-void Commands::CmdSortDeck() { Send(CommandCode::CmdSortDeck, Args()); }
+void Commands::CmdFlipCard(std::uint32_t cardId) { Send(CommandCode::CmdFlipCard, FlipCardArguments{cardId}); }
+void Commands::CmdFlipDeck() { Send(CommandCode::CmdFlipDeck, NoArguments{}); }
+void Commands::CmdShuffleDeck() { Send(CommandCode::CmdShuffleDeck, NoArguments{}); }
+void Commands::CmdResetGame() { Send(CommandCode::CmdResetGame, NoArguments{}); }
+void Commands::CmdSortDeck() { Send(CommandCode::CmdSortDeck, NoArguments{}); }
 
 void Commands::CmdSetHandName(const std::string& name, std::uint32_t handId) {
-    Writer args;
-    if (!args.WriteString(name)) return;  // far beyond any name the host would keep
-    args.WritePackedUInt32(handId);
-    Send(CommandCode::CmdSetHandName, args);
+    Send(CommandCode::CmdSetHandName, HandTextArguments{{name}, handId});
 }
 
 void Commands::CmdSetHandColor(const std::string& color, std::uint32_t handId) {
-    Writer args;
-    if (!args.WriteString(color)) return;
-    args.WritePackedUInt32(handId);
-    Send(CommandCode::CmdSetHandColor, args);
+    Send(CommandCode::CmdSetHandColor, HandTextArguments{{color}, handId});
 }
 
 void Commands::CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged) {
-    Writer args;
-    args.WritePackedUInt32(handId);
-    args.WritePackedUInt32(cardId);
-    args.WriteBool(isBeeingDragged);
-    Send(CommandCode::CmdSetHandHoldingCard, args);
+    Send(CommandCode::CmdSetHandHoldingCard, HoldingCardArguments{handId, cardId, isBeeingDragged});
 }
 
 void Commands::CmdBoardToDeckHistory(std::uint32_t p, std::uint32_t c) { SendHistory(CommandCode::CmdBoardToDeckHistory, p, c); }
@@ -143,12 +115,10 @@ void Commands::CmdLeaveHistory(std::uint32_t p) { SendHistory(CommandCode::CmdLe
 void Commands::CmdDropCardsHistory(std::uint32_t p) { SendHistory(CommandCode::CmdDropCardsHistory, p); }
 
 void Commands::CmdPlaySoundOnAllClient(std::int32_t soundType) {
-    Writer args;
-    args.WritePackedInt32(soundType);
-    Send(CommandCode::CmdPlaySoundOnAllClient, args);
+    Send(CommandCode::CmdPlaySoundOnAllClient, SoundArguments{soundType});
 }
 
-void Commands::CmdSetAllHandsOnSceneManager() { Send(CommandCode::CmdSetAllHandsOnSceneManager, Args()); }
-void Commands::CmdSetAllCardsOnSceneManager() { Send(CommandCode::CmdSetAllCardsOnSceneManager, Args()); }
+void Commands::CmdSetAllHandsOnSceneManager() { Send(CommandCode::CmdSetAllHandsOnSceneManager, NoArguments{}); }
+void Commands::CmdSetAllCardsOnSceneManager() { Send(CommandCode::CmdSetAllCardsOnSceneManager, NoArguments{}); }
 
 }  // namespace felt

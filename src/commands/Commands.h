@@ -65,7 +65,10 @@ public:
     void CmdSetAllCardsOnSceneManager();
 
 private:
-    void Send(CommandCode code, const Writer& args);
+    // Encodes the arguments through their one definition (CommandArguments) and sends them.
+    template <typename Arguments>
+    void Send(CommandCode code, Arguments arguments);
+    void SendEncoded(CommandCode code, const Writer& args);
     // The history commands: the acting player, then the card and the receiving hand where they apply.
     void SendHistory(CommandCode code, std::uint32_t playerId, std::uint32_t cardId = 0, std::uint32_t targetId = 0);
 

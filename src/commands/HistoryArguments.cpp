@@ -1,8 +1,5 @@
 #include "commands/HistoryArguments.h"
 
-#include "platform/net/Reader.h"
-#include "platform/net/Writer.h"
-
 namespace felt {
 
 namespace {
@@ -31,18 +28,6 @@ int HistoryArguments::ArityOf(BroadcastCode code) {
 
 BroadcastCode HistoryArguments::BroadcastOf(CommandCode code) {
     return BroadcastCode(std::uint32_t(code) - kFirstCommand + kFirstBroadcast);
-}
-
-void HistoryArguments::Write(Writer& writer, int arity) const {
-    writer.WritePackedUInt32(playerId);
-    if (arity >= 2) writer.WritePackedUInt32(cardId);
-    if (arity >= 3) writer.WritePackedUInt32(targetId);
-}
-
-bool HistoryArguments::Read(Reader& reader, int arity) {
-    if (!reader.ReadPackedUInt32(playerId)) return false;
-    if (arity >= 2 && !reader.ReadPackedUInt32(cardId)) return false;
-    return arity < 3 || reader.ReadPackedUInt32(targetId);
 }
 
 }  // namespace felt

@@ -1,6 +1,6 @@
 // The arguments of a history command and of its broadcast: the acting player, then, where the
-// entry has them, the card and the receiving player. Both sides read and write them here, so a
-// relay forwards exactly what it checked.
+// entry has them, the card and the receiving player. One Serialize routine serves the sender, the
+// host's relay and every phone's reader, so a relay forwards exactly what it checked.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,12 @@
 
 namespace felt {
 
-class Reader;
-class Writer;
-
 struct HistoryArguments {
     std::uint32_t playerId = 0;
     std::uint32_t cardId = 0;
     std::uint32_t targetId = 0;
+    // How many of the three travel; fixed by the code (ArityOf), never sent.
+    int arity = 1;
 
     // 1: player only; 2: player and card; 3: player, card and receiving player. 0: no history code.
     static int ArityOf(CommandCode code);
@@ -23,8 +22,12 @@ struct HistoryArguments {
     // The broadcast that relays a history command; only meaningful where ArityOf(code) > 0.
     static BroadcastCode BroadcastOf(CommandCode code);
 
-    void Write(Writer& writer, int arity) const;
-    bool Read(Reader& reader, int arity);
+    template <typename Archive>
+    void Serialize(Archive& a) {
+        a(playerId);
+        if (arity >= 2) a(cardId);
+        if (arity >= 3) a(targetId);
+    }
 };
 
 }  // namespace felt

@@ -9,8 +9,9 @@ namespace felt {
 struct PlayerName {
     static constexpr std::size_t kMaxCharacters = 24;
 
-    // Without the rich-text delimiters '<' and '>' and without control characters, cut to
-    // kMaxCharacters characters (not bytes); `fallback` when nothing is left. `text` is UTF-8.
+    // Without the rich-text delimiters '<' and '>', control characters and invisible format
+    // characters (direction overrides, zero-width characters), cut to kMaxCharacters characters
+    // (not bytes); `fallback` when nothing is left. `text` is UTF-8.
     static std::string Clean(std::string_view text, std::string_view fallback);
 };
 

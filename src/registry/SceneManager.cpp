@@ -1,10 +1,13 @@
 #include "registry/SceneManager.h"
 
+#include <algorithm>
+
 #include "input/FingerChecker.h"
 #include "input/TouchManager.h"
 #include "platform/scene/Scene.h"
 #include "table/Board.h"
 #include "table/Card.h"
+#include "table/Constants.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
@@ -103,7 +106,11 @@ Hand* SceneManager::FindHand(std::uint32_t handId) { return scene_.GetWorld().Fi
 
 Hand* SceneManager::LocalHand() const { return localHand.Get(); }
 
-std::int32_t SceneManager::FullDeckSize() const { return deckBuilder ? deckBuilder->fullDeckSize : 0; }
+// Bounded like any composition a room may play, so the walks and the drawing orders built on it
+// stay small whatever a room announced.
+std::int32_t SceneManager::FullDeckSize() const {
+    return deckBuilder ? std::clamp(deckBuilder->fullDeckSize, 0, Constants::MAX_DECK_SIZE) : 0;
+}
 
 bool SceneManager::FirstFingerIsShort() const {
     const TouchManager* touch = scene_.Get<TouchManager>();

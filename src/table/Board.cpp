@@ -7,16 +7,11 @@
 
 namespace felt {
 
-namespace {
-// Wider than the view at any zoom and pan the camera allows, so the felt never ends on screen.
-constexpr Vec2 kBoardSize{64, 64};
-}  // namespace
-
 Board::Board(Scene& scene) : Pile(scene) {
     picture.transform.SetParent(&transform, false);
     picture.sortingOrder = -1;  // below every card
-    picture.size = kBoardSize;
-    collider.size = kBoardSize;
+    picture.size = kSize;
+    collider.size = kSize;
 }
 
 void Board::Serialize(SyncSerializer& s, ConnectionId) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/math/Vec2.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -18,6 +19,9 @@ class TableContext;
 class Board final : public Pile {
 public:
     static constexpr const char* kTemplateName = "Board";
+    // Wider than the view at any zoom and pan the camera allows, so the felt never ends on screen;
+    // a card is never placed outside it.
+    static constexpr Vec2 kSize{64, 64};
 
     explicit Board(Scene& scene);
 

@@ -4,6 +4,7 @@
 
 #include "commands/HistoryArguments.h"
 #include "history/HistoryManager.h"
+#include "platform/net/ArgumentWriter.h"
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
 #include "support/TableFixture.h"
@@ -40,15 +41,15 @@ TEST(BroadcastReceiverTest, AHistoryEntryNamingSomeoneGoneIsNotWritten) {
         bool written;
     };
     const Case cases[] = {
-        {BroadcastCode::RpcBoardToOtherHandHistory, {me.GetNetId(), card.GetNetId(), 9999}, false},  // target left
-        {BroadcastCode::RpcBoardToDeckHistory, {me.GetNetId(), 9999, 0}, false},                     // no such card
-        {BroadcastCode::RpcFlipDeckHistory, {9999, 0, 0}, false},                                    // player left
-        {BroadcastCode::RpcFlipDeckHistory, {me.GetNetId(), 0, 0}, true},
+        {BroadcastCode::RpcBoardToOtherHandHistory, {me.GetNetId(), card.GetNetId(), 9999, 3}, false},  // target left
+        {BroadcastCode::RpcBoardToDeckHistory, {me.GetNetId(), 9999, 0, 2}, false},  // no such card
+        {BroadcastCode::RpcFlipDeckHistory, {9999, 0, 0, 1}, false},                 // player left
+        {BroadcastCode::RpcFlipDeckHistory, {me.GetNetId(), 0, 0, 1}, true},
     };
     for (const Case& c : cases) {
         const std::size_t before = history.size();
         Writer args;
-        c.args.Write(args, HistoryArguments::ArityOf(c.code));
+        ASSERT_TRUE(ArgumentWriter::Encode(c.args, args));
         Deliver(t.host, c.code, args);
         EXPECT_EQ(history.size(), before + (c.written ? 1 : 0)) << BroadcastName(c.code);
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include "support/TableFixture.h"
+#include "table/Constants.h"
 
 namespace felt {
 namespace {
@@ -51,6 +55,32 @@ TEST(SceneManagerTest, AllHandsRecollectsWhenEmptyOrStale) {
     EXPECT_EQ(registry.GetDeck(), nullptr);
     Deck& deck = t.SpawnOnHost<Deck>();
     EXPECT_EQ(registry.GetDeck(), &deck);
+}
+
+// A room that announced 54 x INT_MAX cards is not playable, and were its state shown all the same,
+// the walks and drawing orders stay those of the largest real deck (UBSan would catch an overflow).
+TEST(SceneManagerTest, AHugeCompositionKeepsDrawingOrdersBounded) {
+    TableFixture t;
+    SceneManager& registry = t.host.Manager();
+    registry.deckBuilder =
+        std::make_shared<DeckBuilder>("deck_1", std::vector<std::int32_t>(54, std::numeric_limits<std::int32_t>::max()));
+    EXPECT_FALSE(registry.deckBuilder->IsPlayable());
+    EXPECT_EQ(registry.FullDeckSize(), Constants::MAX_DECK_SIZE);
+    Deck& deck = t.SpawnOnHost<Deck>();
+    Board& board = t.SpawnOnHost<Board>();
+    Hand& hand = t.SpawnOnHost<Hand>();
+    std::vector<Card*> cards;
+    for (int i = 0; i < 6; ++i) cards.push_back(&t.SpawnOnHost<Card>());
+    TableFixture::LinkDeck(deck, {cards[0], cards[1]});
+    TableFixture::LinkBoard(board, {cards[2], cards[3]});
+    TableFixture::LinkHand(hand, {cards[4], cards[5]});
+    deck.UpdateCardsIndex();
+    board.UpdateCardsIndex();
+    hand.UpdateCardsIndex();
+    for (const Card* card : cards) EXPECT_LE(std::abs(card->face.sortingOrder), 4 * Constants::MAX_DECK_SIZE + 3);
+    for (const std::vector<std::int32_t>& counts : {std::vector<std::int32_t>{}, std::vector<std::int32_t>(54, 4)})
+        EXPECT_FALSE(DeckBuilder("deck_1", counts).IsPlayable()) << counts.size();
+    EXPECT_TRUE(DeckBuilder("deck_1", std::vector<std::int32_t>(54, 1)).IsPlayable());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/net/Reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <utility>
@@ -46,6 +47,17 @@ bool IsUtf8(std::span<const std::uint8_t> text) {
         text = text.subspan(length);
     }
     return true;
+}
+
+// The well-formed sequences of `text`, in order; every byte that starts none is left out.
+std::string WellFormedPart(std::span<const std::uint8_t> text) {
+    std::string kept;
+    while (!text.empty()) {
+        const std::size_t length = SequenceLength(text);
+        if (length > 0) kept.append(text.begin(), text.begin() + std::ptrdiff_t(length));
+        text = text.subspan(std::max<std::size_t>(length, 1));
+    }
+    return kept;
 }
 
 }  // namespace
@@ -133,6 +145,15 @@ bool Reader::ReadString(std::string& out) {
     });
 }
 
+bool Reader::ReadStringDroppingInvalid(std::string& out) {
+    return Attempt(out, [this](std::string& value) {
+        std::optional<std::string> text;
+        if (!TakeString(text, true)) return false;
+        value = text.value_or(std::string());
+        return true;
+    });
+}
+
 bool Reader::ReadBool(bool& out) {
     return Attempt(out, [this](bool& value) {
         std::uint64_t byte = 0;
@@ -209,7 +230,7 @@ bool Reader::TakePacked32(std::uint32_t& out) {
     return true;
 }
 
-bool Reader::TakeString(std::optional<std::string>& out) {
+bool Reader::TakeString(std::optional<std::string>& out, bool dropInvalid) {
     std::uint64_t length = 0;
     if (!TakeLittleEndian(2, length)) return false;
     if (length == 0) {
@@ -218,7 +239,12 @@ bool Reader::TakeString(std::optional<std::string>& out) {
     }
     std::span<const std::uint8_t> text;
     // The limit is checked before anything is taken or allocated.
-    if (length - 1 > kMaxStringBytes || !Take(length - 1, text) || !IsUtf8(text)) return false;
+    if (length - 1 > kMaxStringBytes || !Take(length - 1, text)) return false;
+    if (dropInvalid) {
+        out = WellFormedPart(text);
+        return true;
+    }
+    if (!IsUtf8(text)) return false;
     out.emplace(text.begin(), text.end());
     return true;
 }

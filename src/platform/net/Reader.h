@@ -45,6 +45,9 @@ class Reader {
     bool ReadOptionalString(std::optional<std::string>& out);
     // The null string reads as "".
     bool ReadString(std::string& out);
+    // For text that people type: the bytes that are not well-formed UTF-8 are dropped instead of
+    // failing the read. The length is checked as strictly as ReadString does.
+    bool ReadStringDroppingInvalid(std::string& out);
 
     // Only the bytes 0 and 1 are bools.
     bool ReadBool(bool& out);
@@ -67,7 +70,7 @@ class Reader {
     bool TakeLittleEndian(std::size_t byteCount, std::uint64_t& out);
     bool TakePacked(std::uint64_t& out);
     bool TakePacked32(std::uint32_t& out);
-    bool TakeString(std::optional<std::string>& out);
+    bool TakeString(std::optional<std::string>& out, bool dropInvalid = false);
     bool TakeFloat(float& out);
 
     std::span<const std::uint8_t> bytes_;
