@@ -1,6 +1,9 @@
 #include "app/PhoneView.h"
 
+#include <cmath>
+
 #include "app/ShufflePictures.h"
+#include "platform/math/Angles.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Camera.h"
@@ -16,6 +19,11 @@ namespace felt {
 namespace {
 // Behind the board, seen only past its edges.
 constexpr Color kClearColor = Color::FromBytes(12, 16, 14);
+// Width in pixels of the base card pictures; the copies are twice and half as wide. A copy is
+// taken once the base one would be drawn more than 15 % larger or 45 % smaller.
+constexpr float kBasePictureWidth = 250;
+constexpr float kLargerThanBase = 1.15f;
+constexpr float kSmallerThanBase = 0.55f;
 }  // namespace
 
 PhoneView::PhoneView(Scene& scene) : scene_(scene) {
@@ -57,7 +65,21 @@ std::vector<ColliderBody> PhoneView::Colliders() const {
     return bodies;
 }
 
+std::string_view PhoneView::CardPictureCopy() const {
+    // A hand card lies in the table plane, as far from the camera as the zoom.
+    const float distance = std::abs(camera_->transform.localPosition.z);
+    const float tanHalf =
+        float(Angles::SinDeg(camera_->fieldOfView * 0.5) / Angles::CosDeg(camera_->fieldOfView * 0.5));
+    if (distance <= 0 || tanHalf <= 0) return {};
+    const float pixelsPerUnit = float(camera_->pixelHeight) / (2 * distance * tanHalf);
+    const float handCard = Constants::CARD_WIDTH * pixelsPerUnit / kBasePictureWidth;
+    if (handCard > kLargerThanBase) return "@2x";
+    if (handCard < kSmallerThanBase) return "@0.5x";
+    return {};
+}
+
 void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
+    renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
     drawer.Draw(renderer, *camera_, sprites, Options());
 }

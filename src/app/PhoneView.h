@@ -3,6 +3,7 @@
 // the drawing of the phone's current frame. Drawing reads the scene and changes nothing in it.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/render/DrawOptions.h"
@@ -30,6 +31,9 @@ class PhoneView {
     std::vector<const SpriteRenderer*> Sprites() const;
     std::vector<ColliderBody> Colliders() const;
     void Draw(Renderer& renderer, FrameDrawer& drawer) const;
+    // The copy of the card pictures closest to the size a hand card is drawn on this screen
+    // ("@2x", "@0.5x", or empty for the base pictures).
+    std::string_view CardPictureCopy() const;
 
   private:
     Scene& scene_;

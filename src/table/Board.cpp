@@ -8,9 +8,16 @@
 namespace felt {
 
 Board::Board(Scene& scene) : Pile(scene) {
-    picture.transform.SetParent(&transform, false);
-    picture.sortingOrder = -1;  // below every card
-    picture.size = kSize;
+    for (int j = 0; j < kTilesPerSide; ++j) {
+        for (int i = 0; i < kTilesPerSide; ++i) {
+            SpriteRenderer& tile = tiles[std::size_t(j * kTilesPerSide + i)];
+            tile.transform.SetParent(&transform, false);
+            tile.transform.localPosition = {(float(i) + 0.5f) * kTileSize - kFeltSize / 2,
+                                            (float(j) + 0.5f) * kTileSize - kFeltSize / 2, 0};
+            tile.sortingOrder = kSortingOrder;
+            tile.size = {kTileSize, kTileSize};
+        }
+    }
     collider.size = kSize;
 }
 
@@ -32,7 +39,9 @@ void Board::UpdateCardsIndex() {
 }
 
 void Board::OnStart() {
-    if (TableContext* context = Context()) picture.texturePath = "Boards/" + context->BoardSelection();
+    TableContext* context = Context();
+    if (context == nullptr) return;
+    for (SpriteRenderer& tile : tiles) tile.texturePath = "Boards/" + context->BoardSelection();
 }
 
 void Board::Step(const FrameTime&) {

@@ -1,6 +1,9 @@
 // The one board of a game: the table top, holding a chain of cards, newest first and drawn on top.
+// The felt is laid as a grid of tiles of one seamless picture, so that its weave is drawn at about
+// one texel per pixel while the table stays wider than any view the camera allows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/math/Vec2.h"
@@ -19,9 +22,14 @@ class TableContext;
 class Board final : public Pile {
 public:
     static constexpr const char* kTemplateName = "Board";
-    // Wider than the view at any zoom and pan the camera allows, so the felt never ends on screen;
-    // a card is never placed outside it.
+    // Where cards may lie and touches land; a card is never placed outside it.
     static constexpr Vec2 kSize{64, 64};
+    // The felt reaches further, beyond the view at any aspect, zoom, tilt and pan the camera
+    // allows, so it never ends on screen.
+    static constexpr int kTilesPerSide = 10;
+    static constexpr float kTileSize = 16;
+    static constexpr float kFeltSize = kTilesPerSide * kTileSize;
+    static constexpr int kSortingOrder = -1;  // below every card
 
     explicit Board(Scene& scene);
 
@@ -30,7 +38,7 @@ public:
     SyncVar<std::int32_t> size{*this, 0x04, [this] { OnChangedChain(); }};
 
     Transform transform;
-    SpriteRenderer picture;
+    std::array<SpriteRenderer, kTilesPerSide * kTilesPerSide> tiles;
     BoxCollider2D collider;
 
     void UpdateCardsIndex();

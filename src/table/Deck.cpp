@@ -1,5 +1,6 @@
 #include "table/Deck.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/Angles.h"
@@ -18,6 +19,16 @@ namespace {
 constexpr Vec3 kDeckPosition{-8.2f, 1.2f, 0};
 constexpr float kDeckScale = 0.5f / 0.9f;
 constexpr float kCardScaleInDeck = 0.9f;
+// How far the side of the stack shows below and right of the top card, per card and at most
+// (deck units; a 54-card deck shows about a tenth of a card's width).
+constexpr float kEdgePerCard = 0.012f;
+constexpr float kEdgeMost = 1.1f;
+constexpr Vec2 kEdgeSlant{0.3f, -1};
+// Drawn by the asset generator; without the file the deck is drawn without its side.
+constexpr const char* kEdgePicture = "Table/DeckEdge";
+// The golden decks' dark cards have dark sides, gilt by the picture's light lines.
+constexpr Color kGoldenEdge{0.42f, 0.36f, 0.24f, 1};
+bool IsGoldenBack(const std::string& path) { return path.starts_with("Golden/") || path.starts_with("Tarot_Golden/"); }
 }  // namespace
 
 Deck::Deck(Scene& scene) : Pile(scene) {
@@ -25,6 +36,10 @@ Deck::Deck(Scene& scene) : Pile(scene) {
     transform.localScale = {kDeckScale, kDeckScale, kDeckScale};
     deckContainer.SetParent(&transform, false);
     collider.size = Card::PictureSize() * kCardScaleInDeck;
+    edge.transform.SetParent(&transform, false);
+    edge.size = Card::PictureSize() * kCardScaleInDeck;
+    edge.texturePath = kEdgePicture;
+    edge.enabled = false;
 }
 
 void Deck::Serialize(SyncSerializer& s, ConnectionId) {
@@ -51,6 +66,10 @@ void Deck::UpdateCardsIndex() {
     TableContext* context = Context();
     if (context == nullptr || !hasFirstCardId.Get()) return;
     const int full = context->FullDeckSize();
+    // Above the cards' shadows, below the cards.
+    edge.sortingOrder = 2 * full;
+    if (const Card* first = context->FindCard(firstCardId.Get()))
+        edge.color = IsGoldenBack(first->back_image_path.Get()) ? kGoldenEdge : Color::White();
     ForEachCard([full](Card& card, int k) {
         // Deck cards share one order; their stacking comes from their offsets.
         card.face.sortingOrder = card.back.sortingOrder = 2 * full + 1;
@@ -88,6 +107,15 @@ void Deck::Step(const FrameTime& frame) {
     }
     UpdateRotation(frame.deltaTime);
     UpdateShufflingTimer(frame.deltaTime);
+    UpdateEdge();
+}
+
+void Deck::UpdateEdge() {
+    const int cards = hasFirstCardId.Get() ? size.Get() : 0;
+    edge.enabled = cards > 1 && !isMoving && shufflingTimer <= 0;
+    if (!edge.enabled) return;
+    const float depth = std::min(kEdgeMost, kEdgePerCard * float(cards));
+    edge.transform.localPosition = {kEdgeSlant.x * depth, kEdgeSlant.y * depth, 0};
 }
 
 void Deck::UpdateShufflingTimer(float deltaTime) {

@@ -8,6 +8,7 @@
 #include "platform/math/Quat.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/BoxCollider2D.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "table/Pile.h"
 
@@ -32,6 +33,9 @@ public:
 
     Transform transform;
     Transform deckContainer;  // turns with the deck and holds its cards
+    // The side of the stack, peeking out below the top card as far as the deck is thick: seen
+    // from above, the cards' own offsets hardly show.
+    SpriteRenderer edge;
     BoxCollider2D collider;
     bool isMoving = false;
     float shufflingTimer = 0;
@@ -43,6 +47,8 @@ public:
     void UpdateRotation(float deltaTime);
     // The shuffle animation's clock, with the blurred pictures for its duration.
     void UpdateShufflingTimer(float deltaTime);
+    // Sizes the stack's side to the number of cards; hidden while the deck turns or shuffles.
+    void UpdateEdge();
 
     void Step(const FrameTime& frame) override;
 

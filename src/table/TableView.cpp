@@ -8,7 +8,9 @@
 namespace felt {
 
 void TableView::CollectSprites(const World& world, std::vector<const SpriteRenderer*>& sprites) {
-    for (const Board* board : world.All<Board>()) sprites.push_back(&board->picture);
+    for (const Board* board : world.All<Board>())
+        for (const SpriteRenderer& tile : board->tiles) sprites.push_back(&tile);
+    for (const Deck* deck : world.All<Deck>()) sprites.push_back(&deck->edge);
     for (const Card* card : world.All<Card>())
         for (const SpriteRenderer* sprite : {&card->shadow, &card->face, &card->back, &card->marker})
             sprites.push_back(sprite);
@@ -17,7 +19,7 @@ void TableView::CollectSprites(const World& world, std::vector<const SpriteRende
 void TableView::CollectColliders(const World& world, std::vector<ColliderBody>& bodies) {
     for (const Board* board : world.All<Board>())
         bodies.push_back(
-            {&board->transform, &board->collider, board->picture.sortingOrder, kBoardTag, board->GetNetId()});
+            {&board->transform, &board->collider, Board::kSortingOrder, kBoardTag, board->GetNetId()});
     for (const Deck* deck : world.All<Deck>()) {
         // The deck is drawn as its cards are.
         const Card* top = deck->GetTopCard();

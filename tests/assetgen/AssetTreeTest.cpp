@@ -2,6 +2,7 @@
 // picture has the size its kind calls for.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,12 +31,13 @@ const std::vector<std::pair<C::UIType, int>> WINDOWS = {
 constexpr C::UIType CARD_TYPES[] = {C::UIType::play, C::UIType::settings, C::UIType::tutorial,
                                     C::UIType::neutral};
 
-std::vector<std::string> CardPictures() {
+// Every card picture under the given roots ("Cards/", "BlurCards@0.5x/", ...).
+std::vector<std::string> CardPictures(std::initializer_list<const char*> roots = {"Cards/", "BlurCards/"}) {
     const Inventory inventory;
     std::vector<std::string> paths;
     for (const DeckDefinition* deck : inventory.allDeckDefinitions) {
         for (const CardDefinition& card : deck->cardDefinitions) {
-            for (const std::string root : {"Cards/", "BlurCards/"}) {
+            for (const std::string root : roots) {
                 paths.push_back(root + card.front_image_path);
                 paths.push_back(root + card.back_image_path);
             }
@@ -92,6 +94,9 @@ struct Kind {
 std::vector<Kind> Kinds() {
     return {
         {"card pictures", CardPictures(), 2.5 / 3.5},
+        {"large card copies", CardPictures({"Cards@2x/"}), 2.5 / 3.5},
+        {"small card copies", CardPictures({"Cards@0.5x/", "BlurCards@0.5x/"}), 2.5 / 3.5},
+        {"deck edge", {"Table/DeckEdge"}, 2.5 / 3.5},
         {"boards", Prefixed("Boards/", {Name(C::UIBackground::Green), Name(C::UIBackground::Red)}), 1.0},
         {"menu cards", MenuCards(), 0},
         {"menu windows", MenuWindows(), 0},
@@ -125,6 +130,16 @@ TEST(AssetTreeTest, CardPicturesAreLargeEnoughToReadOnAPhone) {
     // The table shows a card about a sixth of the screen wide; a phone screen is 1000-2500 pixels.
     EXPECT_GE(face->width, 200);
     EXPECT_LE(face->width, 500);
+}
+
+// A large screen loads the double copies and a small one the half copies, in place of the base.
+TEST(AssetTreeTest, CardCopiesAreTwiceAndHalfTheBasePicture) {
+    const auto base = assets::LoadImage(assets::Png("Cards/Classic/1_club"));
+    const auto large = assets::LoadImage(assets::Png("Cards@2x/Classic/1_club"));
+    const auto small = assets::LoadImage(assets::Png("Cards@0.5x/Classic/1_club"));
+    ASSERT_TRUE(base && large && small);
+    EXPECT_EQ(large->width, 2 * base->width);
+    EXPECT_EQ(small->width, base->width / 2);
 }
 
 TEST(AssetTreeTest, TutorialPicturesAreLandscapeLikeTheGameScreen) {

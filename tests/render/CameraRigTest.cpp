@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/scene/SecondaryCamera.h"
 #include "render/TableStage.h"
 #include "table/TableCamera.h"
@@ -30,6 +33,28 @@ TEST(CameraRigTest, TheCameraFitsTheScreenAndTheHandSitsAtItsBottom) {
         EXPECT_EQ(camera.transform.Parent(), &stage.own->transform);
         EXPECT_NEAR(camera.transform.localPosition.z, c.zCamera, 1e-4);
         EXPECT_EQ(stage.other->yCard, 0);  // only the local hand carries the camera
+    }
+}
+
+// From a tall phone (9:21) to a wide one (21:9), looking at the board or tilted to the hand, every
+// corner of the screen sees felt: no strip of the background is left at any edge.
+TEST(CameraRigTest, TheFeltFillsTheScreenAtEveryAspectAndTilt) {
+    for (const auto& [width, height] : {std::pair{900, 2100}, std::pair{720, 1280}, std::pair{1200, 900},
+                                        std::pair{1600, 800}, std::pair{2100, 900}}) {
+        for (const bool extended : {false, true}) {
+            TableStage stage(2, width, height);
+            stage.own->extended = extended;
+            stage.Settle();
+            const Camera& camera = stage.MainCamera();
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+                const Ray ray = camera.ViewportPointToRay(corner);
+                ASSERT_GT(ray.direction.z, 0) << "the corner looks away from the table";
+                const Vec3 onTable = ray.GetPoint(-ray.origin.z / ray.direction.z);
+                const Vec3 fromCentre = onTable - stage.board->transform.Position();
+                EXPECT_LT(std::abs(fromCentre.x), Board::kFeltSize / 2) << width << "x" << height << " " << extended;
+                EXPECT_LT(std::abs(fromCentre.y), Board::kFeltSize / 2) << width << "x" << height << " " << extended;
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "BoardPainter.h"
 #include "CardPainter.h"
+#include "DeckEdgePainter.h"
 #include "ListRowPainter.h"
 #include "MenuPainter.h"
 #include "MenuTable.h"
@@ -20,6 +21,10 @@ namespace {
 
 using UIStyle = Constants::UIStyle;
 using UILanguage = Constants::UILanguage;
+
+// The suffixes of the card picture copies' folders, as the game's texture cache looks them up.
+constexpr std::string_view LARGE = "@2x";
+constexpr std::string_view SMALL = "@0.5x";
 
 constexpr UIStyle STYLES[] = {UIStyle::Classic, UIStyle::Golden};
 constexpr UILanguage LANGUAGES[] = {UILanguage::English, UILanguage::French};
@@ -61,11 +66,19 @@ void AssetGenerator::AddCards(Plan& plan, const std::filesystem::path& root) {
     // The tarot decks share most faces with the standard decks, so each distinct path is drawn once.
     for (const std::string& path : CardImagePaths()) {
         plan.jobs.push_back([root, path] {
-            Picture sharp = CardPainter::Paint(path);
-            sharp.Save(PngOf(root, "Cards/" + path));
-            CardPainter::Blurred(sharp).Save(PngOf(root, "BlurCards/" + path));
+            // The base copy is what the game loads by default; a large window takes the double one,
+            // a small one the half, so that no screen draws a card far from its own size.
+            Picture large = CardPainter::Paint(path);
+            large.Save(PngOf(root, "Cards" + std::string(LARGE) + "/" + path));
+            Picture base = large.Scaled(0.5);
+            base.Save(PngOf(root, "Cards/" + path));
+            Picture small = base.Scaled(0.5);
+            small.Save(PngOf(root, "Cards" + std::string(SMALL) + "/" + path));
+            // A blurred picture carries no detail a larger copy would keep.
+            CardPainter::Blurred(base).Save(PngOf(root, "BlurCards/" + path));
+            CardPainter::Blurred(small).Save(PngOf(root, "BlurCards" + std::string(SMALL) + "/" + path));
         });
-        plan.files += 2;
+        plan.files += 5;
     }
 }
 
@@ -75,6 +88,8 @@ void AssetGenerator::AddBoards(Plan& plan, const std::filesystem::path& root) {
         plan.jobs.push_back([root, name] { BoardPainter::Paint(name).Save(PngOf(root, "Boards/" + name)); });
         ++plan.files;
     }
+    plan.jobs.push_back([root] { DeckEdgePainter::Paint().Save(PngOf(root, "Table/DeckEdge")); });
+    ++plan.files;
 }
 
 void AssetGenerator::AddMenus(Plan& plan, const std::filesystem::path& root) {

@@ -26,7 +26,6 @@ Picture BoardPainter::Paint(std::string_view background) {
     Picture picture(SIZE, SIZE);
     Dye(picture, base, seed);
     Fibres(picture.Context(), base, seed);
-    Vignette(picture.Context());
     return picture;
 }
 
@@ -37,8 +36,8 @@ void BoardPainter::Dye(Picture& picture, Color base, std::uint32_t seed) {
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(pixels + y * picture.Stride());
         for (int x = 0; x < SIZE; ++x) {
             // Broad clouds of dye, a finer mottle and a per-pixel grain, as real felt has.
-            const double cloud =
-                NoiseSource::Smooth(x, y, 180, seed) * 0.06 + NoiseSource::Smooth(x, y, 40, seed + 1) * 0.035;
+            const double cloud = NoiseSource::SmoothTiled(x, y, SIZE / 8.0, 8, seed) * 0.05 +
+                                 NoiseSource::SmoothTiled(x, y, SIZE / 32.0, 32, seed + 1) * 0.03;
             const double grain = NoiseSource::At(x, y, seed + 2) * 0.035;
             const double shade = 1 + cloud + grain;
             const auto channel = [shade](float c) {
@@ -48,6 +47,11 @@ void BoardPainter::Dye(Picture& picture, Color base, std::uint32_t seed) {
         }
     }
     picture.MarkDirty();
+}
+
+bool BoardPainter::NearTile(double x, double y) {
+    constexpr double reach = 12;  // longer than any fibre
+    return x > -reach && x < SIZE + reach && y > -reach && y < SIZE + reach;
 }
 
 void BoardPainter::Fibres(cairo_t* cr, Color base, std::uint32_t seed) {
@@ -63,23 +67,19 @@ void BoardPainter::Fibres(cairo_t* cr, Color base, std::uint32_t seed) {
         for (int i = 0; i < 9000; ++i) {
             const double x = random.NextUnit() * SIZE, y = random.NextUnit() * SIZE;
             const double angle = random.NextUnit() * std::numbers::pi, length = 3 + random.NextUnit() * 7;
-            cairo_move_to(cr, x, y);
-            cairo_rel_curve_to(cr, length * 0.3 * std::cos(angle), length * 0.3 * std::sin(angle) + 1,
-                               length * 0.7 * std::cos(angle), length * 0.7 * std::sin(angle) - 1,
-                               length * std::cos(angle), length * std::sin(angle));
+            // A fibre near an edge is drawn again one tile over, so it continues across the seam.
+            for (const double dx : {-double(SIZE), 0.0, double(SIZE)}) {
+                for (const double dy : {-double(SIZE), 0.0, double(SIZE)}) {
+                    if (!NearTile(x + dx, y + dy)) continue;
+                    cairo_move_to(cr, x + dx, y + dy);
+                    cairo_rel_curve_to(cr, length * 0.3 * std::cos(angle), length * 0.3 * std::sin(angle) + 1,
+                                       length * 0.7 * std::cos(angle), length * 0.7 * std::sin(angle) - 1,
+                                       length * std::cos(angle), length * std::sin(angle));
+                }
+            }
         }
         cairo_stroke(cr);
     }
-}
-
-void BoardPainter::Vignette(cairo_t* cr) {
-    constexpr double half = SIZE / 2.0;
-    cairo_pattern_t* shade = cairo_pattern_create_radial(half, half, half * 0.45, half, half, half * 1.45);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.45);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
 }
 
 }  // namespace felt

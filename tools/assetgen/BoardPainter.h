@@ -1,6 +1,6 @@
-// The table tops ("Boards/Green", "Boards/Red"): a square of felt in the board's colour with
-// cloudy dyeing, short fibres and a grain, darkening towards the edges. The game draws it 50 by
-// 50 units, so it is square and large enough to keep its grain when a phone zooms in.
+// The table tops ("Boards/Green", "Boards/Red"): a square tile of felt in the board's colour with
+// cloudy dyeing, short fibres and a grain. Its opposite edges meet, because the game lays it as a
+// grid of tiles 16 units wide, which puts one texel on about one pixel of a 1600x800 screen.
 #pragma once
 
 #include <string_view>
@@ -20,7 +20,7 @@ class BoardPainter {
   private:
     static void Dye(Picture& picture, Color base, std::uint32_t seed);
     static void Fibres(cairo_t* cr, Color base, std::uint32_t seed);
-    static void Vignette(cairo_t* cr);
+    static bool NearTile(double x, double y);
 };
 
 }  // namespace felt

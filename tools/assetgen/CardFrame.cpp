@@ -12,8 +12,14 @@ void CardFrame::OutlinePath(cairo_t* cr, double inset) {
     Pen::RoundedRect(cr, inset, inset, WIDTH - 2 * inset, HEIGHT - 2 * inset, RADIUS - inset * 0.6);
 }
 
+Picture CardFrame::Empty() {
+    Picture picture(WIDTH * SCALE, HEIGHT * SCALE);
+    cairo_scale(picture.Context(), SCALE, SCALE);
+    return picture;
+}
+
 Picture CardFrame::Blank(const CardStyle& style) {
-    Picture picture(WIDTH, HEIGHT);
+    Picture picture = Empty();
     cairo_t* cr = picture.Context();
     OutlinePath(cr);
     Pen::UseVertical(cr, style.paperTop, style.paperBottom, 0, HEIGHT);
@@ -33,7 +39,7 @@ Picture CardFrame::Blank(const CardStyle& style) {
 }
 
 Picture CardFrame::Plain(Color fill, double margin) {
-    Picture picture(WIDTH, HEIGHT);
+    Picture picture = Empty();
     cairo_t* cr = picture.Context();
     OutlinePath(cr);
     Pen::Use(cr, margin > 0 ? Pen::Hex(0xfbfbf8) : fill);

@@ -19,8 +19,13 @@ class CardFrame {
     static constexpr int WIDTH = 250;
     static constexpr int HEIGHT = 350;
     static constexpr double RADIUS = 16;
+    // Pixels per unit of the sizes above: card pictures are drawn at twice their base size, the
+    // copy a large screen loads, and scaled down from it for the others.
+    static constexpr int SCALE = 2;
 
     static void OutlinePath(cairo_t* cr, double inset = 0);
+    // A transparent card-sized picture whose drawing context works in base units.
+    static Picture Empty();
     // A card of paper in the style's colours with its edge line.
     static Picture Blank(const CardStyle& style);
     // A card of one flat colour (the four-colour deck, the backs), with a white margin of `margin`

@@ -59,7 +59,7 @@ void ContactSheet::Write(const std::filesystem::path& file, std::string_view dec
         Picture card = CardPainter::Paint(entries[i].path);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_scale(cr, scale, scale);
+        cairo_scale(cr, scale / CardFrame::SCALE, scale / CardFrame::SCALE);
         cairo_set_source_surface(cr, card.Surface(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);

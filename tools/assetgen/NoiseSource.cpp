@@ -28,13 +28,25 @@ double NoiseSource::At(int x, int y, std::uint32_t seed) {
 }
 
 double NoiseSource::Smooth(double x, double y, double cell, std::uint32_t seed) {
+    return SmoothTiled(x, y, cell, 0, seed);
+}
+
+double NoiseSource::SmoothTiled(double x, double y, double cell, int period, std::uint32_t seed) {
     const double gx = x / cell, gy = y / cell;
     const int x0 = int(std::floor(gx)), y0 = int(std::floor(gy));
     const double fx = gx - x0, fy = gy - y0;
+    // Lattice points are taken modulo the period (none when it is 0), so the edges meet.
+    const auto at = [&](int i, int j) {
+        if (period > 0) {
+            i = ((i % period) + period) % period;
+            j = ((j % period) + period) % period;
+        }
+        return At(i, j, seed);
+    };
     // Smoothstep weights hide the lattice.
     const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const double top = At(x0, y0, seed) + (At(x0 + 1, y0, seed) - At(x0, y0, seed)) * sx;
-    const double bottom = At(x0, y0 + 1, seed) + (At(x0 + 1, y0 + 1, seed) - At(x0, y0 + 1, seed)) * sx;
+    const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+    const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
     return top + (bottom - top) * sy;
 }
 

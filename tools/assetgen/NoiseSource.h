@@ -19,6 +19,8 @@ class NoiseSource {
     static double At(int x, int y, std::uint32_t seed);
     // Smooth noise in [-1, 1): the lattice values at spacing `cell`, blended bilinearly.
     static double Smooth(double x, double y, double cell, std::uint32_t seed);
+    // Smooth noise that repeats every `period` cells in both directions, for seamless tiles.
+    static double SmoothTiled(double x, double y, double cell, int period, std::uint32_t seed);
 
   private:
     std::uint64_t state_;

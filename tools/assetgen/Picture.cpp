@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -60,6 +61,19 @@ void Picture::Flush() {
 
 void Picture::MarkDirty() {
     cairo_surface_mark_dirty(surface_);
+}
+
+Picture Picture::Scaled(double factor) const {
+    Picture copy(int(std::lround(width_ * factor)), int(std::lround(height_ * factor)));
+    cairo_surface_flush(surface_);
+    cairo_t* cr = copy.Context();
+    cairo_save(cr);
+    cairo_scale(cr, double(copy.width_) / width_, double(copy.height_) / height_);
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return copy;
 }
 
 void Picture::Save(const std::filesystem::path& file) {

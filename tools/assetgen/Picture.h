@@ -31,6 +31,10 @@ class Picture {
     void Flush();
     void MarkDirty();
 
+    // A copy `factor` times as large, filtered (a box filter when shrinking), so that a smaller
+    // copy does not flicker when it is drawn at its own size.
+    Picture Scaled(double factor) const;
+
     // Writes the picture as a PNG, creating the missing folders; throws when the file cannot be written.
     void Save(const std::filesystem::path& file);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/render/TextureCache.h"
 
 namespace felt {
@@ -32,6 +34,11 @@ void Renderer::Release() {
 
 CachedTexture Renderer::Texture(std::string_view path) {
     return textures_ ? textures_->Get(path) : CachedTexture{};
+}
+
+void Renderer::UsePictureCopies(std::string_view suffix) {
+    if (!textures_ || textures_->CopySuffix() == suffix) return;
+    textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(suffix));
 }
 
 SDL_Texture* Renderer::ScratchTarget(int slot, int width, int height) {

@@ -28,6 +28,9 @@ class Renderer {
     int Width() const { return width_; }
     int Height() const { return height_; }
     CachedTexture Texture(std::string_view path);
+    // Which copy of the card pictures to draw ("@2x", "@0.5x", empty for the base pictures); a
+    // change drops the textures made so far.
+    void UsePictureCopies(std::string_view suffix);
     // A render target of this size kept for reuse (the blurred layer is drawn into it).
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);

@@ -18,6 +18,9 @@ bool Opaque(const SDL_Surface& picture) {
     }
     return true;
 }
+
+// The folders whose pictures come in copies of several sizes.
+constexpr std::string_view kCopiedFolders[] = {"Cards", "BlurCards"};
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -25,8 +28,20 @@ TextureCache::~TextureCache() {
         if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
 }
 
+std::string TextureCache::CopyPath(std::string_view path) const {
+    if (copySuffix_.empty()) return {};
+    const auto slash = path.find('/');
+    if (slash == std::string_view::npos) return {};
+    const std::string_view folder = path.substr(0, slash);
+    for (const std::string_view copied : kCopiedFolders)
+        if (folder == copied) return std::string(folder) + copySuffix_ + std::string(path.substr(slash));
+    return {};
+}
+
 CachedTexture TextureCache::Make(std::string_view path) const {
-    SDL_Surface* picture = resources_.GetPicture(path);
+    SDL_Surface* picture = nullptr;
+    if (const std::string copy = CopyPath(path); !copy.empty()) picture = resources_.GetPicture(copy);
+    if (picture == nullptr) picture = resources_.GetPicture(path);
     if (picture == nullptr) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
     if (texture == nullptr) return {};

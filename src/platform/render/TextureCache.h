@@ -1,12 +1,15 @@
 // The textures one drawing surface has made from the pictures of the resources, by path. A
 // texture is made the first time a sprite with that path is drawn; a missing picture is
 // remembered as none. A picture without transparent pixels is marked opaque, so that it can be
-// drawn without blending, which the software renderer does much faster.
+// drawn without blending, which the software renderer does much faster. The card pictures come
+// in copies of several sizes ("Cards@2x/...", "Cards@0.5x/..."): the cache takes the copy it was
+// made for, falling back to the base picture when that copy is missing.
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,18 +25,23 @@ struct CachedTexture {
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, Resources& resources) : renderer_(renderer), resources_(resources) {}
+    TextureCache(SDL_Renderer* renderer, Resources& resources, std::string copySuffix = {})
+        : renderer_(renderer), resources_(resources), copySuffix_(std::move(copySuffix)) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
     CachedTexture Get(std::string_view path);
+    const std::string& CopySuffix() const { return copySuffix_; }
 
   private:
     CachedTexture Make(std::string_view path) const;
+    // "Cards/Classic/1_club" -> "Cards@2x/Classic/1_club"; empty for a path without copies.
+    std::string CopyPath(std::string_view path) const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
+    std::string copySuffix_;
     std::map<std::string, CachedTexture, std::less<>> textures_;
 };
 

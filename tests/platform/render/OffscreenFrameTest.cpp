@@ -149,5 +149,23 @@ TEST_F(OffscreenFrameTest, AFrameIsSavedAsPng) {
     SDL_FreeSurface(saved);
 }
 
+// A renderer told to use the double copies draws a card from "Cards@2x/..." where that copy
+// exists and from the base picture where it does not; other folders have no copies.
+TEST_F(OffscreenFrameTest, CardPicturesComeFromTheChosenCopyOrElseTheBase) {
+    pictures.Add("Cards@2x/Test/red", kBlue, 100, 140);
+    pictures.Add("UI/Test/red", kRed);
+    pictures.Add("UI@2x/Test/red", kBlue);
+    Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
+    Add("Cards/Test/white", {1, 0, 0}, {2, 2.8f});
+    Add("UI/Test/red", {4, 0, 0}, {1, 1});
+    Draw();
+    ExpectColor(PixelOf({-2, 0, 0}), kRed);
+    renderer.UsePictureCopies("@2x");
+    Draw();
+    ExpectColor(PixelOf({-2, 0, 0}), kBlue);
+    ExpectColor(PixelOf({1, 0, 0}), Color::White());
+    ExpectColor(PixelOf({4, 0, 0}), kRed);
+}
+
 }  // namespace
 }  // namespace felt
