@@ -14,6 +14,7 @@
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
+#include "table/Constants.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
@@ -40,13 +41,17 @@ PhoneScene::PhoneScene(PhoneOptions options)
 
 PhoneScene::~PhoneScene() { session_->Stop(); }
 
+// A table never needs more than one board, one deck, the largest deck's cards and a hand per
+// player, so a host that spawns more is refused (and a phone that receives more leaves).
 void PhoneScene::RegisterTemplates() {
+    constexpr std::size_t kMaxPlayers = 16;
     Scene& scene = *scene_;
     World& world = scene.GetWorld();
-    world.RegisterTemplate(Board::kTemplateName, [&scene] { return std::make_unique<Board>(scene); });
-    world.RegisterTemplate(Deck::kTemplateName, [&scene] { return std::make_unique<Deck>(scene); });
-    world.RegisterTemplate(Card::kTemplateName, [&scene] { return std::make_unique<Card>(scene); });
-    world.RegisterTemplate(Hand::kTemplateName, [&scene] { return std::make_unique<Hand>(scene); });
+    world.RegisterTemplate(Board::kTemplateName, [&scene] { return std::make_unique<Board>(scene); }, 1);
+    world.RegisterTemplate(Deck::kTemplateName, [&scene] { return std::make_unique<Deck>(scene); }, 1);
+    world.RegisterTemplate(Card::kTemplateName, [&scene] { return std::make_unique<Card>(scene); },
+                           std::size_t(Constants::MAX_DECK_SIZE));
+    world.RegisterTemplate(Hand::kTemplateName, [&scene] { return std::make_unique<Hand>(scene); }, kMaxPlayers);
 }
 
 void PhoneScene::RegisterCommandChannel() {

@@ -52,8 +52,7 @@ void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
     if (player->hasFirstCardId.Get()) DropCards(*player, cards);
     ReleaseCardsHeldBy(playerId);
 
-    // The hand goes, and the cards in it with it: they have been replaced on the board.
-    for (NetId card : cards) scene_.GetWorld().Destroy(card);
+    // The hand goes, and the cards in it went with it: they have been replaced on the board.
     scene_.GetWorld().Destroy(playerId);
     if (CommandReceiver* receiver = scene_.Get<CommandReceiver>()) receiver->Forget(playerId);
     commands->CmdSetAllHandsOnSceneManager();
@@ -70,6 +69,9 @@ void CustomNetworkManager::DropCards(const Hand& player, const std::vector<NetId
     for (NetId id : cards)
         if (const Card* card = registry.FindCard(id))
             commands->CmdInstantiateCard(card->cardDefinitionId.Get(), card->initialIndex.Get());
+    // The lost cards go before their copies come, so that no phone ever holds more cards than
+    // the game has (phones refuse a host that spawns more).
+    for (NetId id : cards) scene_.GetWorld().Destroy(id);
     commands->CmdSpawnMissingCards();
 }
 

@@ -68,7 +68,15 @@ TEST(TableInvariantsTest, EachKindOfDamageIsReported) {
          "7 cards in the game instead of"},
         {"a quarter turn", [](HostTable& t) { t.CardAt(3).rotation.Set(Quat::Euler(0, 90, 0)); },
          "turned 90"},
-        {"a second deck", [](HostTable& t) { t.phones.SpawnOnHost<Deck>(); }, "2 decks"},
+        {"a second deck",
+         [](HostTable& t) {
+             // Phones refuse a second deck; the check must still see one made past that bound.
+             Scene& scene = t.HostScene();
+             t.phones.host.GetWorld().RegisterTemplate(Deck::kTemplateName,
+                                                       [&scene] { return std::make_unique<Deck>(scene); });
+             t.phones.SpawnOnHost<Deck>();
+         },
+         "2 decks"},
     };
     for (const Case& c : cases) {
         HostTable t(6);

@@ -17,7 +17,7 @@ Writer Header(SessionMessage kind, NetId netId) {
 }  // namespace
 
 NetworkSession::NetworkSession(World& world, std::string playerTemplate, NetLimits limits)
-    : world_(world), playerTemplate_(std::move(playerTemplate)), transport_(limits) {}
+    : world_(world), playerTemplate_(std::move(playerTemplate)), limits_(limits), transport_(limits) {}
 
 NetworkSession::~NetworkSession() { Stop(); }
 
@@ -39,6 +39,16 @@ bool NetworkSession::StartHost(const std::string& address, std::uint16_t port, i
     return true;
 }
 
+void NetworkSession::LogLimited(const std::string& key, const std::string& line) {
+    if (const std::optional<std::string> passed = logThrottle_.Pass(key, line, now_)) Log(*passed);
+}
+
+void NetworkSession::AdvanceTime(float deltaTime) {
+    sinceLastSend_ += deltaTime;
+    now_ += deltaTime;
+    transport_.AdvanceTime(deltaTime);
+}
+
 void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     Stop();
     role_ = Role::Client;
@@ -51,12 +61,19 @@ void NetworkSession::Stop() {
     transport_.Shutdown();
     role_ = Role::None;
     ready_.clear();
+    peers_.clear();
     pending_.clear();
     ownBroadcasts_.clear();
     server_ = kNoConnection;
 }
 
-int NetworkSession::ConnectionCount() const { return role_ == Role::Host ? int(ready_.size()) : 0; }
+int NetworkSession::ConnectionCount() const {
+    if (role_ != Role::Host) return 0;
+    std::size_t joining = 0;
+    for (const auto& [connection, peer] : peers_)
+        joining += std::find(ready_.begin(), ready_.end(), connection) == ready_.end() ? 1 : 0;
+    return std::min(int(ready_.size() + joining), std::max(connectionLimit_, int(ready_.size())));
+}
 
 void NetworkSession::OnSpawned(NetworkObject& object) { pending_.push_back({SessionMessage::Spawn, object.GetNetId(), {}}); }
 
@@ -66,6 +83,7 @@ void NetworkSession::AddPlayer(ConnectionId connection) {
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (int(ready_.size()) >= connectionLimit_) {
         Log("Room full: closing connection " + std::to_string(connection));
+        peers_.erase(connection);
         transport_.Disconnect(connection);
         return;
     }
@@ -165,43 +183,102 @@ void NetworkSession::Poll() {
     }
     for (TransportEvent& event : transport_.Poll()) {
         HandleEvent(event);
-        if (role_ == Role::None) break;  // a lost connection ended the session
+        if (role_ == Role::None) return;  // a lost connection ended the session
     }
+    CheckSilence();
+}
+
+void NetworkSession::Connected(ConnectionId connection) {
+    peers_.insert_or_assign(connection, Peer{now_, now_, TokenBucket(limits_.commandsPerSecond, limits_.commandBurst, now_),
+                                             TokenBucket(limits_.commandsPerSecond / 4, limits_.commandBurst, now_)});
+    if (role_ == Role::Client) transport_.Send(server_, Header(SessionMessage::AddPlayer, kNoNetId).Data());
+}
+
+// A host that is frozen or gone, or a phone that stopped answering, is found out here: the host
+// sends a heartbeat several times within the timeout, and so does every phone.
+void NetworkSession::CheckSilence() {
+    std::vector<std::pair<ConnectionId, std::string>> overdue;
+    for (const auto& [connection, peer] : peers_) {
+        const bool player = role_ == Role::Client || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+        if (now_ - peer.lastHeard > limits_.peerTimeout)
+            overdue.emplace_back(connection, "silent for " + std::to_string(int(limits_.peerTimeout)) + " s");
+        else if (!player && now_ - peer.connectedAt > limits_.helloTimeout)
+            overdue.emplace_back(connection, "did not ask for a player in time");
+    }
+    for (const auto& [connection, why] : overdue) {
+        if (role_ == Role::Client) return Lose("the host is " + why);
+        Drop(connection, why);
+    }
+}
+
+// Host: ends one phone's connection and lets its player leave.
+void NetworkSession::Drop(ConnectionId connection, const std::string& why) {
+    Log("Connection " + std::to_string(connection) + " " + why + ": disconnected");
+    peers_.erase(connection);
+    transport_.Disconnect(connection);
+    PlayerLeft(connection);
+}
+
+// Client: the connection to the host ended without this phone asking for it.
+void NetworkSession::Lose(const std::string& why) {
+    Log("Connection to the host lost: " + why);
+    Stop();
+    if (onConnectionLost) onConnectionLost();
 }
 
 void NetworkSession::HandleEvent(TransportEvent& event) {
     using Kind = TransportEvent::Kind;
-    if (event.kind == Kind::Connected) {
-        if (role_ == Role::Client) transport_.Send(server_, Header(SessionMessage::AddPlayer, kNoNetId).Data());
-        return;
-    }
-    if (event.kind == Kind::Disconnected) {
-        if (role_ == Role::Host) {
-            PlayerLeft(event.connection);
-        } else if (!event.requested) {
-            Stop();
-            if (onConnectionLost) onConnectionLost();
-        }
-        return;
-    }
-    Reader reader(event.payload);
-    if (role_ == Role::Host) {
-        HostHandleMessage(event.connection, reader);
-    } else {
-        ClientHandleMessage(reader);
+    switch (event.kind) {
+        case Kind::Connected:
+            return Connected(event.connection);
+        case Kind::Refused:
+            return LogLimited("refused " + event.reason + " " + event.address,
+                              "Refused a connection from " + event.address + ": " + event.reason);
+        case Kind::Disconnected:
+            peers_.erase(event.connection);
+            if (role_ == Role::Host) {
+                PlayerLeft(event.connection);
+            } else if (!event.requested) {
+                Lose(event.reason);
+            }
+            return;
+        case Kind::Message:
+            return HandleMessage(event);
     }
 }
 
+void NetworkSession::HandleMessage(TransportEvent& event) {
+    const auto peer = peers_.find(event.connection);
+    if (peer == peers_.end()) return;  // already dropped in this poll
+    peer->second.lastHeard = now_;
+    Reader reader(event.payload);
+    if (role_ == Role::Client) return ClientHandleMessage(reader);
+    if (WithinRate(event.connection, peer->second)) HostHandleMessage(event.connection, reader);
+}
+
+// A phone may go beyond the message rate for a while and only has the excess dropped; one that
+// keeps on is flooding and is disconnected.
+bool NetworkSession::WithinRate(ConnectionId from, Peer& peer) {
+    if (peer.messages.Take(now_)) return true;
+    if (peer.floodAllowance.Take(now_)) {
+        LogLimited("rate " + std::to_string(from),
+                   "Connection " + std::to_string(from) + " sends too fast: messages dropped");
+        return false;
+    }
+    Drop(from, "floods the host with messages");
+    return false;
+}
+
 void NetworkSession::Malformed(ConnectionId from, const std::string& what) {
-    Log("Malformed " + what + " from connection " + std::to_string(from) + ": disconnected");
-    transport_.Disconnect(from);
-    if (role_ == Role::Host) PlayerLeft(from);
+    if (role_ == Role::Client) return Lose("malformed " + what);
+    Drop(from, "sent a malformed " + what);
 }
 
 void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     std::uint8_t kind = 0;
     NetId netId = 0;
     if (!reader.ReadByte(kind) || !reader.ReadPackedUInt32(netId)) return Malformed(from, "message");
+    if (kind == std::uint8_t(SessionMessage::Heartbeat)) return;
     if (kind == std::uint8_t(SessionMessage::AddPlayer)) return AddPlayer(from);
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
@@ -215,6 +292,7 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (!reader.ReadByte(kind)) return Malformed(server_, "message");
     if (kind == std::uint8_t(SessionMessage::Spawn)) return ClientSpawn(reader);
     if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
+    if (kind == std::uint8_t(SessionMessage::Heartbeat)) return;
     if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);
     if (kind == std::uint8_t(SessionMessage::State)) {
         NetworkObject* object = world_.FindObject(netId);
@@ -242,7 +320,20 @@ void NetworkSession::ClientSpawn(Reader& reader) {
 }
 
 void NetworkSession::Flush() {
-    if (role_ != Role::Host) return;
+    if (role_ == Role::None) return;
+    SendHeartbeats();
+    if (role_ == Role::Host) FlushHost();
+    transport_.Flush();
+}
+
+void NetworkSession::SendHeartbeats() {
+    if (now_ - lastHeartbeat_ < limits_.HeartbeatInterval()) return;
+    lastHeartbeat_ = now_;
+    const std::vector<std::uint8_t> heartbeat = Header(SessionMessage::Heartbeat, kNoNetId).Take();
+    for (const auto& [connection, peer] : peers_) transport_.Send(connection, heartbeat);
+}
+
+void NetworkSession::FlushHost() {
     if (sendInterval_ > 0 && sinceLastSend_ < sendInterval_ && pending_.empty()) return;
     std::vector<Pending> pending;
     pending.swap(pending_);

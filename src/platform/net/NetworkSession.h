@@ -3,18 +3,25 @@
 // the end of every frame in which something changed, destroys them everywhere, accepts a command
 // only through the sender's own player object, and sends broadcasts in order to every phone (its
 // own view gets them at its next poll). A client mirrors all of it into its World.
+// Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
+// host lets its player leave, a client ends with connection lost. The host takes messages from
+// each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
+// keeps flooding is disconnected. The session's clock is the time passed in with AdvanceTime.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/net/LogThrottle.h"
 #include "platform/net/NetLimits.h"
 #include "platform/net/Reader.h"
 #include "platform/net/SessionMessage.h"
 #include "platform/net/TcpTransport.h"
+#include "platform/net/TokenBucket.h"
 #include "platform/net/World.h"
 #include "platform/net/WorldListener.h"
 #include "platform/net/Writer.h"
@@ -42,7 +49,8 @@ public:
     bool IsHost() const { return role_ == Role::Host; }
     bool IsActive() const { return role_ != Role::None; }
     std::uint16_t ListeningPort() const { return transport_.ListeningPort(); }
-    // Connections the host holds, its own included.
+    // Connections the host holds, its own included: its players and the phones that are joining,
+    // at most the connection limit.
     int ConnectionCount() const;
     void SetConnectionLimit(int limit) { connectionLimit_ = limit; }
     std::uint64_t BytesReceived() const { return transport_.BytesReceived(); }
@@ -57,7 +65,7 @@ public:
     void Flush();
     // Seconds between two state sends; 0 sends at the end of every frame.
     void SetSendInterval(float seconds) { sendInterval_ = seconds; }
-    void AdvanceTime(float deltaTime) { sinceLastSend_ += deltaTime; }
+    void AdvanceTime(float deltaTime);
 
     CommandHandler onCommand;
     BroadcastHandler onBroadcast;
@@ -77,7 +85,24 @@ private:
         std::vector<std::uint8_t> bytes;  // Broadcast only
     };
 
+    // What the session knows of a peer that agreed on the protocol (on a client: the host).
+    struct Peer {
+        double connectedAt;
+        double lastHeard;
+        TokenBucket messages;
+        TokenBucket floodAllowance;  // messages beyond the rate this peer may still send
+    };
+
     void HandleEvent(TransportEvent& event);
+    void HandleMessage(TransportEvent& event);
+    void Connected(ConnectionId connection);
+    bool WithinRate(ConnectionId from, Peer& peer);
+    void CheckSilence();
+    void SendHeartbeats();
+    void FlushHost();
+    void Drop(ConnectionId connection, const std::string& why);
+    void Lose(const std::string& why);
+    void LogLimited(const std::string& key, const std::string& line);
     void HostHandleMessage(ConnectionId from, Reader& reader);
     void ClientHandleMessage(Reader& reader);
     void AddPlayer(ConnectionId connection);
@@ -93,6 +118,7 @@ private:
 
     World& world_;
     std::string playerTemplate_;
+    NetLimits limits_;
     TcpTransport transport_;
     Role role_ = Role::None;
     int connectionLimit_ = 16;
@@ -105,8 +131,12 @@ private:
         std::vector<std::uint8_t> args;
     };
     std::vector<OwnBroadcast> ownBroadcasts_;  // host: run at the next poll
+    std::map<ConnectionId, Peer> peers_;
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
+    double now_ = 0;
+    double lastHeartbeat_ = 0;
+    LogThrottle logThrottle_;
 };
 
 }  // namespace felt

@@ -13,6 +13,7 @@ enum class SessionMessage : std::uint8_t {
     Destroy = 4,    // id
     Command = 5,    // client to host: id of the sender's player object, command number, arguments
     Broadcast = 6,  // host to all: id, broadcast number, arguments
+    Heartbeat = 7,  // either way, no id: still here (sent every few seconds)
 };
 
 }  // namespace felt

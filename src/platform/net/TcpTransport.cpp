@@ -7,7 +7,12 @@
 namespace felt {
 
 struct TcpTransport::Impl {
-    explicit Impl(const NetLimits& limits) : limits(limits), work(asio::make_work_guard(io)) {}
+    struct Peer {
+        std::shared_ptr<TcpConnection> connection;
+        double openedAt = 0;
+    };
+
+    Impl(const NetLimits& limits, const double& now) : limits(limits), now(now), work(asio::make_work_guard(io)) {}
 
     void Report(TransportEvent event) {
         if (event.kind == TransportEvent::Kind::Disconnected) closed.push_back(event.connection);
@@ -20,31 +25,67 @@ struct TcpTransport::Impl {
     std::shared_ptr<TcpConnection> Adopt(asio::ip::tcp::socket socket) {
         const ConnectionId id = nextId++;
         auto connection = std::make_shared<TcpConnection>(std::move(socket), id, limits, Reporter());
-        connections[id] = connection;
+        connections[id] = Peer{connection, now};
         return connection;
     }
     void Accept() {
         acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
             if (ec) return;  // the acceptor was closed
-            if (connections.size() >= limits.maxConnections) {
-                asio::error_code ignored;
-                socket.close(ignored);
-            } else {
-                Adopt(std::move(socket))->Start();
-            }
+            Admit(std::move(socket));
             Accept();
         });
+    }
+    void Admit(asio::ip::tcp::socket socket) {
+        if (Count(true) >= limits.maxConnections) {
+            asio::error_code ec;
+            const auto from = socket.remote_endpoint(ec);
+            NoteRefusal(ec ? std::string{} : from.address().to_string(), "too many connections");
+            socket.close(ec);
+            return;
+        }
+        // Silent connections must not keep a real phone out: the oldest one waiting makes room.
+        if (Count(false) >= limits.maxPendingConnections)
+            if (TcpConnection* oldest = OldestWaiting()) {
+                NoteRefusal(oldest->RemoteAddress(), "too many connections waiting for their hello");
+                oldest->Close("too many connections waiting", true);
+            }
+        Adopt(std::move(socket))->Start();
+    }
+    void NoteRefusal(std::string address, std::string why) {
+        events.push_back({TransportEvent::Kind::Refused, kNoConnection, {}, std::move(why), false, std::move(address)});
+    }
+    // Open connections that have sent their hello (`agreed`) or not yet.
+    std::size_t Count(bool agreed) const {
+        std::size_t n = 0;
+        for (const auto& [id, peer] : connections)
+            n += peer.connection->Open() && peer.connection->HelloReceived() == agreed ? 1 : 0;
+        return n;
+    }
+    TcpConnection* OldestWaiting() const {
+        for (const auto& [id, peer] : connections)  // ids grow with time
+            if (peer.connection->Open() && !peer.connection->HelloReceived()) return peer.connection.get();
+        return nullptr;
+    }
+    void CloseLateHellos() {
+        for (auto& [id, peer] : connections)
+            if (peer.connection->Open() && !peer.connection->HelloReceived() && now - peer.openedAt > limits.helloTimeout)
+                peer.connection->Close("no hello in time", false);
     }
     void ForgetClosed() {
         for (ConnectionId id : closed) connections.erase(id);
         closed.clear();
     }
+    TcpConnection* Find(ConnectionId id) const {
+        const auto it = connections.find(id);
+        return it == connections.end() ? nullptr : it->second.connection.get();
+    }
 
     const NetLimits& limits;
+    const double& now;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;  // keeps poll() working
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
-    std::map<ConnectionId, std::shared_ptr<TcpConnection>> connections;
+    std::map<ConnectionId, Peer> connections;
     std::vector<TransportEvent> events;
     std::vector<ConnectionId> closed;
     ConnectionId nextId = 1;  // 0 is the host's own player
@@ -52,7 +93,7 @@ struct TcpTransport::Impl {
     static constexpr std::size_t kFrameHeaderBytes = 4;
 };
 
-TcpTransport::TcpTransport(NetLimits limits) : limits_(limits), impl_(std::make_unique<Impl>(limits_)) {}
+TcpTransport::TcpTransport(NetLimits limits) : limits_(limits), impl_(std::make_unique<Impl>(limits_, now_)) {}
 
 TcpTransport::~TcpTransport() { Shutdown(); }
 
@@ -95,10 +136,10 @@ ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) 
             auto it = impl_->connections.find(id);
             if (it == impl_->connections.end()) return;
             if (ec) {
-                it->second->Close("unknown host", false);
+                it->second.connection->Close("unknown host", false);
                 return;
             }
-            auto target = it->second;
+            auto target = it->second.connection;
             asio::async_connect(target->Socket(), results,
                                 [target](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
                                     if (error) {
@@ -112,20 +153,22 @@ ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) 
 }
 
 void TcpTransport::Send(ConnectionId connection, std::span<const std::uint8_t> payload) {
-    const auto it = impl_->connections.find(connection);
-    if (it != impl_->connections.end()) it->second->Send({payload.begin(), payload.end()});
+    if (TcpConnection* peer = impl_->Find(connection)) peer->Send({payload.begin(), payload.end()});
+}
+
+void TcpTransport::Flush() {
+    for (auto& [id, peer] : impl_->connections) peer.connection->Flush();
 }
 
 void TcpTransport::Disconnect(ConnectionId connection) {
-    const auto it = impl_->connections.find(connection);
-    if (it != impl_->connections.end()) it->second->Close("closed by this phone", true);
+    if (TcpConnection* peer = impl_->Find(connection)) peer->Close("closed by this phone", true);
 }
 
 void TcpTransport::Shutdown() {
     asio::error_code ignored;
     if (impl_->acceptor) impl_->acceptor->close(ignored);
     impl_->acceptor.reset();
-    for (auto& [id, connection] : impl_->connections) connection->Close("shut down", true);
+    for (auto& [id, peer] : impl_->connections) peer.connection->Close("shut down", true);
     impl_->connections.clear();
     impl_->closed.clear();
     impl_->io.poll();  // let the cancelled handlers run while their objects still exist
@@ -133,7 +176,10 @@ void TcpTransport::Shutdown() {
 }
 
 std::vector<TransportEvent> TcpTransport::Poll() {
+    Flush();
+    for (auto& [id, peer] : impl_->connections) peer.connection->BeginPoll();
     impl_->io.poll();
+    impl_->CloseLateHellos();
     impl_->ForgetClosed();
     std::vector<TransportEvent> events;
     events.swap(impl_->events);
@@ -144,13 +190,18 @@ std::uint64_t TcpTransport::BytesReceived() const { return impl_->bytesReceived;
 
 std::size_t TcpTransport::ConnectionCount() const {
     std::size_t open = 0;
-    for (const auto& [id, connection] : impl_->connections) open += connection->Open() ? 1 : 0;
+    for (const auto& [id, peer] : impl_->connections) open += peer.connection->Open() ? 1 : 0;
     return open;
 }
 
 std::string TcpTransport::RemoteAddress(ConnectionId connection) const {
-    const auto it = impl_->connections.find(connection);
-    return it == impl_->connections.end() ? std::string{} : it->second->RemoteAddress();
+    const TcpConnection* peer = impl_->Find(connection);
+    return peer ? peer->RemoteAddress() : std::string{};
+}
+
+std::size_t TcpTransport::QueuedBytes(ConnectionId connection) const {
+    const TcpConnection* peer = impl_->Find(connection);
+    return peer ? peer->HeldBytes() : 0;
 }
 
 }  // namespace felt

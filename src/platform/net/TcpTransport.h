@@ -1,6 +1,8 @@
 // The TCP transport of one phone: a listener on the host, outgoing connections on a client, all
 // polled on the frame thread (no threads of its own). Results collect between polls and are handed
-// over by Poll in the order they happened.
+// over by Poll in the order they happened. Connections that have not sent their hello are held
+// apart from the others, in a bounded number, and closed when their hello is late; the clock
+// for that is the time passed in with AdvanceTime.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +33,10 @@ public:
     // protocol, or Disconnected when that fails.
     ConnectionId Connect(const std::string& host, std::uint16_t port);
 
+    // Queues a frame; frames queued towards one peer go out together at the next Flush or Poll.
     void Send(ConnectionId connection, std::span<const std::uint8_t> payload);
+    // Writes what is queued to every peer, at once as far as the sockets take it.
+    void Flush();
     // Closes one connection; its Disconnected event carries requested = true.
     void Disconnect(ConnectionId connection);
     // Stops listening and closes every connection, without reporting them.
@@ -39,16 +44,20 @@ public:
 
     // Runs the socket work that is ready and hands over what happened since the last poll.
     std::vector<TransportEvent> Poll();
+    void AdvanceTime(float seconds) { now_ += seconds; }
 
     std::size_t ConnectionCount() const;
     // Frame bytes received since the transport was made, headers included (the protocol hello is not counted).
     std::uint64_t BytesReceived() const;
     std::string RemoteAddress(ConnectionId connection) const;
+    // Memory held for what is queued towards that peer; 0 for an unknown connection.
+    std::size_t QueuedBytes(ConnectionId connection) const;
     const NetLimits& Limits() const { return limits_; }
 
 private:
     struct Impl;
     NetLimits limits_;
+    double now_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,5 +1,5 @@
 // What the transport reports at a poll: a peer ready to talk (its protocol checked), a message
-// from it, or its end.
+// from it, its end, or a connection it turned away before it became a peer.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,14 @@
 namespace felt {
 
 struct TransportEvent {
-    enum class Kind { Connected, Message, Disconnected };
+    enum class Kind { Connected, Message, Disconnected, Refused };
 
     Kind kind = Kind::Message;
     ConnectionId connection = kNoConnection;
     std::vector<std::uint8_t> payload;  // Message only
-    std::string reason;                 // Disconnected only
+    std::string reason;                 // Disconnected and Refused
     bool requested = false;             // Disconnected by this phone's own request
+    std::string address;                // Refused: where the connection came from
 };
 
 }  // namespace felt

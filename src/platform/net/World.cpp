@@ -14,7 +14,11 @@ World::~World() {
     DestroyAll();
 }
 
-void World::RegisterTemplate(std::string name, Factory factory) { templates_[std::move(name)] = std::move(factory); }
+void World::RegisterTemplate(std::string name, Factory factory, std::size_t maxCount) {
+    Template& entry = templates_[std::move(name)];
+    entry.factory = std::move(factory);
+    entry.maxCount = maxCount;
+}
 
 bool World::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
@@ -23,21 +27,28 @@ std::string_view World::TemplateOf(NetId netId) const {
     return it == objects_.end() ? std::string_view{} : std::string_view{it->second.templateName};
 }
 
+World::Template* World::Available(std::string_view templateName) {
+    const auto it = templates_.find(templateName);
+    if (it == templates_.end() || it->second.alive >= it->second.maxCount) return nullptr;
+    return &it->second;
+}
+
 NetworkObject* World::Spawn(std::string_view templateName, NetworkIdentity identity) {
-    if (!HasTemplate(templateName)) return nullptr;
-    return Insert(templateName, NextId(), identity);
+    Template* from = Available(templateName);
+    return from ? Insert(*from, templateName, NextId(), identity) : nullptr;
 }
 
 NetworkObject* World::SpawnWithId(std::string_view templateName, NetId netId, NetworkIdentity identity) {
-    if (!HasTemplate(templateName) || netId == kNoNetId || objects_.count(netId) != 0) return nullptr;
+    Template* from = Available(templateName);
+    if (from == nullptr || netId == kNoNetId || objects_.count(netId) != 0) return nullptr;
     if (netId > lastId_) lastId_ = netId;
-    return Insert(templateName, netId, identity);
+    return Insert(*from, templateName, netId, identity);
 }
 
-NetworkObject* World::Insert(std::string_view templateName, NetId netId, NetworkIdentity identity) {
-    const auto factory = templates_.find(templateName);
-    std::unique_ptr<NetworkObject> object = factory->second();
+NetworkObject* World::Insert(Template& from, std::string_view templateName, NetId netId, NetworkIdentity identity) {
+    std::unique_ptr<NetworkObject> object = from.factory();
     if (!object) return nullptr;
+    ++from.alive;
     identity.netId = netId;
     object->SetIdentity(identity);
     NetworkObject* raw = object.get();
@@ -58,6 +69,7 @@ void World::Destroy(NetId netId) {
     if (it == objects_.end()) return;
     // Take the object out first, so that anything its destructor touches no longer finds it.
     std::unique_ptr<NetworkObject> doomed = std::move(it->second.object);
+    if (const auto from = templates_.find(it->second.templateName); from != templates_.end()) --from->second.alive;
     objects_.erase(it);
     ++changes_;
     if (listener_) listener_->OnDestroyed(netId);

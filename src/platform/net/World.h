@@ -1,7 +1,8 @@
 // The networked objects of one phone, owned under their network ids. Ids are handed out by the
 // host and never reused; objects are made from templates registered by name, so that every phone
 // builds the same kind of object for a spawn. Nothing outside keeps a pointer to an object past
-// the current frame: references are ids or Handles, resolved here each time.
+// the current frame: references are ids or Handles, resolved here each time. A template may bound
+// how many of its objects exist at once, so that no sender of spawns can grow a phone without end.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +31,18 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
-    void RegisterTemplate(std::string name, Factory factory);
+    static constexpr std::size_t kUnbounded = std::size_t(-1);
+
+    // `maxCount` bounds the objects of this template alive at once; a spawn beyond it is refused.
+    void RegisterTemplate(std::string name, Factory factory, std::size_t maxCount = kUnbounded);
     bool HasTemplate(std::string_view name) const;
     std::string_view TemplateOf(NetId netId) const;
 
-    // Host side: makes an object under the next unused id. None for an unknown template.
+    // Host side: makes an object under the next unused id. None for an unknown template or one
+    // whose bound is reached.
     NetworkObject* Spawn(std::string_view templateName, NetworkIdentity identity);
     // Receiving side: makes an object under the id that the host gave it. None when the template
-    // is unknown or the id is taken.
+    // is unknown or at its bound, or the id is taken.
     NetworkObject* SpawnWithId(std::string_view templateName, NetId netId, NetworkIdentity identity);
     void Destroy(NetId netId);
     void DestroyAll();
@@ -80,10 +85,18 @@ private:
         std::unique_ptr<NetworkObject> object;
     };
 
-    NetworkObject* Insert(std::string_view templateName, NetId netId, NetworkIdentity identity);
+    struct Template {
+        Factory factory;
+        std::size_t maxCount = kUnbounded;
+        std::size_t alive = 0;
+    };
+
+    // The template, when it exists and may make one more object.
+    Template* Available(std::string_view templateName);
+    NetworkObject* Insert(Template& from, std::string_view templateName, NetId netId, NetworkIdentity identity);
     NetId NextId();
 
-    std::map<std::string, Factory, std::less<>> templates_;
+    std::map<std::string, Template, std::less<>> templates_;
     std::map<NetId, Entry> objects_;
     NetId lastId_ = kNoNetId;
     std::uint64_t changes_ = 0;  // spawns and destroys so far

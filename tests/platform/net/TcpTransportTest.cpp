@@ -4,6 +4,7 @@
 
 #include <asio.hpp>
 #include <chrono>
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -85,7 +86,7 @@ TEST(TcpTransportTest, AMalformedFrameDropsOnlyItsSender) {
     asio::io_context io;
     asio::ip::tcp::socket raw(io);
     raw.connect({asio::ip::make_address("127.0.0.1"), port});
-    const std::vector<std::uint8_t> hello{8, 0, 0, 0, 0x46, 0x45, 0x4C, 0x54, 1, 0, 0, 0};
+    const std::vector<std::uint8_t> hello{8, 0, 0, 0, 0x46, 0x45, 0x4C, 0x54, std::uint8_t(limits.protocolVersion), 0, 0, 0};
     const std::vector<std::uint8_t> huge{0xFF, 0xFF, 0xFF, 0x7F};
     asio::write(raw, asio::buffer(hello));
     asio::write(raw, asio::buffer(huge));
@@ -132,6 +133,119 @@ TEST(TcpTransportTest, NobodyListeningEndsTheConnection) {
     Loop loop{{&client}, {}};
     ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&client, Kind::Disconnected) == 1; }));
     EXPECT_EQ(loop.Count(&client, Kind::Connected), 0);
+}
+
+}  // namespace
+}  // namespace felt
+
+namespace felt {
+namespace {
+
+using Kind = TransportEvent::Kind;
+
+// Polls until `done`, keeping every event of `t`.
+bool PollUntil(TcpTransport& t, std::vector<TransportEvent>& seen, const std::function<bool()>& done,
+               const std::function<void()>& between = [] {}) {
+    for (int i = 0; i < 10000; ++i) {
+        for (auto& e : t.Poll()) seen.push_back(std::move(e));
+        between();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+int CountOf(const std::vector<TransportEvent>& events, Kind kind) {
+    return int(std::count_if(events.begin(), events.end(), [&](const TransportEvent& e) { return e.kind == kind; }));
+}
+
+TEST(TcpTransportTest, FramesQueuedInOneStepLeaveTogetherWhenFlushed) {
+    TcpTransport host, client;
+    const ConnectionId toHost = client.Connect("127.0.0.1", StartHost(host));
+    Loop loop{{&host, &client}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Connected) == 1 && loop.Count(&client, Kind::Connected) == 1; }));
+    client.Send(toHost, std::vector<std::uint8_t>{1});
+    client.Send(toHost, std::vector<std::uint8_t>{2});
+    client.Flush();
+    // The client is not polled again: both frames left with the flush, not one per poll.
+    std::vector<TransportEvent> seen;
+    ASSERT_TRUE(PollUntil(host, seen, [&] { return CountOf(seen, Kind::Message) == 2; }));
+    EXPECT_EQ(seen[0].payload, std::vector<std::uint8_t>{1});
+    EXPECT_EQ(seen[1].payload, std::vector<std::uint8_t>{2});
+}
+
+TEST(TcpTransportTest, OnePollTakesABoundedShareOfAFastSenderAndLosesNothing) {
+    NetLimits limits;
+    limits.maxFramesPerPoll = 100;
+    TcpTransport host(limits), client;
+    const ConnectionId toHost = client.Connect("127.0.0.1", StartHost(host));
+    Loop loop{{&host, &client}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Connected) == 1 && loop.Count(&client, Kind::Connected) == 1; }));
+    constexpr int kFrames = 2000;
+    for (int i = 0; i < kFrames; ++i) client.Send(toHost, std::vector<std::uint8_t>{std::uint8_t(i), std::uint8_t(i >> 8)});
+    client.Flush();
+    std::vector<TransportEvent> seen;
+    std::size_t largestPoll = 0;
+    ASSERT_TRUE(PollUntil(
+        host, seen, [&] { return CountOf(seen, Kind::Message) == kFrames; },
+        [&] {
+            std::vector<TransportEvent> more;
+            for (auto& e : host.Poll()) more.push_back(std::move(e));
+            largestPoll = std::max(largestPoll, more.size());
+            for (auto& e : more) seen.push_back(std::move(e));
+            client.Poll();  // keeps the client's writes going
+        }));
+    EXPECT_LE(largestPoll, limits.maxFramesPerPoll);
+    for (int i = 0; i < kFrames; ++i) EXPECT_EQ(seen[std::size_t(i)].payload, (std::vector<std::uint8_t>{std::uint8_t(i), std::uint8_t(i >> 8)}));
+}
+
+TEST(TcpTransportTest, TheOutgoingCapCountsHeadersAndBufferNotPayloadOnly) {
+    // 8-byte frames take 12 bytes each on the wire: 10,000 of them fill 120,000 bytes exactly.
+    NetLimits limits;
+    limits.maxQueuedBytesPerPeer = 120000;
+    TcpTransport host, client(limits);
+    const ConnectionId toHost = client.Connect("127.0.0.1", StartHost(host));
+    Loop loop{{&host, &client}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Connected) == 1 && loop.Count(&client, Kind::Connected) == 1; }));
+    const std::vector<std::uint8_t> small(8, 7);
+    for (int i = 0; i < 10000; ++i) client.Send(toHost, small);
+    EXPECT_EQ(client.ConnectionCount(), 1u);
+    EXPECT_LE(client.QueuedBytes(toHost), limits.maxQueuedBytesPerPeer);
+    EXPECT_GE(client.QueuedBytes(toHost), 120000u);
+    client.Send(toHost, small);  // one more than is really held within the cap
+    std::vector<TransportEvent> seen;
+    ASSERT_TRUE(PollUntil(client, seen, [&] { return CountOf(seen, Kind::Disconnected) == 1; }));
+    EXPECT_EQ(seen.back().reason, "peer does not keep up");
+}
+
+TEST(TcpTransportTest, SilentConnectionsDoNotKeepARealPhoneOutAndAreTimedOut) {
+    TcpTransport host;
+    const std::uint16_t port = StartHost(host);
+    asio::io_context io;
+    std::vector<asio::ip::tcp::socket> silent;
+    for (int i = 0; i < 64; ++i) {
+        silent.emplace_back(io);
+        silent.back().connect({asio::ip::make_address("127.0.0.1"), port});
+    }
+    std::vector<TransportEvent> seen;
+    ASSERT_TRUE(PollUntil(host, seen, [&] { return CountOf(seen, Kind::Refused) >= 64 - 16; }));
+    const auto refused = std::find_if(seen.rbegin(), seen.rend(), [](const TransportEvent& e) { return e.kind == Kind::Refused; });
+    EXPECT_EQ(refused->reason, "too many connections waiting for their hello");
+    EXPECT_EQ(refused->address, "127.0.0.1");
+
+    TcpTransport phone;
+    phone.Connect("127.0.0.1", port);
+    std::vector<TransportEvent> phoneSeen;
+    ASSERT_TRUE(PollUntil(host, seen, [&] {
+        for (auto& e : phone.Poll()) phoneSeen.push_back(std::move(e));
+        return CountOf(seen, Kind::Connected) == 1 && CountOf(phoneSeen, Kind::Connected) == 1;
+    }));
+
+    // The silent ones are closed once their hello is late; the phone stays.
+    host.AdvanceTime(host.Limits().helloTimeout + 0.5f);
+    host.Poll();
+    EXPECT_EQ(host.ConnectionCount(), 1u);
+    EXPECT_EQ(CountOf(phoneSeen, Kind::Disconnected), 0);
 }
 
 }  // namespace
