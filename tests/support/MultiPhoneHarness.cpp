@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -37,7 +38,7 @@ bool StillMoving(World& world) {
 }  // namespace
 
 MultiPhoneHarness::MultiPhoneHarness(Options options)
-    : options_(std::move(options)), host_(std::make_unique<PhoneScene>()) {
+    : options_(std::move(options)), host_(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, {}, std::random_device{}()})) {
     host_->Manager().playerName = "Host";
     ChooseTable(*host_);
     std::string error;
@@ -62,7 +63,7 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
 }
 
 PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language) {
-    clients_.push_back(std::make_unique<PhoneScene>());
+    clients_.push_back(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, {}, std::random_device{}()}));
     SceneManager& registry = clients_.back()->Manager();
     registry.playerName = name;
     registry.colorSelection = color;
@@ -75,7 +76,13 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
 void MultiPhoneHarness::Frame() {
     time_ += kFrameTime;
     const FrameTime frame{kFrameTime, kFrameTime, time_};
-    for (PhoneScene* phone : AllPhones()) phone->Step(frame);
+    for (PhoneScene* phone : AllPhones())
+        if (std::find(frozen_.begin(), frozen_.end(), phone) == frozen_.end()) phone->Step(frame);
+}
+
+void MultiPhoneHarness::Freeze(PhoneScene& phone, bool frozen) {
+    std::erase(frozen_, &phone);
+    if (frozen) frozen_.push_back(&phone);
 }
 
 bool MultiPhoneHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -22,6 +22,7 @@ public:
         int connectionLimit = 16;
         std::string deckDefinitionId = "deck_1";
         std::vector<std::int32_t> cardsCount;  // empty: the deck's default counts
+        NetLimits limits;                      // every phone's
     };
 
     // Starts the host, whose player is "Host" in white; clients join with Join().
@@ -37,8 +38,12 @@ public:
     // A phone whose player has that name, colour and language joins the room.
     PhoneScene& Join(const std::string& name = "Player", const std::string& color = "Blue",
                      const std::string& language = "English");
-    // One frame on every phone, host first.
+    // One frame on every phone that is not frozen, host first.
     void Frame();
+    // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
+    void Freeze(PhoneScene& phone, bool frozen = true);
+    // Simulated seconds since the harness started.
+    double Time() const { return time_; }
     // Frames until `done` holds; false when it did not within `maxFrames`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
     // Frames until the table is the same everywhere and at rest.
@@ -54,6 +59,7 @@ private:
     Options options_;
     std::unique_ptr<PhoneScene> host_;
     std::vector<std::unique_ptr<PhoneScene>> clients_;
+    std::vector<const PhoneScene*> frozen_;
     double time_ = 0;
 };
 
