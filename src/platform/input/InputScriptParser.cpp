@@ -11,7 +11,7 @@ namespace felt {
 namespace {
 
 constexpr std::string_view kSpace = " \t";
-constexpr std::string_view kSteps = "mode, down, move, up, cancel, wheel, text, key, wait, shot";
+constexpr std::string_view kSteps = "mode, down, move, up, cancel, glide, wheel, text, key, wait, shot";
 
 struct KeyName {
     std::string_view name;
@@ -90,6 +90,42 @@ bool IsTypedText(std::string_view text) {
     return true;
 }
 
+bool ParseWheel(const std::vector<std::string_view>& words, ScriptStep& step, std::string& why) {
+    step.action = ScriptAction::Wheel;
+    if (words.size() == 2 && ReadFloat(words[1], step.wheel) && std::fabs(step.wheel) <= 100) return true;
+    why = "wheel wants a number of notches such as 1 or -2.5 (positive scrolls up)";
+    return false;
+}
+
+bool ParseText(std::string_view line, ScriptStep& step, std::string& why) {
+    step.action = ScriptAction::Text;
+    step.text = Rest(line);
+    if (!step.text.empty() && IsTypedText(step.text)) return true;
+    why = "text wants UTF-8 text to type after the word text";
+    return false;
+}
+
+bool ParseKey(const std::vector<std::string_view>& words, ScriptStep& step, std::string& why) {
+    step.action = ScriptAction::Key;
+    for (const KeyName& key : kKeys)
+        if (words.size() == 2 && words[1] == key.name) {
+            step.key = key.key;
+            return true;
+        }
+    why = "key wants one of escape, back, return, backspace, delete, left, right, home, end, tab";
+    return false;
+}
+
+bool ParseShot(std::string_view line, ScriptStep& step, std::string& why) {
+    step.action = ScriptAction::Shot;
+    step.text = Rest(line);
+    while (!step.text.empty() && kSpace.find(step.text.back()) != std::string_view::npos)
+        step.text.pop_back();
+    if (!step.text.empty()) return true;
+    why = "shot wants the name of a PNG file to write";
+    return false;
+}
+
 }  // namespace
 
 bool InputScriptParser::Parse(std::string_view text, InputScript& script, std::string& error) {
@@ -136,53 +172,29 @@ bool InputScriptParser::Load(const std::filesystem::path& file, InputScript& scr
 bool InputScriptParser::ParseLine(std::string_view line, int number, std::string& why) {
     const Words words = Split(line);
     if (words.empty() || words[0].front() == '#') return true;
-    const std::string_view verb = words[0];
+    if (words[0] == "mode") return ParseMode(words, why);
+    if (words[0] == "glide") return ParseGlide(words, number, why);
     ScriptStep step;
     step.line = number;
-    bool ok = true;
-    if (verb == "mode") return ParseMode(words, why);
-    if (verb == "down")
-        ok = ParsePointer(ScriptAction::Down, words, step, why);
-    else if (verb == "move")
-        ok = ParsePointer(ScriptAction::Move, words, step, why);
-    else if (verb == "up")
-        ok = ParsePointer(ScriptAction::Up, words, step, why);
-    else if (verb == "cancel")
-        ok = ParsePointer(ScriptAction::Cancel, words, step, why);
-    else if (verb == "wait")
-        ok = ParseWait(words, step, why);
-    else if (verb == "wheel") {
-        step.action = ScriptAction::Wheel;
-        ok = words.size() == 2 && ReadFloat(words[1], step.wheel) && std::fabs(step.wheel) <= 100;
-        if (!ok) why = "wheel wants a number of notches such as 1 or -2.5 (positive scrolls up)";
-    } else if (verb == "text") {
-        step.action = ScriptAction::Text;
-        step.text = Rest(line);
-        ok = !step.text.empty() && IsTypedText(step.text);
-        if (!ok) why = "text wants UTF-8 text to type after the word text";
-    } else if (verb == "key") {
-        step.action = ScriptAction::Key;
-        ok = false;
-        for (const KeyName& key : kKeys)
-            if (words.size() == 2 && words[1] == key.name) {
-                step.key = key.key;
-                ok = true;
-            }
-        if (!ok)
-            why = "key wants one of escape, back, return, backspace, delete, left, right, home, end, tab";
-    } else if (verb == "shot") {
-        step.action = ScriptAction::Shot;
-        step.text = Rest(line);
-        while (!step.text.empty() && kSpace.find(step.text.back()) != std::string_view::npos)
-            step.text.pop_back();
-        ok = !step.text.empty();
-        if (!ok) why = "shot wants the name of a PNG file to write";
-    } else {
-        why = "unknown step " + Quoted(verb) + " (steps: " + std::string(kSteps) + ")";
-        return false;
-    }
-    if (ok) steps_.push_back(std::move(step));
-    return ok;
+    if (!ParseStep(line, words, step, why)) return false;
+    steps_.push_back(std::move(step));
+    return true;
+}
+
+bool InputScriptParser::ParseStep(std::string_view line, const Words& words, ScriptStep& step,
+                                  std::string& why) {
+    const std::string_view verb = words[0];
+    if (verb == "down") return ParsePointer(ScriptAction::Down, words, step, why);
+    if (verb == "move") return ParsePointer(ScriptAction::Move, words, step, why);
+    if (verb == "up") return ParsePointer(ScriptAction::Up, words, step, why);
+    if (verb == "cancel") return ParsePointer(ScriptAction::Cancel, words, step, why);
+    if (verb == "wait") return ParseWait(words, step, why);
+    if (verb == "wheel") return ParseWheel(words, step, why);
+    if (verb == "text") return ParseText(line, step, why);
+    if (verb == "key") return ParseKey(words, step, why);
+    if (verb == "shot") return ParseShot(line, step, why);
+    why = "unknown step " + Quoted(verb) + " (steps: " + std::string(kSteps) + ")";
+    return false;
 }
 
 bool InputScriptParser::ParseMode(const Words& words, std::string& why) {
@@ -267,8 +279,55 @@ bool InputScriptParser::ParseWait(const Words& words, ScriptStep& step, std::str
     } else if (ok) {
         ok = ReadInt(words[1], step.frames) && step.frames >= 1 && step.frames <= kMaxWaitFrames;
     }
-    if (!ok) why = "wait wants frames (1 to " + std::to_string(kMaxWaitFrames) + ") or seconds such as 0.5s";
+    if (!ok)
+        why = std::string(words[0]) + " wants frames (1 to " + std::to_string(kMaxWaitFrames) +
+              ") or seconds such as 0.5s";
     return ok;
+}
+
+bool InputScriptParser::ParseGlide(const Words& words, int number, std::string& why) {
+    ScriptStep wait;
+    wait.line = number;
+    if (words.size() < 2 || !ParseWait({words[0], words[1]}, wait, why)) return false;
+    const std::size_t numbers = words.size() - 2;
+    if (numbers != 2 && (numbers == 0 || numbers % 3 != 0)) {
+        why = "glide wants FRAMES then X Y, or POINTER X Y for each pointer that moves";
+        return false;
+    }
+    const auto startMouse = mouse_;
+    const auto startFingers = fingers_;
+    std::vector<ScriptStep> ends;
+    for (std::size_t at = 2; at < words.size(); at += numbers == 2 ? 2 : 3) {
+        Words move{words[0]};
+        move.insert(move.end(), words.begin() + std::ptrdiff_t(at),
+                    words.begin() + std::ptrdiff_t(at + (numbers == 2 ? 2 : 3)));
+        ScriptStep end;
+        end.line = number;
+        if (!ParsePointer(ScriptAction::Move, move, end, why)) return false;
+        for (const ScriptStep& other : ends)
+            if (other.pointer == end.pointer) {
+                why = "pointer " + std::to_string(end.pointer) + " glides twice in one line";
+                return false;
+            }
+        ends.push_back(end);
+    }
+    if (steps_.size() + std::size_t(wait.frames) * (ends.size() + 1) > kMaxSteps) {
+        why = "the script is longer than " + std::to_string(kMaxSteps) + " steps";
+        return false;
+    }
+    // One move of every pointer and one frame at a time, in equal steps from where each pointer was.
+    const int frames = wait.frames;
+    wait.frames = 1;
+    for (int k = 1; k <= frames; ++k) {
+        for (ScriptStep step : ends) {
+            const Vec2 from =
+                step.mouse ? startMouse.position : startFingers[std::size_t(step.pointer)].position;
+            step.position = from + (step.position - from) * (float(k) / float(frames));
+            steps_.push_back(step);
+        }
+        steps_.push_back(wait);
+    }
+    return true;
 }
 
 }  // namespace felt

@@ -23,6 +23,7 @@ class InputScriptParser {
     static constexpr int kMaxWaitFrames = 60 * 60 * 10;  // ten minutes
     static constexpr int kMaxFinger = 9;
     static constexpr float kMaxCoordinate = 100000;
+    static constexpr std::size_t kMaxSteps = 1000000;  // what glides may expand to
 
     // On success `script` holds the steps; otherwise `error` reads "line N: why" and `script` is empty.
     static bool Parse(std::string_view text, InputScript& script, std::string& error);
@@ -38,6 +39,9 @@ class InputScriptParser {
 
     // The line's step (if it has one) goes to steps_; false with `why` set when it does not read.
     bool ParseLine(std::string_view line, int number, std::string& why);
+    bool ParseStep(std::string_view line, const Words& words, ScriptStep& step, std::string& why);
+    // A glide becomes one move of each of its pointers and one frame, for each of its frames.
+    bool ParseGlide(const Words& words, int number, std::string& why);
     bool ParsePointer(ScriptAction action, const Words& words, ScriptStep& step, std::string& why);
     bool CheckPointerState(ScriptStep& step, bool hasPosition, std::string& why);
     bool ParseMode(const Words& words, std::string& why);

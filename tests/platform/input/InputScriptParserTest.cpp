@@ -68,6 +68,27 @@ TEST(InputScriptParserTest, WaitsTextKeysWheelAndShots) {
     EXPECT_EQ(script.steps[6].text, "pictures/after typing.png");
 }
 
+// A glide moves its pointers together in equal steps, one frame at a time: a drag or a pinch.
+TEST(InputScriptParserTest, AGlideBecomesOneMoveOfEachPointerPerFrame) {
+    const InputScript pinch = Parsed("mode touch\ndown 0 100 100\ndown 1 200 100\nglide 4 0 60 100 1 240 90\n");
+    ASSERT_EQ(pinch.steps.size(), 2u + 4 * 3);
+    const ScriptStep* frame2 = &pinch.steps[2 + 3];
+    EXPECT_EQ(frame2[0].pointer, 0);
+    EXPECT_EQ(frame2[0].action, ScriptAction::Move);
+    EXPECT_EQ(frame2[0].position, (Vec2{80, 100}));
+    EXPECT_EQ(frame2[1].position, (Vec2{220, 95}));
+    EXPECT_EQ(frame2[2].action, ScriptAction::Wait);
+    EXPECT_EQ(frame2[2].frames, 1);
+    EXPECT_EQ(pinch.steps.back().line, 4);
+    EXPECT_EQ(pinch.steps[pinch.steps.size() - 2].position, (Vec2{240, 90}));
+    // The mouse glides with its button up too, and a later lift happens where the glide ended.
+    const InputScript hover = Parsed("glide 0.05s 30 60\ndown 30 60\nglide 2 0 40 80\nup\n");
+    ASSERT_EQ(hover.steps.size(), 3u * 2 + 1 + 2 * 2 + 1);
+    EXPECT_EQ(hover.steps[0].position, (Vec2{10, 20}));
+    EXPECT_TRUE(hover.steps[0].mouse);
+    EXPECT_EQ(hover.steps.back().position, (Vec2{40, 80}));
+}
+
 // Each bad script stops at its bad line with a one-line message naming it.
 TEST(InputScriptParserTest, BadLinesAreReportedWithTheirLineNumber) {
     struct Case {
@@ -106,6 +127,11 @@ TEST(InputScriptParserTest, BadLinesAreReportedWithTheirLineNumber) {
         {"key f1", "line 1: key wants one of escape"},
         {"key", "line 1: key wants one of escape"},
         {"shot   ", "line 1: shot wants the name of a PNG file"},
+        {"glide 10", "line 1: glide wants FRAMES then X Y"},
+        {"glide 5 1 2 3 4", "line 1: glide wants FRAMES then X Y"},
+        {"glide x 1 1", "line 1: glide wants frames (1 to 36000)"},
+        {"mode touch\nglide 5 0 1 1", "line 2: finger 0 is not down"},
+        {"mode touch\ndown 0 1 1\nglide 5 0 1 1 0 2 2", "line 3: pointer 0 glides twice"},
     };
     for (const Case& c : cases) {
         InputScript script;
