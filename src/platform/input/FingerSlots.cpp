@@ -48,6 +48,14 @@ bool FingerSlots::Lift(std::int64_t id, Vec2 position, bool canceled) {
     return true;
 }
 
+bool FingerSlots::CancelAll() {
+    for (const Slot& slot : slots_)
+        if (slot.began) return false;
+    for (Slot& slot : slots_)
+        if (!slot.end) slot.end = TouchPhase::Canceled;
+    return true;
+}
+
 Touch FingerSlots::Report(Slot& slot, float deltaTime) {
     Touch touch;
     touch.fingerId = slot.number;

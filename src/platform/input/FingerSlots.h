@@ -21,6 +21,8 @@ class FingerSlots {
     bool Down(std::int64_t id, Vec2 position);
     bool Move(std::int64_t id, Vec2 position);
     bool Lift(std::int64_t id, Vec2 position, bool canceled);
+    // Cancels every finger that is down, where it is.
+    bool CancelAll();
 
     // This frame's touches in the order of their finger numbers; lifted fingers free their number.
     std::vector<Touch> TakeTouches(float deltaTime);

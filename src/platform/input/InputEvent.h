@@ -17,6 +17,7 @@ enum class InputEventKind {
     FingerMove,
     FingerUp,
     FingerCancel,
+    CancelFingers,  // every finger that is down: the system took the screen away
     MouseMove,
     MouseDown,  // the primary button
     MouseUp,

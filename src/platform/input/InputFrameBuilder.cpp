@@ -28,6 +28,8 @@ bool InputFrameBuilder::Apply(const InputEvent& event, InputFrame& frame) {
         case InputEventKind::FingerUp:
         case InputEventKind::FingerCancel:
             return fingers_.Lift(event.finger, event.position, event.kind == InputEventKind::FingerCancel);
+        case InputEventKind::CancelFingers:
+            return fingers_.CancelAll();
         case InputEventKind::MouseMove:
         case InputEventKind::MouseDown:
         case InputEventKind::MouseUp:

@@ -76,6 +76,10 @@ void SdlInputSource::Handle(const SDL_Event& event) {
         case SDL_QUIT:
             builder_.Add(InputEvent::QuitRequest());
             break;
+        // A phone sent to the background hears no more of the fingers that were down.
+        case SDL_APP_WILLENTERBACKGROUND:
+            builder_.Add(InputEvent::Pointer(InputEventKind::CancelFingers, {}));
+            break;
         default:
             break;
     }

@@ -2,7 +2,8 @@
 // does) and turns the events into a frame. Touches arrive in SDL's normalised coordinates and
 // the mouse in window points; both become drawing pixels from the bottom left. The mouse events
 // that SDL makes up from touches, and the touches it makes up from the mouse, are dropped: each
-// pointer reaches the frame once, through its own path.
+// pointer reaches the frame once, through its own path. Fingers that are down when the phone
+// goes to the background are canceled. (SDL reports an interrupted touch as lifted.)
 #pragma once
 
 #include <optional>

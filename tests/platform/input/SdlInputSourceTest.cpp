@@ -129,6 +129,18 @@ TEST_F(SdlInputSourceTest, ATapWithinOneFrameBeginsThenEndsOnTheNextFrame) {
     EXPECT_TRUE(!frame.mouse.primaryPressed && !frame.mouse.primaryHeld && frame.mouse.primaryReleased);
 }
 
+TEST_F(SdlInputSourceTest, FingersDownWhenThePhoneGoesToTheBackgroundAreCanceled) {
+    Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    Push(background);  // in the frame the finger came down: it is seen down first
+    EXPECT_EQ(Phases(source.Collect(kFrame)), (std::vector<Seen>{{0, P::Began}}));
+    Finger(SDL_FINGERDOWN, 6, 0.2f, 0.2f);
+    EXPECT_EQ(Phases(source.Collect(kFrame)), (std::vector<Seen>{{0, P::Canceled}, {1, P::Began}}));
+    Finger(SDL_FINGERUP, 5, 0.5f, 0.5f);  // the lift of a canceled finger changes nothing
+    EXPECT_EQ(Phases(source.Collect(kFrame)), (std::vector<Seen>{{1, P::Stationary}}));
+}
+
 // SDL makes mouse events out of touches (and touches out of the mouse); each pointer must reach
 // the frame once, by its own path.
 TEST_F(SdlInputSourceTest, PointerEventsSdlMakesUpFromTheOtherKindAreIgnored) {
