@@ -10,6 +10,10 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
@@ -37,6 +41,14 @@ PhoneScene::PhoneScene(PhoneOptions options)
     RegisterTemplates();
     RegisterNetworkSteps();
     RegisterCommandChannel();
+    RegisterInterface(options.assets.empty() ? Resources::DefaultRoot() : options.assets);
+}
+
+void PhoneScene::RegisterInterface(const std::filesystem::path& assets) {
+    // Fonts load on the first text laid out, so a phone that never shows text reads none.
+    auto& shaper = scene_->Emplace<TextShaper>(assets);
+    auto& canvases = scene_->Emplace<CanvasSet>(&shaper);
+    scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
 }
 
 PhoneScene::~PhoneScene() { session_->Stop(); }

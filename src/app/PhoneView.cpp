@@ -9,6 +9,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SecondaryCamera.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/UiDrawer.h"
 #include "registry/SceneManager.h"
 #include "table/Constants.h"
 #include "table/TableCamera.h"
@@ -39,6 +41,7 @@ void PhoneView::FitScreen(int width, int height) const {
     camera_->pixelHeight = height;
     secondary_->pixelWidth = width;
     secondary_->pixelHeight = height;
+    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height);
     const float z = TableCamera::SetCamera(*camera_);
     if (SceneManager* registry = scene_.Get<SceneManager>()) registry->zCamera = z;
 }
@@ -82,6 +85,7 @@ void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
     drawer.Draw(renderer, *camera_, sprites, Options());
+    if (const CanvasSet* canvases = scene_.Get<CanvasSet>()) UiDrawer::Draw(renderer, *canvases);
 }
 
 }  // namespace felt

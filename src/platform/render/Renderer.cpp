@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/render/KeyedTextures.h"
 #include "platform/render/TextureCache.h"
 
 namespace felt {
@@ -19,11 +20,15 @@ void Renderer::Attach(SDL_Renderer* native, int width, int height) {
     native_ = native;
     width_ = width;
     height_ = height;
-    if (native_ != nullptr) textures_ = std::make_unique<TextureCache>(native_, resources_);
+    if (native_ != nullptr) {
+        textures_ = std::make_unique<TextureCache>(native_, resources_);
+        keyed_ = std::make_unique<KeyedTextures>(native_);
+    }
 }
 
 void Renderer::Release() {
     textures_.reset();
+    keyed_.reset();
     for (Scratch& s : scratch_) {
         if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
         s = {};

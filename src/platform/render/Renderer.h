@@ -13,6 +13,7 @@ struct SDL_Texture;
 
 namespace felt {
 
+class KeyedTextures;
 class Resources;
 class TextureCache;
 struct CachedTexture;
@@ -31,6 +32,8 @@ class Renderer {
     // Which copy of the card pictures to draw ("@2x", "@0.5x", empty for the base pictures); a
     // change drops the textures made so far.
     void UsePictureCopies(std::string_view suffix);
+    // Textures made from pictures drawn at run time (text lines); none without a surface.
+    KeyedTextures* Keyed() const { return keyed_.get(); }
     // A render target of this size kept for reuse (the blurred layer is drawn into it).
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);
@@ -56,6 +59,7 @@ class Renderer {
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<KeyedTextures> keyed_;
     Scratch scratch_[kScratchSlots];
 };
 

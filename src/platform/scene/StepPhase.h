@@ -8,6 +8,7 @@ namespace felt {
 enum class StepPhase : int {
     NetworkReceive,  // received spawns, state, broadcasts and (on the host) commands; reactions run
     InputCollect,    // touches and mouse of this frame
+    InterfaceInput,  // the interface takes its pointers and keys; its controls react
     SceneManager,
     TouchInput,      // finger tracking, then the action rules
     TableObjects,    // cards, deck, board and hands
