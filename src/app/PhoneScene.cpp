@@ -41,12 +41,13 @@ PhoneScene::PhoneScene(PhoneOptions options)
     RegisterTemplates();
     RegisterNetworkSteps();
     RegisterCommandChannel();
-    RegisterInterface(options.assets.empty() ? Resources::DefaultRoot() : options.assets);
+    RegisterInterface();
 }
 
-void PhoneScene::RegisterInterface(const std::filesystem::path& assets) {
-    // Fonts load on the first text laid out, so a phone that never shows text reads none.
-    auto& shaper = scene_->Emplace<TextShaper>(assets);
+void PhoneScene::RegisterInterface() {
+    // Fonts load on the first text laid out, so a phone that never shows text reads none; a
+    // program with its assets elsewhere points the shaper there (TextShaper::SetAssets).
+    auto& shaper = scene_->Emplace<TextShaper>(Resources::DefaultRoot());
     auto& canvases = scene_->Emplace<CanvasSet>(&shaper);
     scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -23,7 +22,6 @@ struct PhoneOptions {
     NetLimits limits;
     std::unique_ptr<AudioDevice> audio;  // none: a silent device
     std::uint32_t seed = std::random_device{}();
-    std::filesystem::path assets;  // where the interface's fonts are; none: beside the program
 };
 class SceneManager;
 class TouchManager;
@@ -50,7 +48,7 @@ private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
     void RegisterCommandChannel();
-    void RegisterInterface(const std::filesystem::path& assets);
+    void RegisterInterface();
 
     std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;

@@ -29,6 +29,12 @@ TextShaper::TextShaper(std::filesystem::path assets) : fonts_(std::make_unique<R
 
 TextShaper::~TextShaper() = default;
 
+void TextShaper::SetAssets(std::filesystem::path assets) {
+    if (assets == fonts_->Root()) return;
+    cache_.clear();
+    fonts_ = std::make_unique<Resources>(std::move(assets));
+}
+
 bool TextShaper::HasFonts() {
     return Font(TextStyle{}.font, false, 14) != nullptr;
 }

@@ -31,6 +31,9 @@ class TextShaper {
     TextShaper& operator=(const TextShaper&) = delete;
     ~TextShaper();
 
+    // Reads the fonts from another assets folder from now on.
+    void SetAssets(std::filesystem::path assets);
+
     // `text` in `style` at `scale` pixels per canvas unit, wrapped at `wrapWidth` pixels when
     // the style wraps and the width is positive.
     std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextStyle& style, float wrapWidth,
