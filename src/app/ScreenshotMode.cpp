@@ -28,12 +28,9 @@ bool PlayScript(const InputScript& script, TableDemo& demo, OffscreenRenderer& r
     ScriptedInputSource source(script, renderer.Height());
     PhoneInput& input = demo.Host().Input();
     input.SetSource(&source);
-    bool written = true;
-    for (ScriptRequest request = source.Next(); written && request != ScriptRequest::Done;
-         request = source.Next()) {
-        if (request == ScriptRequest::Frame) demo.Step(InputScript::kFrameTime);
-        if (request == ScriptRequest::Shot) written = DrawAndSave(demo, renderer, drawer, source.ShotFile());
-    }
+    const bool written =
+        source.PlayToEnd([&demo] { demo.Step(InputScript::kFrameTime); },
+                         [&](const std::string& file) { return DrawAndSave(demo, renderer, drawer, file); });
     input.SetSource(nullptr);
     return written;
 }

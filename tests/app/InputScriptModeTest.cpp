@@ -9,7 +9,7 @@
 #include "app/ScreenshotMode.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/input/PhoneInput.h"
-#include "platform/input/ScriptedInputSource.h"
+#include "support/ScriptedInput.h"
 
 namespace felt {
 namespace {
@@ -29,15 +29,9 @@ TEST(InputScriptModeTest, EveryPhoneStoresItsSourcesFrameBeforeTheFingersAreTrac
     phone.GetScene().AddStep(StepPhase::TouchInput, [&](const FrameTime&) {
         seen.push_back(phone.GetScene().Get<PhoneInput>()->Frame());
     });
-    ScriptedInputSource source(Script("mode touch\ndown 0 30 40\nwait 1\nmove 0 35 40\n"), 800);
-    phone.Input().SetSource(&source);
-    double time = 0;
-    for (ScriptRequest r = source.Next(); r != ScriptRequest::Done; r = source.Next()) {
-        time += InputScript::kFrameTime;
-        phone.Step({InputScript::kFrameTime, InputScript::kFrameTime, time});
-    }
-    phone.Input().SetSource(nullptr);
-    phone.Step({InputScript::kFrameTime, InputScript::kFrameTime, time});
+    test::PlayInput(phone, "mode touch\ndown 0 30 40\nwait 1\nmove 0 35 40\n");
+    EXPECT_EQ(phone.Input().Source(), nullptr);
+    phone.Step({InputScript::kFrameTime, InputScript::kFrameTime, 1});
     ASSERT_EQ(seen.size(), 3u);
     ASSERT_EQ(seen[0].touches.size(), 1u);
     EXPECT_EQ(seen[0].touches[0].position, (Vec2{30, 760}));

@@ -30,6 +30,15 @@ ScriptRequest ScriptedInputSource::Next() {
     return builder_.Idle() ? ScriptRequest::Done : ScriptRequest::Frame;
 }
 
+bool ScriptedInputSource::PlayToEnd(const std::function<void()>& frame,
+                                    const std::function<bool(const std::string&)>& shot) {
+    for (ScriptRequest request = Next(); request != ScriptRequest::Done; request = Next()) {
+        if (request == ScriptRequest::Frame) frame();
+        if (request == ScriptRequest::Shot && !shot(shot_)) return false;
+    }
+    return true;
+}
+
 void ScriptedInputSource::Feed(const ScriptStep& step) {
     const Vec2 at = ToScreen(step.position);
     const bool mouse = step.mouse;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/input/InputFrameBuilder.h"
@@ -26,6 +27,9 @@ class ScriptedInputSource : public InputSource {
     ScriptRequest Next();
     const std::string& ShotFile() const { return shot_; }
     InputFrame Collect(float deltaTime) override { return builder_.TakeFrame(deltaTime); }
+    // Plays the rest of the script: `frame` runs one frame (that collects from this source),
+    // `shot` writes a picture and says whether it could. False at the first picture not written.
+    bool PlayToEnd(const std::function<void()>& frame, const std::function<bool(const std::string&)>& shot);
 
   private:
     void Feed(const ScriptStep& step);
