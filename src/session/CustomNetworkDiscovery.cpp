@@ -18,7 +18,9 @@ std::int64_t DrawServerId() {
 }  // namespace
 
 CustomNetworkDiscovery::CustomNetworkDiscovery(DiscoverySettings settings)
-    : settings(std::move(settings)), serverId_(DrawServerId()) {}
+    : settings(std::move(settings)),
+      serverId_(DrawServerId()),
+      answers_(this->settings.answersPerSource, this->settings.answersPerSecond) {}
 
 void CustomNetworkDiscovery::Log(const std::string& line) const {
     if (log) {
@@ -29,6 +31,7 @@ void CustomNetworkDiscovery::Log(const std::string& line) const {
 }
 
 bool CustomNetworkDiscovery::StartAdvertising() {
+    answers_ = DiscoveryAnswerLimit(settings.answersPerSource, settings.answersPerSecond);
     std::string error;
     if (listener_.Open({settings.listenAddress, settings.port}, true, error)) return true;
     Log("Network discovery cannot advertise: " + error);
@@ -93,6 +96,7 @@ void CustomNetworkDiscovery::ProcessResponse(DiscoveryResponse response, const U
 }
 
 void CustomNetworkDiscovery::Step(const FrameTime& frame) {
+    now_ += frame.deltaTime;
     HandleRequests();
     HandleResponses();
     if (!IsSearching()) return;
@@ -124,6 +128,7 @@ void CustomNetworkDiscovery::HandleRequest(const UdpEvent& event) {
         case DiscoveryDatagram::Status::Accepted:
             break;
     }
+    if (!answers_.Allow(event.from.address, now_)) return;
     const std::optional<DiscoveryResponse> response = ProcessRequest(request, event.from);
     if (!response) return;
     const std::optional<std::vector<std::uint8_t>> datagram = response->Encode(settings.handshake);

@@ -5,7 +5,8 @@
 // the OnServerFound listeners with the host part of its address replaced by the sender's IP, so
 // that what a host writes there does not matter. The socket work is polled in Step, on the frame
 // thread, like the rest of the game. The same room answers every request of a search: listeners
-// tell rooms apart by serverId (the play menu keeps one entry per id).
+// tell rooms apart by serverId (the play menu keeps one entry per id). A host answers each
+// address a few times a second at most, and a bounded number of requests a second in all.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "platform/net/UdpEvent.h"
 #include "platform/net/UdpSocket.h"
 #include "platform/scene/FrameTime.h"
+#include "session/DiscoveryAnswerLimit.h"
 #include "session/DiscoveryRequest.h"
 #include "session/DiscoveryResponse.h"
 #include "session/DiscoverySettings.h"
@@ -91,6 +93,8 @@ class CustomNetworkDiscovery {
     UdpSocket listener_;
     UdpSocket searcher_;
     float sinceRequest_ = 0;
+    double now_ = 0;  // seconds of frames stepped
+    DiscoveryAnswerLimit answers_;
     std::uint64_t searchGeneration_ = 0;  // lets a listener start a new search mid-dispatch
 };
 

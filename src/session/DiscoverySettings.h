@@ -18,6 +18,9 @@ struct DiscoverySettings {
     std::int64_t handshake = kDefaultHandshake;
     std::string broadcastAddress = "255.255.255.255";
     std::string listenAddress = "0.0.0.0";  // broadcasts reach only sockets bound to any address
+    // Answers a host sends per second to one requesting address, and in all.
+    int answersPerSource = 4;
+    int answersPerSecond = 64;
 };
 
 }  // namespace felt

@@ -87,9 +87,9 @@ struct Probe {
     UdpSocket socket;
     std::vector<UdpEvent> received;
 
-    Probe() {
+    explicit Probe(const std::string& address = "0.0.0.0") {
         std::string error;
-        EXPECT_TRUE(socket.Open({"0.0.0.0", 0}, false, error)) << error;
+        EXPECT_TRUE(socket.Open({address, 0}, false, error)) << error;
     }
     void Send(const UdpEndpoint& to, const Bytes& bytes) {
         std::string error;
@@ -357,6 +357,52 @@ TEST(DiscoveryTest, AnOccupiedDiscoveryPortIsLoggedAndTheGameGoesOn) {
     EXPECT_FALSE(host.discovery.StartAdvertising());
     EXPECT_FALSE(host.discovery.IsAdvertising());
     EXPECT_TRUE(host.LogHas("cannot advertise"));
+}
+
+}  // namespace
+}  // namespace felt
+
+namespace felt {
+namespace {
+
+TEST(DiscoveryTest, AnswersAreBoundedPerSourceAndInAllEachSecond) {
+    Host host;
+    host.discovery.settings.answersPerSource = 2;
+    host.discovery.settings.answersPerSecond = 6;
+    ASSERT_TRUE(host.discovery.StartAdvertising());
+    // Every address of 127.0.0.0/8 is this machine, so each probe is a source of its own.
+    Probe eager("127.0.0.2");
+    std::vector<std::unique_ptr<Probe>> crowd;
+    for (int i = 3; i < 9; ++i) crowd.push_back(std::make_unique<Probe>("127.0.0." + std::to_string(i)));
+    auto answered = [&](Probe& witness) {
+        return RunUntil([&] { return !witness.received.empty(); },
+                        [&] {
+                            host.discovery.Step(kShortFrame);
+                            witness.Poll();
+                        });
+    };
+
+    for (int i = 0; i < 5; ++i) eager.Send(host.Address(), Request());
+    for (auto& probe : crowd) probe->Send(host.Address(), Request());
+    Probe witness("127.0.0.9");
+    ASSERT_TRUE(answered(*crowd[0]));
+    witness.Send(host.Address(), Request());  // the window is used up: no answer
+    for (int i = 0; i < 50; ++i) host.discovery.Step(kShortFrame);
+    eager.Poll();
+    std::size_t total = eager.received.size();
+    for (auto& probe : crowd) {
+        probe->Poll();
+        total += probe->received.size();
+    }
+    witness.Poll();
+    EXPECT_EQ(eager.received.size(), 2u);
+    EXPECT_EQ(total, 6u);
+    EXPECT_TRUE(witness.received.empty());
+
+    // A second later the host answers again.
+    host.discovery.Step({1.0f, 1.0f, 0});
+    witness.Send(host.Address(), Request());
+    EXPECT_TRUE(answered(witness));
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ bool NetworkSession::StartHost(const std::string& address, std::uint16_t port, i
     return true;
 }
 
-void NetworkSession::LogLimited(const std::string& key, const std::string& line) {
-    if (const std::optional<std::string> passed = logThrottle_.Pass(key, line, now_)) Log(*passed);
+void NetworkSession::LogLimited(const std::string& kind, std::uint64_t peer, const std::string& line) {
+    if (const std::optional<std::string> passed = logLimiter_.Admit(kind, peer, now_, line)) Log(*passed);
 }
 
 void NetworkSession::AdvanceTime(float deltaTime) {
@@ -232,7 +232,7 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
         case Kind::Connected:
             return Connected(event.connection);
         case Kind::Refused:
-            return LogLimited("refused " + event.reason + " " + event.address,
+            return LogLimited("refused " + event.reason, std::hash<std::string>{}(event.address),
                               "Refused a connection from " + event.address + ": " + event.reason);
         case Kind::Disconnected:
             peers_.erase(event.connection);
@@ -261,7 +261,7 @@ void NetworkSession::HandleMessage(TransportEvent& event) {
 bool NetworkSession::WithinRate(ConnectionId from, Peer& peer) {
     if (peer.messages.Take(now_)) return true;
     if (peer.floodAllowance.Take(now_)) {
-        LogLimited("rate " + std::to_string(from),
+        LogLimited("rate", std::uint64_t(from),
                    "Connection " + std::to_string(from) + " sends too fast: messages dropped");
         return false;
     }

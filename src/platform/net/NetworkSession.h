@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/LogThrottle.h"
+#include "platform/net/LogLimiter.h"
 #include "platform/net/NetLimits.h"
 #include "platform/net/Reader.h"
 #include "platform/net/SessionMessage.h"
@@ -102,7 +102,7 @@ private:
     void FlushHost();
     void Drop(ConnectionId connection, const std::string& why);
     void Lose(const std::string& why);
-    void LogLimited(const std::string& key, const std::string& line);
+    void LogLimited(const std::string& kind, std::uint64_t peer, const std::string& line);
     void HostHandleMessage(ConnectionId from, Reader& reader);
     void ClientHandleMessage(Reader& reader);
     void AddPlayer(ConnectionId connection);
@@ -136,7 +136,7 @@ private:
     float sinceLastSend_ = 0;
     double now_ = 0;
     double lastHeartbeat_ = 0;
-    LogThrottle logThrottle_;
+    LogLimiter logLimiter_;
 };
 
 }  // namespace felt
