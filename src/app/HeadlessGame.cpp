@@ -29,7 +29,11 @@ std::string PlainText(const std::string& entry) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
-    : options_(std::move(options)), print_(std::move(print)), discovery_(options_.discovery), transport_(phone_.Session()) {
+    : options_(std::move(options)),
+      print_(std::move(print)),
+      phone_(PhoneOptions{options_.limits, {}, options_.seed}),
+      discovery_(options_.discovery),
+      transport_(phone_.Session()) {
     SceneManager& registry = phone_.Manager();
     registry.playerName = options_.name;
     registry.colorSelection = options_.color;

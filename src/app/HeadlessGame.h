@@ -30,6 +30,7 @@ struct HeadlessOptions {
     std::string listenAddress = "0.0.0.0";
     std::uint16_t port = 7777;
     DiscoverySettings discovery;
+    NetLimits limits;  // the session's, the peer timeout among them
     std::uint32_t seed = std::random_device{}();
 };
 

@@ -44,6 +44,9 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_option("--broadcast", o.discovery.broadcastAddress, "Address the room search is sent to")
         ->capture_default_str();
     app.add_option("--handshake", o.discovery.handshake, "Number that phones of one program share in discovery");
+    app.add_option("--peer-timeout", o.limits.peerTimeout, "Seconds without a word after which a peer counts as lost")
+        ->check(CLI::Range(1.0f, 3600.0f))
+        ->capture_default_str();
 }
 
 int RunHeadless(felt::HeadlessOptions options, bool join) {
