@@ -69,6 +69,8 @@ public:
     // Runs the motion step again from the next frame on, even when the card lies at rest (a
     // shuffle starting moves cards at rest).
     void Wake() { resting_ = false; }
+    // The card lies still where its pile puts it, and its motion sleeps.
+    bool AtRest() const { return resting_; }
     // Whether this phone shows the card's back, from its displayed rotation.
     bool IsFacingVerso() const;
     const std::string& GetName(std::string_view language) const;

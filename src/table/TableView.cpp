@@ -10,10 +10,19 @@ namespace felt {
 void TableView::CollectSprites(const World& world, std::vector<const SpriteRenderer*>& sprites) {
     for (const Board* board : world.All<Board>())
         for (const SpriteRenderer& tile : board->tiles) sprites.push_back(&tile);
-    for (const Deck* deck : world.All<Deck>()) sprites.push_back(&deck->edge);
-    for (const Card* card : world.All<Card>())
+    const std::vector<Deck*> decks = world.All<Deck>();
+    for (const Deck* deck : decks) sprites.push_back(&deck->edge);
+    const Deck* deck = decks.empty() ? nullptr : decks.front();
+    const Card* top = deck ? deck->GetTopCard() : nullptr;
+    // A settled deck shows its top card alone (and its edge): the cards at rest beneath it lie
+    // exactly under it.
+    const bool stacked = deck != nullptr && !deck->isMoving && deck->shufflingTimer <= 0 && top != nullptr &&
+                         top->AtRest();
+    for (const Card* card : world.All<Card>()) {
+        if (stacked && card != top && card->AtRest() && card->IsOwnedBy(Constants::Owner::deck)) continue;
         for (const SpriteRenderer* sprite : {&card->shadow, &card->face, &card->back, &card->marker})
             sprites.push_back(sprite);
+    }
 }
 
 void TableView::CollectColliders(const World& world, std::vector<ColliderBody>& bodies) {

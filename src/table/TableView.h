@@ -1,6 +1,7 @@
 // What this phone draws and touches of the table in the current frame: the pictures of the board
-// and of every card, and the colliders of the board, the deck and the cards with their kind labels
-// ("board", "deck", "card"), ids and drawing orders. Gathered afresh each frame from the World, so
+// and of every card (but the deck's cards hidden under its top card while it is at rest), and the
+// colliders of the board, the deck and the cards with their kind labels ("board", "deck", "card"),
+// ids and drawing orders. Gathered afresh each frame from the World, so
 // nothing here outlives the objects.
 #pragma once
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteCopies.h"
+#include "platform/render/StaticLayer.h"
 #include "platform/render/TextureCache.h"
 
 namespace felt {
@@ -15,14 +17,45 @@ FrameDrawer::~FrameDrawer() = default;
 void FrameDrawer::Draw(Renderer& renderer, const Camera& camera,
                        std::span<const SpriteRenderer* const> sprites, const DrawOptions& options) {
     if (!renderer.IsOpen()) return;
-    renderer.Clear(options.clearColor);
     LayerFilter sharp = LayerFilter::Everything();
     if (options.blurBackground) {
+        renderer.Clear(options.clearColor);
         DrawBlurred(renderer, camera, sprites, options);
         sharp = LayerFilter::AllButLayer(options.backgroundLayer);
     }
     queue_.Build(camera, sprites, sharp);
-    DrawQueued(renderer, renderer.Width(), renderer.Height());
+    const int width = renderer.Width(), height = renderer.Height();
+    Prepare(renderer, width, height);
+    if (options.blurBackground)
+        DrawItems(renderer, 0, width, height);
+    else
+        DrawOverLayer(renderer, options.clearColor, width, height);
+    renderer.Copies()->EndFrame();
+}
+
+void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int height) {
+    StaticLayer& layer = *renderer.Layer();
+    // The sprites that look as they did in the last frame, from the bottom up.
+    const auto differ = std::mismatch(keys_.begin(), keys_.end(), previousKeys_.begin(), previousKeys_.end());
+    const std::size_t unchanged = std::size_t(differ.first - keys_.begin());
+    previousKeys_ = keys_;
+    std::size_t held = layer.Holds(keys_, width, height);
+    if (unchanged > held && layer.Begin(width, height, clear.R8(), clear.G8(), clear.B8())) {
+        for (std::size_t i = 0; i < unchanged; ++i) DrawOne(renderer, i, width, height);
+        layer.End({keys_.data(), unchanged});
+        held = unchanged;
+    }
+    if (held == 0) {
+        renderer.Clear(clear);
+    } else {
+        layer.Copy();
+        for (std::size_t i = 0; i < held; ++i) renderer.Copies()->Keep(keys_[i]);
+    }
+    DrawItems(renderer, held, width, height);
+}
+
+void FrameDrawer::DrawItems(Renderer& renderer, std::size_t from, int width, int height) {
+    for (std::size_t i = from; i < keys_.size(); ++i) DrawOne(renderer, i, width, height);
 }
 
 void FrameDrawer::DrawBlurred(Renderer& renderer, const Camera& camera,
@@ -48,37 +81,41 @@ void FrameDrawer::DrawBlurred(Renderer& renderer, const Camera& camera,
     SDL_RenderCopy(native, smaller, nullptr, nullptr);
 }
 
-void FrameDrawer::DrawQueued(Renderer& renderer, int width, int height) {
-    SDL_Texture* current = nullptr;
+void FrameDrawer::Prepare(Renderer& renderer, int width, int height) {
     vertices_.clear();
+    starts_.clear();
+    textures_.clear();
+    keys_.clear();
     const auto& all = queue_.Vertices();
     for (const DrawItem& item : queue_.Items()) {
         const SpriteRenderer& sprite = *item.sprite;
-        const CachedTexture cached = renderer.Texture(sprite.texturePath);
         // Pictures without a texture are drawn in their plain colour.
-        if (cached.texture != current) {
-            Flush(renderer, current);
-            current = cached.texture;
-        }
-        batchBlends_ = batchBlends_ || !cached.opaque || sprite.color.a < 1;
+        const CachedTexture cached = renderer.Texture(sprite.texturePath);
         const SDL_Color color{sprite.color.R8(), sprite.color.G8(), sprite.color.B8(), sprite.color.A8()};
+        starts_.push_back(vertices_.size());
         for (std::size_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
             const DrawVertex& v = all[i];
             vertices_.push_back(
                 {{v.position.x * float(width), v.position.y * float(height)}, color, {v.uv.x, v.uv.y}});
         }
+        textures_.push_back(cached);
+        keys_.push_back(SpriteCopies::Key(cached.texture, ItemVertices(keys_.size()), width, height));
     }
-    Flush(renderer, current);
 }
 
-void FrameDrawer::Flush(Renderer& renderer, SDL_Texture* texture) {
-    if (vertices_.empty()) return;
-    const SDL_BlendMode blend = batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetRenderDrawBlendMode(renderer.Native(), blend);
-    SDL_RenderGeometry(renderer.Native(), texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
-    vertices_.clear();
-    batchBlends_ = false;
+std::span<const SDL_Vertex> FrameDrawer::ItemVertices(std::size_t item) const {
+    const std::size_t end = item + 1 < starts_.size() ? starts_[item + 1] : vertices_.size();
+    return {vertices_.data() + starts_[item], end - starts_[item]};
+}
+
+void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int height) {
+    renderer.Copies()->Draw(keys_[item], textures_[item].texture, textures_[item].opaque, ItemVertices(item), width,
+                            height);
+}
+
+void FrameDrawer::DrawQueued(Renderer& renderer, int width, int height) {
+    Prepare(renderer, width, height);
+    DrawItems(renderer, 0, width, height);
 }
 
 }  // namespace felt

@@ -1,18 +1,20 @@
 // Draws one frame of sprites as a camera sees them into a renderer: textured triangles
-// (SDL_RenderGeometry) in drawing order. When the background layer is blurred it is drawn first
+// (SDL_RenderGeometry) in drawing order, each sprite through the renderer's copies of it. When the background layer is blurred it is drawn first
 // into a reduced target, reduced once more and scaled up smoothly; every other layer is then drawn
 // sharp on top. Drawing reads the scene and changes nothing in it; only the renderer's textures
 // and the drawer's own buffers change.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/render/DrawOptions.h"
 #include "platform/render/DrawQueue.h"
+#include "platform/render/TextureCache.h"
 
 struct SDL_Vertex;
-struct SDL_Texture;
 
 namespace felt {
 
@@ -33,11 +35,21 @@ class FrameDrawer {
                      const DrawOptions& options);
     // Draws the queue into the current target of `renderer`, which is width x height pixels.
     void DrawQueued(Renderer& renderer, int width, int height);
-    void Flush(Renderer& renderer, SDL_Texture* texture);
+    // The queue's triangles in pixels, textures and copy keys, item by item.
+    void Prepare(Renderer& renderer, int width, int height);
+    std::span<const SDL_Vertex> ItemVertices(std::size_t item) const;
+    void DrawOne(Renderer& renderer, std::size_t item, int width, int height);
+    void DrawItems(Renderer& renderer, std::size_t from, int width, int height);
+    // The frame from its kept bottom up: the sprites unchanged since the last frame come from the
+    // renderer's static layer (made again when more of them are unchanged than it holds).
+    void DrawOverLayer(Renderer& renderer, Color clear, int width, int height);
 
     DrawQueue queue_;
     std::vector<SDL_Vertex> vertices_;
-    bool batchBlends_ = false;  // some picture of the batch is see-through
+    std::vector<std::size_t> starts_;
+    std::vector<CachedTexture> textures_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint64_t> previousKeys_;
 };
 
 }  // namespace felt

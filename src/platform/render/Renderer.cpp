@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/render/KeyedTextures.h"
+#include "platform/render/SpriteCopies.h"
+#include "platform/render/StaticLayer.h"
 #include "platform/render/TextureCache.h"
 
 namespace felt {
@@ -20,13 +22,16 @@ void Renderer::Attach(SDL_Renderer* native, int width, int height) {
     native_ = native;
     width_ = width;
     height_ = height;
-    if (native_ != nullptr) {
-        textures_ = std::make_unique<TextureCache>(native_, resources_);
-        keyed_ = std::make_unique<KeyedTextures>(native_);
-    }
+    if (native_ == nullptr) return;
+    textures_ = std::make_unique<TextureCache>(native_, resources_);
+    keyed_ = std::make_unique<KeyedTextures>(native_);
+    copies_ = std::make_unique<SpriteCopies>(native_);
+    layer_ = std::make_unique<StaticLayer>(native_);
 }
 
 void Renderer::Release() {
+    layer_.reset();
+    copies_.reset();
     textures_.reset();
     keyed_.reset();
     for (Scratch& s : scratch_) {
@@ -44,6 +49,9 @@ CachedTexture Renderer::Texture(std::string_view path) {
 void Renderer::UsePictureCopies(std::string_view suffix) {
     if (!textures_ || textures_->CopySuffix() == suffix) return;
     textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(suffix));
+    // The copies were drawn from the textures just let go.
+    copies_ = std::make_unique<SpriteCopies>(native_);
+    layer_ = std::make_unique<StaticLayer>(native_);
 }
 
 SDL_Texture* Renderer::ScratchTarget(int slot, int width, int height) {

@@ -1,5 +1,5 @@
 // A drawing surface: a window or an offscreen picture, with the textures it has made from the
-// resources and a scratch target for the blurred layer. The frame drawer draws into any of them
+// resources, the copies of the sprites drawn on it, the kept bottom of its frames and a scratch target for the blurred layer. The frame drawer draws into any of them
 // the same way.
 #pragma once
 
@@ -15,6 +15,8 @@ namespace felt {
 
 class KeyedTextures;
 class Resources;
+class SpriteCopies;
+class StaticLayer;
 class TextureCache;
 struct CachedTexture;
 
@@ -34,6 +36,10 @@ class Renderer {
     void UsePictureCopies(std::string_view suffix);
     // Textures made from pictures drawn at run time (text lines); none without a surface.
     KeyedTextures* Keyed() const { return keyed_.get(); }
+    // The sprites drawn through copies on this surface (none while the surface is closed).
+    SpriteCopies* Copies() const { return copies_.get(); }
+    // The kept bottom of this surface's frames (none while the surface is closed).
+    StaticLayer* Layer() const { return layer_.get(); }
     // A render target of this size kept for reuse (the blurred layer is drawn into it).
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);
@@ -60,6 +66,8 @@ class Renderer {
     int height_ = 0;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<KeyedTextures> keyed_;
+    std::unique_ptr<SpriteCopies> copies_;
+    std::unique_ptr<StaticLayer> layer_;
     Scratch scratch_[kScratchSlots];
 };
 

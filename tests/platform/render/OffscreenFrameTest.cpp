@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -165,6 +167,51 @@ TEST_F(OffscreenFrameTest, CardPicturesComeFromTheChosenCopyOrElseTheBase) {
     ExpectColor(PixelOf({-2, 0, 0}), kBlue);
     ExpectColor(PixelOf({1, 0, 0}), Color::White());
     ExpectColor(PixelOf({4, 0, 0}), kRed);
+}
+
+// Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn
+// afresh, also after a sprite moved, changed colour or went away.
+TEST_F(OffscreenFrameTest, FramesFromKeptCopiesMatchFramesDrawnAfresh) {
+    Add("Cards/Test/blue", {0, 0, 1}, {30, 20}, -1);  // a board under everything
+    SpriteRenderer& red = Add("Cards/Test/red", {-2, 1, 0}, {2, 2.8f});
+    red.transform.localRotation = Quat::Euler(0, 0, 20);
+    SpriteRenderer& shadow = Add(std::string(TablePictures::kCardShadow).c_str(), {1, 0, 0}, {2, 2.8f}, 1);
+    shadow.color = Color{0, 0, 0, 0.45f};
+    SpriteRenderer& top = Add("Cards/Test/white", {2, -1, -0.2f}, {1.5f, 1.5f}, 2);
+    const auto frame = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 160; y += 3)
+            for (int x = 0; x < 320; x += 3) pixels.push_back(renderer.PixelAt(x, y));
+        return pixels;
+    };
+    const auto afresh = [&] {
+        OffscreenRenderer other(resources, 320, 160);
+        FrameDrawer fresh;
+        std::vector<const SpriteRenderer*> list;
+        for (const auto& s : sprites) list.push_back(s.get());
+        DrawOptions options;
+        options.clearColor = kBlack;
+        fresh.Draw(other, camera, list, options);
+        other.Present();
+        std::vector<Color> pixels;
+        for (int y = 0; y < 160; y += 3)
+            for (int x = 0; x < 320; x += 3) pixels.push_back(other.PixelAt(x, y));
+        return pixels;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [] {},
+        [&] { top.transform.localPosition = {-3, -2, -0.2f}; },
+        [&] { red.transform.localRotation = Quat::Euler(0, 0, -35); },
+        [&] { shadow.color = Color{0, 0, 0, 0.2f}; },
+        [&] { top.enabled = false; },
+        [] {},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        Draw();
+        EXPECT_EQ(frame(), afresh()) << "frame " << i;
+    }
 }
 
 }  // namespace

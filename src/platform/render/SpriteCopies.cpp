@@ -1,0 +1,142 @@
+#include "platform/render/SpriteCopies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace felt {
+
+namespace {
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    // FNV-1a over 64-bit words: cheap, and collisions are settled by comparing the copies anyway.
+    return (hash ^ value) * 0x100000001b3ull;
+}
+
+std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+// The whole pixels that the triangles touch, within the surface.
+SDL_Rect Covered(std::span<const SDL_Vertex> vertices, int width, int height) {
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    const int x0 = int(std::clamp(std::floor(left), 0.0f, float(width)));
+    const int x1 = int(std::clamp(std::ceil(right), 0.0f, float(width)));
+    const int y0 = int(std::clamp(std::floor(top), 0.0f, float(height)));
+    const int y1 = int(std::clamp(std::ceil(bottom), 0.0f, float(height)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+SpriteCopies::~SpriteCopies() {
+    for (auto& [key, copy] : copies_)
+        if (copy.picture != nullptr) SDL_DestroyTexture(copy.picture);
+}
+
+std::uint64_t SpriteCopies::Key(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
+                                int height) {
+    std::uint64_t hash = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(texture));
+    hash = Mix(hash, std::uint64_t(width) << 32 | std::uint32_t(height));
+    for (const SDL_Vertex& v : vertices) {
+        hash = Mix(hash, std::uint64_t(Bits(v.position.x)) << 32 | Bits(v.position.y));
+        hash = Mix(hash, std::uint64_t(Bits(v.tex_coord.x)) << 32 | Bits(v.tex_coord.y));
+        hash = Mix(hash, std::uint64_t(v.color.r) << 24 | v.color.g << 16 | v.color.b << 8 | v.color.a);
+    }
+    return hash;
+}
+
+bool SpriteCopies::Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
+                        int height) {
+    return copy.source == texture && copy.surfaceWidth == width && copy.surfaceHeight == height &&
+           std::equal(copy.vertices.begin(), copy.vertices.end(), vertices.begin(), vertices.end(), SameVertex);
+}
+
+void SpriteCopies::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width,
+                        int height) {
+    if (!vertices.empty()) Draw(Key(texture, vertices, width, height), texture, opaque, vertices, width, height);
+}
+
+void SpriteCopies::Keep(std::uint64_t key) {
+    const auto [first, last] = copies_.equal_range(key);
+    for (auto it = first; it != last; ++it) it->second.kept = true;
+}
+
+void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices,
+                        int width, int height) {
+    if (vertices.empty()) return;
+    const auto [first, last] = copies_.equal_range(key);
+    auto found = std::find_if(first, last, [&](const auto& entry) {
+        return !entry.second.used && Same(entry.second, texture, vertices, width, height);
+    });
+    if (found == last) {
+        Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, Covered(vertices, width, height)};
+        if (copy.area.w <= 0 || copy.area.h <= 0 || !Make(copy, opaque, vertices)) return;
+        found = copies_.emplace(key, std::move(copy));
+    }
+    found->second.used = true;
+    SDL_RenderCopy(renderer_, found->second.picture, nullptr, &found->second.area);
+}
+
+bool SpriteCopies::Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> vertices) {
+    // The copy takes the source's pixel layout, so that drawing into it is a plain pixel copy.
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (copy.source != nullptr) SDL_QueryTexture(copy.source, &format, nullptr, nullptr, nullptr);
+    copy.picture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, copy.area.w, copy.area.h);
+    if (copy.picture == nullptr) return false;
+    SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy.picture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    std::vector<SDL_Vertex> shifted(vertices.begin(), vertices.end());
+    for (SDL_Vertex& v : shifted) {
+        v.position.x -= float(copy.area.x);
+        v.position.y -= float(copy.area.y);
+    }
+    if (copy.source != nullptr) SDL_SetTextureBlendMode(copy.source, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, copy.source, shifted.data(), int(shifted.size()), nullptr, 0);
+    // The board covers the whole screen: a plain copy of it is much cheaper than a blended one.
+    const bool solid = opaque && std::all_of(vertices.begin(), vertices.end(),
+                                             [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (solid && Covers(copy)) SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, frame);
+    return true;
+}
+
+bool SpriteCopies::Covers(const Copy& copy) const {
+    std::vector<std::uint8_t> pixels(std::size_t(copy.area.w) * std::size_t(copy.area.h) * 4);
+    const SDL_Rect all{0, 0, copy.area.w, copy.area.h};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, pixels.data(), copy.area.w * 4) != 0)
+        return false;
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
+void SpriteCopies::EndFrame() {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->second.used || it->second.kept) {
+            it->second.used = it->second.kept = false;
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.picture);
+        it = copies_.erase(it);
+    }
+}
+
+}  // namespace felt

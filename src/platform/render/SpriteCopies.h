@@ -1,0 +1,63 @@
+// Pictures drawn once and copied afterwards. A sprite's triangles are drawn without blending into
+// a texture the size of what they cover on screen, and that texture is then blended onto the frame
+// as one unscaled copy. While the sprite looks the same (same texture, tint, place on screen and
+// surface size) later frames only copy it again; a copy not drawn in a frame is let go. The
+// software renderer draws textured triangles fast only when it need not blend, and copies blended
+// rectangles fast, so a table at rest costs about what plain copies of its pictures cost.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+namespace felt {
+
+class SpriteCopies {
+  public:
+    explicit SpriteCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SpriteCopies(const SpriteCopies&) = delete;
+    SpriteCopies& operator=(const SpriteCopies&) = delete;
+    ~SpriteCopies();
+
+    // Blends the triangles `vertices` (pixels of a width x height target, the renderer's current
+    // one) of `texture` (none: plain colour) onto that target, through a copy. A copy of an opaque
+    // texture that covers its whole rectangle is copied without blending.
+    void Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width, int height);
+    void Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width,
+              int height);
+    // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer).
+    void Keep(std::uint64_t key);
+    // Lets go of the copies that were neither drawn nor kept since the last call.
+    void EndFrame();
+    // What tells one look of a sprite from another, for the copies and the static layer.
+    static std::uint64_t Key(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
+    std::size_t Count() const { return copies_.size(); }
+
+  private:
+    struct Copy {
+        SDL_Texture* source = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        int surfaceWidth = 0;
+        int surfaceHeight = 0;
+        SDL_Rect area{};
+        SDL_Texture* picture = nullptr;
+        bool used = false;
+        bool kept = false;
+    };
+
+    static bool Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
+                     int height);
+    // Draws the triangles into a new texture covering `area`; false when SDL cannot.
+    bool Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> vertices);
+    // Whether every pixel of the copy, the renderer's current target, is opaque.
+    bool Covers(const Copy& copy) const;
+
+    SDL_Renderer* renderer_;
+    std::unordered_multimap<std::uint64_t, Copy> copies_;
+};
+
+}  // namespace felt
