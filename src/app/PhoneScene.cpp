@@ -6,7 +6,15 @@
 #include "commands/CommandReceiver.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
+#include "feedback/AddCard.h"
+#include "feedback/BlurManager.h"
+#include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
+#include "feedback/Target.h"
+#include "input/ActionManager.h"
+#include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -32,7 +40,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     input_ = &scene_->Emplace<PhoneInput>();
     scene_->AddStep(StepPhase::InputCollect,
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
-    touch_ = &scene_->Emplace<TouchManager>();
+    touch_ = &scene_->Emplace<TouchManager>(*scene_);
     scene_->Emplace<HistoryManager>(*scene_);
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     scene_->Provide<AudioDevice>(*device_);
@@ -42,6 +50,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     RegisterNetworkSteps();
     RegisterCommandChannel();
     RegisterInterface();
+    RegisterTableInput();
 }
 
 void PhoneScene::RegisterInterface() {
@@ -65,6 +74,33 @@ void PhoneScene::RegisterTemplates() {
     world.RegisterTemplate(Card::kTemplateName, [&scene] { return std::make_unique<Card>(scene); },
                            std::size_t(Constants::MAX_DECK_SIZE));
     world.RegisterTemplate(Hand::kTemplateName, [&scene] { return std::make_unique<Hand>(scene); }, kMaxPlayers);
+}
+
+void PhoneScene::RegisterTableInput() {
+    Scene& scene = *scene_;
+    scene.Emplace<ScreenCovers>();
+    scene.Emplace<ActionManager>(scene);
+    auto& shadow = scene.Emplace<Shadow>(scene);
+    auto& target = scene.Emplace<Target>(scene);
+    auto& indicator = scene.Emplace<AddCard>(scene);
+    auto& blur = scene.Emplace<BlurManager>(scene);
+    scene.Provide<TableBlur>(blur);
+    scene.Emplace<DeckMenu>(scene);
+    TouchManager& touch = *touch_;
+    scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
+    scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {
+        shadow.Step(frame);
+        target.Step(frame);
+        indicator.Step(frame);
+        blur.Step(frame);
+    });
+}
+
+void PhoneScene::StartTableInput() {
+    Scene& scene = *scene_;
+    scene.Get<Target>()->InitColor();
+    scene.Get<DeckMenu>()->InitializeText(manager_->languageSelection);
+    touch_->enabled = true;
 }
 
 void PhoneScene::RegisterCommandChannel() {

@@ -1,5 +1,6 @@
-// Assembles one phone: its scene with the scene registry, the finger records, the templates of
-// the table objects and the network session, stepped in the scene's frame order. The game, the
+// Assembles one phone: its scene with the scene registry, the finger tracking and gesture rules
+// with their drag feedback, blur and deck menu, the templates of the table objects and the
+// network session, stepped in the scene's frame order. The game, the
 // tools and the multi-phone tests all build phones this way.
 #pragma once
 
@@ -43,12 +44,16 @@ public:
     PhoneInput& Input() { return *input_; }
 
     void Step(const FrameTime& frame) { scene_->Step(frame); }
+    // What loading a game does for the table's input: the target takes the player's colour, the
+    // deck menu its language, and the fingers are tracked from the next frame.
+    void StartTableInput();
 
 private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
     void RegisterCommandChannel();
     void RegisterInterface();
+    void RegisterTableInput();
 
     std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;

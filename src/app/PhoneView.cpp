@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "app/ShufflePictures.h"
+#include "feedback/AddCard.h"
+#include "feedback/Shadow.h"
+#include "feedback/Target.h"
 #include "platform/math/Angles.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/Renderer.h"
@@ -33,7 +35,6 @@ PhoneView::PhoneView(Scene& scene) : scene_(scene) {
     if (camera_ == nullptr) camera_ = &scene.Emplace<Camera>();
     secondary_ = scene.Get<SecondaryCamera>();
     if (secondary_ == nullptr) secondary_ = &scene.Emplace<SecondaryCamera>();
-    if (scene.Get<TableBlur>() == nullptr) scene.Provide<TableBlur>(scene.Emplace<ShufflePictures>(scene));
 }
 
 void PhoneView::FitScreen(int width, int height) const {
@@ -59,6 +60,10 @@ DrawOptions PhoneView::Options() const {
 std::vector<const SpriteRenderer*> PhoneView::Sprites() const {
     std::vector<const SpriteRenderer*> sprites;
     TableView::CollectSprites(scene_.GetWorld(), sprites);
+    // The drag feedback of this phone, drawn while shown.
+    if (const Shadow* shadow = scene_.Get<Shadow>()) sprites.push_back(&shadow->renderer);
+    if (const Target* target = scene_.Get<Target>()) sprites.push_back(&target->renderer);
+    if (const AddCard* indicator = scene_.Get<AddCard>()) sprites.push_back(&indicator->renderer);
     return sprites;
 }
 

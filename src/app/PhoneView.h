@@ -1,5 +1,5 @@
 // What one phone shows: its main camera (which rides on the local hand during a game), the
-// secondary camera that puts the background layer out of focus, the shuffle's picture swap, and
+// secondary camera that puts the background layer out of focus, the drag feedback, and
 // the drawing of the phone's current frame: the table, then the phone's interface canvases over
 // it. Drawing reads the scene and changes nothing in it.
 #pragma once

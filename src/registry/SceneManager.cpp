@@ -114,7 +114,7 @@ std::int32_t SceneManager::FullDeckSize() const {
 
 bool SceneManager::FirstFingerIsShort() const {
     const TouchManager* touch = scene_.Get<TouchManager>();
-    return touch == nullptr || FingerChecker::IsShort(touch->finger1);
+    return touch == nullptr || FingerChecker::IsShort(touch->FirstFinger());
 }
 
 }  // namespace felt

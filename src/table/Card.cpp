@@ -51,6 +51,8 @@ Card::Card(Scene& scene) : scene_(scene) {
 
 Vec2 Card::PictureSize() { return kCardSize; }
 
+Vec2 Card::SizeOnBoard() { return kCardSize * kBoardScale; }
+
 void Card::SetPictures(std::string_view root) {
     face.texturePath = std::string(root) + front_image_path.Get();
     back.texturePath = std::string(root) + back_image_path.Get();

@@ -81,6 +81,8 @@ public:
 
     // The size of the card's pictures in its own frame; a pile's scale makes it smaller there.
     static Vec2 PictureSize();
+    // How large a card looks once it lies on the board.
+    static Vec2 SizeOnBoard();
     // Face and back pictures from an image root: "Cards/" or, while the deck shuffles, "BlurCards/".
     void SetPictures(std::string_view root);
 

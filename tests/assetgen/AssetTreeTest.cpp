@@ -103,6 +103,9 @@ std::vector<Kind> Kinds() {
         {"room buttons", Prefixed("UI/RoomButtons/", {"Classic", "Golden"}), 0},
         {"deck rows", Prefixed("UI/Deck/", {"Classic", "Golden"}), 142.0 / 24.0},
         {"tutorial pictures", TutorialPictures(), 0},
+        {"drop-target outline", {"Table/Target"}, 2.5 / 3.5},
+        // Drawn 30 by 12 table units over the bottom of the screen.
+        {"hand indicator", {"Table/HandIndicator"}, 30.0 / 12.0},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "BoardPainter.h"
 #include "CardPainter.h"
 #include "DeckEdgePainter.h"
+#include "FeedbackPainter.h"
 #include "ListRowPainter.h"
 #include "MenuPainter.h"
 #include "MenuTable.h"
@@ -39,6 +40,7 @@ std::size_t AssetGenerator::Run(const std::filesystem::path& root) {
     Plan plan;
     AddCards(plan, root);
     AddBoards(plan, root);
+    AddFeedback(plan, root);
     AddMenus(plan, root);
     AddTutorial(plan, root);
     AddSounds(plan, root);
@@ -90,6 +92,14 @@ void AssetGenerator::AddBoards(Plan& plan, const std::filesystem::path& root) {
     }
     plan.jobs.push_back([root] { DeckEdgePainter::Paint().Save(PngOf(root, "Table/DeckEdge")); });
     ++plan.files;
+}
+
+void AssetGenerator::AddFeedback(Plan& plan, const std::filesystem::path& root) {
+    plan.jobs.push_back([root] {
+        FeedbackPainter::Target().Save(PngOf(root, "Table/Target"));
+        FeedbackPainter::HandIndicator().Save(PngOf(root, "Table/HandIndicator"));
+    });
+    plan.files += 2;
 }
 
 void AssetGenerator::AddMenus(Plan& plan, const std::filesystem::path& root) {

@@ -27,6 +27,7 @@ class AssetGenerator {
     static std::vector<std::string> CardImagePaths();
     static void AddCards(Plan& plan, const std::filesystem::path& root);
     static void AddBoards(Plan& plan, const std::filesystem::path& root);
+    static void AddFeedback(Plan& plan, const std::filesystem::path& root);
     static void AddMenus(Plan& plan, const std::filesystem::path& root);
     static void AddTutorial(Plan& plan, const std::filesystem::path& root);
     static void AddSounds(Plan& plan, const std::filesystem::path& root);

@@ -1,0 +1,347 @@
+#include "input/ActionManager.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "feedback/AddCard.h"
+#include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
+#include "feedback/Target.h"
+#include "input/PlayerBoardFace.h"
+#include "input/TouchManager.h"
+#include "platform/scene/Scene.h"
+#include "registry/SceneManager.h"
+#include "table/Card.h"
+#include "table/Constants.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+
+namespace felt {
+
+namespace {
+using F = FingerChecker;
+using C = Constants;
+
+Vec3 EndPoint(const FingerTracker& finger) { return {finger.endPosition.x, finger.endPosition.y, 0}; }
+
+template <typename T, typename Action>
+void With(Scene& scene, Action action) {
+    if (T* object = scene.Get<T>()) action(*object);
+}
+}  // namespace
+
+ActionManager::ActionManager(Scene& scene) : scene_(scene), checker_(scene), drops_(scene, checker_) {}
+
+void ActionManager::OnTouchStartPressing(FingerTracker& finger) {
+    TryInitializingDisitanceBetweenFingers();
+    TryInitializingShadow(finger);
+}
+
+void ActionManager::OnTouchPressed(FingerTracker& finger) {
+    TryMovingCamera(finger);
+    TryZoomingCamera(finger);
+    TryDraggingCard(finger);
+    TryDrawingHandIndicator(finger);
+    TryDrawingEndTarget(finger);
+    TryRotatingShadow(finger);
+    TryDrawingShadow(finger);
+    TryHighlightPlayerBoardElement(finger);
+}
+
+void ActionManager::OnTouchReleased(FingerTracker& finger) {
+    TryFlippingCard(finger);
+    TryOpeningDeckMenu(finger);
+    TryExtendingHand(finger);
+    TryAddingCardToHand(finger);
+    TryAddingCardToBoard(finger);
+    TryAddingCardToDeck(finger);
+    TryResetingShadowTargetAndHAndIndicator(finger);
+}
+
+void ActionManager::OnNoTouchPressed() { TryDroppingCard(); }
+
+TouchManager& ActionManager::Touch() const { return *scene_.Get<TouchManager>(); }
+
+Hand* ActionManager::LocalHand() const {
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    return registry ? registry->LocalHand() : nullptr;
+}
+
+Card* ActionManager::StartCard(const FingerTracker& finger) const {
+    SceneManager* registry = scene_.Get<SceneManager>();
+    return registry ? registry->FindCard(finger.startTargetId) : nullptr;
+}
+
+Card* ActionManager::TopCardByFacing() const {
+    SceneManager* registry = scene_.Get<SceneManager>();
+    const Deck* deck = registry ? registry->GetDeck() : nullptr;
+    if (deck == nullptr) return nullptr;
+    return registry->FindCard(deck->IsFacingVerso() ? deck->firstCardId.Get() : deck->lastCardId.Get());
+}
+
+bool ActionManager::AbandonTest(const FingerTracker& finger) const { return drops_.AbandonTest(finger); }
+
+const FingerTracker& ActionManager::OtherRecord() const { return Touch().FirstFinger(); }
+
+bool ActionManager::DragsACard(const FingerTracker& finger) const {
+    return F::StartFromCard(finger) || checker_.StartFromDeckNotEmpty(finger);
+}
+
+void ActionManager::ResetFeedback() {
+    With<Shadow>(scene_, [](Shadow& s) { s.Hide(); });
+    With<Target>(scene_, [](Target& t) { t.Hide(); });
+    With<AddCard>(scene_, [](AddCard& a) { a.Hide(); });
+    With<PlayerBoardFace>(scene_, [](PlayerBoardFace& p) { p.ClearHighlight(); });
+}
+
+// Moments a finger comes down.
+
+bool ActionManager::TryInitializingDisitanceBetweenFingers() {
+    TouchManager& touch = Touch();
+    if (touch.GetFingerCount() != 2) return false;
+    initialDistanceBetweenFingers = Vec2::Distance(touch.finger1.endPosition, touch.finger2.endPosition);
+    return true;
+}
+
+bool ActionManager::TryInitializingShadow(FingerTracker& finger) {
+    Shadow* shadow = scene_.Get<Shadow>();
+    if (shadow == nullptr || !F::IsFirstFinger(finger) || !F::IsStatic(finger)) return false;
+    if (F::StartFromCard(finger)) {
+        if (const Card* card = StartCard(finger)) shadow->Init(*card);
+        return true;
+    }
+    if (checker_.StartFromDeckNotEmpty(finger)) {
+        shadow->Init(*scene_.Get<SceneManager>()->GetDeck());
+        return true;
+    }
+    return false;
+}
+
+// While a finger is down.
+
+bool ActionManager::TryMovingCamera(FingerTracker& finger) {
+    Hand* hand = LocalHand();
+    if (hand == nullptr || !F::IsFirstFinger(finger) || !F::StartFromBoard(finger) || Touch().GetFingerCount() != 1)
+        return false;
+    const float s = scene_.Time().smoothDeltaTime;
+    Vec3& target = hand->targetPosition;
+    target.x = std::clamp(target.x - C::CAMERA_MOVE_SPEED * s * finger.deltaPosition.x, -C::CAMERA_MOVE_LIMIT,
+                          C::CAMERA_MOVE_LIMIT);
+    target.y = std::clamp(target.y - s * finger.deltaPosition.y, -C::CAMERA_MOVE_LIMIT, C::CAMERA_MOVE_LIMIT);
+    return true;
+}
+
+bool ActionManager::TryZoomingCamera(FingerTracker& finger) {
+    Hand* hand = LocalHand();
+    TouchManager& touch = Touch();
+    if (hand == nullptr || !F::IsSecondFinger(finger) || !F::StartFromBoard(OtherRecord()) ||
+        touch.GetFingerCount() != 2)
+        return false;
+    const float d = Vec2::Distance(touch.finger1.endPosition, touch.finger2.endPosition);
+    Vec3& target = hand->targetPosition;
+    target.z = std::clamp(target.z + C::ZOOM_FACTOR * (d - initialDistanceBetweenFingers), C::MIN_ZOOM, C::MAX_ZOOM);
+    return true;
+}
+
+bool ActionManager::TryDraggingCard(FingerTracker& finger) {
+    if (!F::IsFirstFinger(finger) || !checker_.IsDraggable(finger)) return false;
+    auto commands = Commands::GetCommands(scene_);
+    if (!commands) return false;
+    if (F::StartFromCard(finger)) {
+        commands->CmdSetHandHoldingCard(finger.ownerId, finger.startTargetId, true);
+        return true;
+    }
+    if (checker_.StartFromDeckNotEmpty(finger)) {
+        if (const Card* top = TopCardByFacing()) commands->CmdSetHandHoldingCard(finger.ownerId, top->GetNetId(), true);
+        return true;
+    }
+    return false;
+}
+
+bool ActionManager::TryDrawingHandIndicator(FingerTracker& finger) {
+    AddCard* indicator = scene_.Get<AddCard>();
+    if (indicator == nullptr) return false;
+    if (AbandonTest(finger)) {
+        finger.active = false;
+        indicator->Hide();
+        return false;
+    }
+    if (F::IsFirstFinger(finger) && !F::StartFromBoard(finger) && !F::IsStatic(finger) &&
+        checker_.EndAtBottomScreen(finger) && !checker_.EndOnCardFromHand(finger) &&
+        !checker_.StartFromDeckEmpty(finger)) {
+        indicator->Show();
+        With<Shadow>(scene_, [](Shadow& s) { s.Hide(); });
+        return true;
+    }
+    indicator->Hide();
+    return false;
+}
+
+bool ActionManager::TryDrawingEndTarget(FingerTracker& finger) {
+    Target* target = scene_.Get<Target>();
+    if (AbandonTest(finger)) {
+        finger.active = false;
+        return false;
+    }
+    if (target == nullptr) return false;
+    const bool bottom = checker_.EndAtBottomScreen(finger);
+    if (!F::IsFirstFinger(finger) || checker_.StartFromDeckEmpty(finger) || F::EndOnBoard(finger) ||
+        (F::EndOnDeck(finger) && bottom)) {
+        target->Hide();
+        return false;
+    }
+    SceneManager* registry = scene_.Get<SceneManager>();
+    if (checker_.EndOnCardFromHand(finger) && !F::IsStatic(finger)) {
+        target->Show(*registry->FindCard(finger.endTargetId));
+        return true;
+    }
+    if (F::EndOnDeck(finger) && !bottom && registry->GetDeck() != nullptr) {
+        target->Show(*registry->GetDeck());
+        return true;
+    }
+    return false;
+}
+
+bool ActionManager::TryRotatingShadow(FingerTracker& finger) {
+    Shadow* shadow = scene_.Get<Shadow>();
+    if (shadow == nullptr || !F::IsSecondFinger(finger) || F::StartFromBoard(OtherRecord()) || F::IsShort(finger) ||
+        Touch().GetFingerCount() != 2)
+        return false;
+    shadow->Rotate(EndPoint(OtherRecord()), EndPoint(finger));
+    return true;
+}
+
+bool ActionManager::TryDrawingShadow(FingerTracker& finger) {
+    Shadow* shadow = scene_.Get<Shadow>();
+    if (AbandonTest(finger)) {
+        finger.active = false;
+        if (shadow) shadow->Hide();
+        return false;
+    }
+    if (shadow == nullptr) return false;
+    if (F::EndOnDeck(finger) || checker_.EndAtBottomScreen(finger) || checker_.EndOnCardFromHand(finger) ||
+        F::EndOnHand(finger)) {
+        shadow->Hide();
+        return false;
+    }
+    if (!F::IsFirstFinger(finger) || F::IsStatic(finger)) return false;
+    if (F::StartFromCard(finger)) {
+        const Card* card = StartCard(finger);
+        if (card == nullptr) return false;
+        shadow->Show(*card, EndPoint(finger));
+        return true;
+    }
+    if (checker_.StartFromDeckNotEmpty(finger)) {
+        shadow->Show(*scene_.Get<SceneManager>()->GetDeck(), EndPoint(finger));
+        return true;
+    }
+    return false;
+}
+
+bool ActionManager::TryHighlightPlayerBoardElement(FingerTracker& finger) {
+    if (AbandonTest(finger)) {
+        finger.active = false;
+        return false;
+    }
+    PlayerBoardFace* board = scene_.Get<PlayerBoardFace>();
+    if (board == nullptr || !F::IsFirstFinger(finger) || F::IsStatic(finger) || !DragsACard(finger)) return false;
+    if (F::EndOnHand(finger)) {
+        board->HighlightPlayer(finger.endTargetId);
+        return true;
+    }
+    board->ClearHighlight();
+    return false;
+}
+
+// When a finger lifts.
+
+bool ActionManager::TryFlippingCard(FingerTracker& finger) {
+    if (AbandonTest(finger)) {
+        finger.active = false;
+        return false;
+    }
+    const bool onBoard = checker_.StartFromCardOnBoard(finger);
+    if (!F::IsFirstFinger(finger) || !F::IsShort(finger) || !F::IsStatic(finger) ||
+        !(onBoard || checker_.StartFromCardInHandExtended(finger)))
+        return false;
+    auto commands = Commands::GetCommands(scene_);
+    const Card* card = StartCard(finger);
+    if (!commands || card == nullptr) return false;
+    if (!card->IsOwnedBy(C::Owner::hand))
+        commands->CmdPlaySoundOnAllClient(std::int32_t(C::SoundType::MoveCard));
+    else
+        With<AudioManager>(scene_, [](AudioManager& a) { a.PlayMoveCard(); });
+    if (onBoard) commands->CmdFlipCardFromBoardHistory(commands->HandId(), finger.startTargetId);
+    commands->CmdSetHandHoldingCard(finger.ownerId, finger.startTargetId, true);
+    commands->CmdFlipCard(finger.startTargetId);
+    return true;
+}
+
+bool ActionManager::TryOpeningDeckMenu(FingerTracker& finger) {
+    if (!F::IsFirstFinger(finger) || !F::StartFromDeck(finger) || !F::IsShort(finger) || !F::IsStatic(finger))
+        return false;
+    With<AudioManager>(scene_, [](AudioManager& a) { a.PlayClickSound(); });
+    With<DeckMenu>(scene_, [](DeckMenu& m) { m.Show(); });
+    With<Target>(scene_, [](Target& t) { t.Hide(); });
+    if (Hand* hand = LocalHand()) {
+        hand->targetPosition = C::HAND_POSITION_ON_DECK_OPEN;
+        hand->extended = false;
+    }
+    TryDroppingCard();
+    return true;
+}
+
+bool ActionManager::TryExtendingHand(FingerTracker& finger) {
+    Hand* hand = LocalHand();
+    if (hand == nullptr || !F::IsFirstFinger(finger) || !F::IsShort(finger) || !F::IsStatic(finger)) return false;
+    const auto slide = [this] { With<AudioManager>(scene_, [](AudioManager& a) { a.PlaySlideCard(); }); };
+    if (checker_.StartFromCardInHandNotExtended(finger)) {
+        if (!hand->extended) slide();
+        hand->extended = true;
+        return true;
+    }
+    if (F::StartFromBoard(finger)) {
+        if (hand->extended) slide();
+        hand->extended = false;
+        return true;
+    }
+    return false;
+}
+
+bool ActionManager::TryResetingShadowTargetAndHAndIndicator(FingerTracker& finger) {
+    if (!F::IsFirstFinger(finger)) return false;
+    ResetFeedback();
+    return true;
+}
+
+// When no finger is down.
+
+bool ActionManager::TryDroppingCard() {
+    auto commands = Commands::GetCommands(scene_);
+    SceneManager* registry = scene_.Get<SceneManager>();
+    if (!commands || registry == nullptr) return false;
+    const std::uint32_t localId = commands->HandId();
+    bool sent = false;
+    for (const Card* card : registry->AllCards()) {
+        if (!card->isBeeingDragged.Get() || card->handDraggingIt.Get() != localId) continue;
+        commands->CmdSetHandHoldingCard(localId, card->GetNetId(), false);
+        sent = true;
+    }
+    return sent;
+}
+
+// The desktop's wheel.
+
+void ActionManager::OnWheel(float notches) {
+    const FingerTracker& first = Touch().finger1;
+    Shadow* shadow = scene_.Get<Shadow>();
+    if (first.active && DragsACard(first) && shadow != nullptr) {
+        // Away from the player turns the card anticlockwise, as the wheel's top edge moves.
+        shadow->Turn(kWheelTurn * notches);
+        return;
+    }
+    if (Hand* hand = LocalHand())
+        hand->targetPosition.z = std::clamp(hand->targetPosition.z + kWheelZoom * notches, C::MIN_ZOOM, C::MAX_ZOOM);
+}
+
+}  // namespace felt

@@ -1,0 +1,172 @@
+// Two phones over loopback, played only with fingers on the guest's screen: every gesture of the
+// table reaches the host as the player's commands, the table ends the same on both phones, and
+// each move is written in both histories.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "feedback/DeckMenu.h"
+#include "history/HistoryManager.h"
+#include "input/TouchManager.h"
+#include "registry/SceneManager.h"
+#include "support/FingerPlay.h"
+#include "table/Board.h"
+#include "table/Card.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+
+namespace felt {
+namespace {
+
+using test::FingerPlay;
+using test::MultiPhoneHarness;
+
+MultiPhoneHarness::Options SmallTable() {
+    MultiPhoneHarness::Options options;
+    options.cardsCount.assign(54, 0);
+    for (int i = 2; i < 10; ++i) options.cardsCount[i] = 1;
+    return options;
+}
+
+class GesturePlayTest : public ::testing::Test {
+  protected:
+    GesturePlayTest() : room(SmallTable()) {
+        room.Join("Guest", "Red");
+        EXPECT_TRUE(room.RunUntil([&] {
+            const Deck* deck = Guest().Manager().GetDeck();
+            return Guest().Manager().LocalHand() != nullptr && deck != nullptr && deck->size.Get() == 8;
+        }));
+        EXPECT_TRUE(room.Settle());
+        host = std::make_unique<FingerPlay>(room, room.Host());
+        guest = std::make_unique<FingerPlay>(room, Guest());
+    }
+
+    PhoneScene& Guest() { return room.Client(0); }
+    Hand& GuestHand(PhoneScene& phone) { return *phone.Manager().FindHand(Guest().Manager().LocalHand()->GetNetId()); }
+    Hand& HostHand(PhoneScene& phone) { return *phone.Manager().FindHand(room.Host().Manager().LocalHand()->GetNetId()); }
+    Deck& DeckOn(PhoneScene& phone) { return *phone.Manager().GetDeck(); }
+    Board& BoardOn(PhoneScene& phone) { return *phone.Manager().GetBoard(); }
+    Card& CardOn(PhoneScene& phone, std::uint32_t id) { return *phone.Manager().FindCard(id); }
+    std::uint32_t TopOfDeck() { return DeckOn(Guest()).GetTopCard()->GetNetId(); }
+    Card& GuestCardInHand(int index) { return *GuestHand(Guest()).GetCard(index); }
+
+    // The table is the same on both phones, and each wrote `entry` (in its own words) last.
+    template <typename Entry>
+    void ExpectEverywhere(Entry entry) {
+        ASSERT_TRUE(room.Settle());
+        EXPECT_EQ(room.Differences(Guest()), std::vector<std::string>{});
+        for (PhoneScene* phone : room.AllPhones()) {
+            const auto& history = phone->GetScene().Get<HistoryManager>()->history;
+            ASSERT_FALSE(history.empty());
+            EXPECT_EQ(history.back(), entry(*phone, *phone->GetScene().Get<HistoryManager>()));
+        }
+    }
+    // Settled, and the cards of the hands (which the harness does not wait for) at rest too.
+    void Rest() {
+        ASSERT_TRUE(room.Settle());
+        guest->Frames(60);
+    }
+    std::size_t HistorySize(PhoneScene& phone) { return phone.GetScene().Get<HistoryManager>()->history.size(); }
+
+    MultiPhoneHarness room;
+    std::unique_ptr<FingerPlay> host;
+    std::unique_ptr<FingerPlay> guest;
+};
+
+TEST_F(GesturePlayTest, EveryGestureOfTheTablePlaysTheSameOnBothPhones) {
+    // Draw the deck's top card into the hand by dropping it in the bottom band.
+    std::uint32_t drawn = TopOfDeck();
+    guest->Drag(guest->DeckOnScreen(), FingerPlay::BottomBand());
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.DeckToOwnHand(GuestHand(p), CardOn(p, drawn)); });
+    EXPECT_EQ(GuestHand(room.Host()).GetCard(0)->GetNetId(), drawn);
+    EXPECT_FALSE(CardOn(room.Host(), drawn).isBeeingDragged.Get());
+    Rest();
+
+    // A tap on the folded hand spreads it, a tap on the board folds it; neither changes the table.
+    guest->Tap(guest->ScreenOf(GuestCardInHand(0)));
+    EXPECT_TRUE(GuestHand(Guest()).extended);
+    Rest();
+    guest->Tap(guest->BoardPoint(4, 4));
+    EXPECT_FALSE(GuestHand(Guest()).extended);
+    Rest();
+    EXPECT_EQ(room.Differences(Guest()), std::vector<std::string>{});
+
+    // Place it on the board turned by a second finger held to the right of the first.
+    guest->Down(0, guest->ScreenOf(GuestCardInHand(0)));
+    guest->Frame();
+    const Vec2 spot = guest->BoardPoint(3, 2);
+    for (int i = 1; i <= 10; ++i) {
+        guest->MoveTo(0, guest->ScreenOf(GuestCardInHand(0)) + (spot - guest->ScreenOf(GuestCardInHand(0))) * (i / 10.0f));
+        guest->Frame();
+    }
+    guest->MoveTo(0, spot);
+    guest->Down(1, spot + Vec2{200, 0});
+    guest->Frames(16);
+    guest->Up(1);
+    guest->Frame();
+    guest->Up(0);
+    guest->Frame();
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.HandToBoard(GuestHand(p), CardOn(p, drawn)); });
+    const Card& placed = CardOn(room.Host(), drawn);
+    EXPECT_TRUE(placed.IsOwnedBy(Constants::Owner::board));
+    EXPECT_NEAR(placed.position.Get().x, 3, 0.05);
+    EXPECT_NEAR(placed.position.Get().y, 2, 0.05);
+    // Turned -90 degrees as seen: a card that shows its back keeps the opposite turn.
+    EXPECT_NEAR(placed.rotation.Get().EulerAngles().z, placed.IsFacingVerso() ? 90 : 270, 0.5);
+    Rest();
+
+    // A tap on it turns it over.
+    const bool showedBack = CardOn(Guest(), drawn).IsFacingVerso();
+    guest->Tap(guest->ScreenOf(CardOn(Guest(), drawn)));
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.FlipCardFromBoard(GuestHand(p), CardOn(p, drawn)); });
+    EXPECT_NE(CardOn(Guest(), drawn).IsFacingVerso(), showedBack);
+    Rest();
+
+    // Dropped on the host's name it goes first into the host's hand.
+    guest->Drag(guest->ScreenOf(CardOn(Guest(), drawn)), guest->Names().NameOf(HostHand(Guest()).GetNetId()));
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) {
+        return h.BoardToOtherHand(GuestHand(p), CardOn(p, drawn), HostHand(p));
+    });
+    EXPECT_EQ(HostHand(room.Host()).GetCard(0)->GetNetId(), drawn);
+    Rest();
+
+    // A card of the hand dropped on the deck goes back into it.
+    std::uint32_t second = TopOfDeck();
+    guest->Drag(guest->DeckOnScreen(), FingerPlay::BottomBand());
+    Rest();
+    guest->Drag(guest->ScreenOf(GuestCardInHand(0)), guest->DeckOnScreen());
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.HandToDeck(GuestHand(p), CardOn(p, second)); });
+    EXPECT_TRUE(CardOn(room.Host(), second).IsOwnedBy(Constants::Owner::deck));
+    Rest();
+
+    // A drop on the board where the shadow overlaps the deck is refused.
+    second = TopOfDeck();
+    guest->Drag(guest->DeckOnScreen(), FingerPlay::BottomBand());
+    Rest();
+    const std::size_t before = HistorySize(room.Host());
+    const Vec3 deckAt = DeckOn(Guest()).transform.Position();
+    guest->Drag(guest->ScreenOf(GuestCardInHand(0)), guest->ScreenOf(deckAt + Vec3{2.4f, 0, 0}));
+    Rest();
+    EXPECT_TRUE(CardOn(room.Host(), second).IsOwnedBy(Constants::Owner::hand));
+    EXPECT_EQ(HistorySize(room.Host()), before);
+
+    // A tap on the deck opens its menu; its buttons shuffle, flip and reset the game.
+    DeckMenu& menu = *Guest().GetScene().Get<DeckMenu>();
+    guest->Tap(guest->DeckOnScreen());
+    EXPECT_TRUE(menu.open);
+    menu.OnClickShuffleButton();
+    EXPECT_FALSE(menu.open);
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ShuffleDeck(GuestHand(p)); });
+    const float turnBefore = DeckOn(room.Host()).rotation.Get().EulerAngles().y;
+    guest->Tap(guest->DeckOnScreen());
+    menu.OnClickFlipButton();
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.FlipDeck(GuestHand(p)); });
+    EXPECT_EQ(DeckOn(room.Host()).rotation.Get().EulerAngles().y, turnBefore == 0 ? 180 : 0);
+    guest->Tap(guest->DeckOnScreen());
+    menu.OnClickResetButton();
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ResetGame(GuestHand(p)); });
+    EXPECT_EQ(DeckOn(room.Host()).size.Get(), 8);
+}
+
+}  // namespace
+}  // namespace felt

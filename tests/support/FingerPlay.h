@@ -1,0 +1,91 @@
+// Plays one phone of a multi-phone harness with fingers on its screen: each frame the phone's input
+// holds the touches of the fingers that came down, moved, stayed or lifted since the last frame,
+// as a touch screen reports them, and every other phone gets a frame without input. Screen points
+// of table objects are found with the phone's own camera, fitted to a 1600 x 800 screen. The
+// phone's player board is a stand-in listing the players' names down the top left corner.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "app/PhoneScene.h"
+#include "app/PhoneView.h"
+#include "input/PlayerBoardFace.h"
+#include "platform/input/InputFrame.h"
+#include "platform/math/Vec3.h"
+#include "support/MultiPhoneHarness.h"
+
+namespace felt {
+class Card;
+}
+
+namespace felt::test {
+
+// The player board's names, 220 x 30 pixels each from 80 pixels below the top left corner, in the
+// registry's order of hands.
+class NameList : public PlayerBoardFace {
+  public:
+    static constexpr float kTop = 80, kRow = 30, kWidth = 220;
+
+    NameList(Scene& scene, int screenHeight) : scene_(scene), height_(screenHeight) {}
+
+    std::optional<std::uint32_t> PlayerIdAt(Vec2 screen) const override;
+    bool HistoryIsShowing() const override { return historyIsShowing; }
+    void HighlightPlayer(std::uint32_t playerId) override { highlighted = playerId; }
+    void ClearHighlight() override { highlighted = 0; }
+    // The middle of the name of the player with that hand.
+    Vec2 NameOf(std::uint32_t handId) const;
+
+    bool historyIsShowing = false;
+    std::uint32_t highlighted = 0;
+
+  private:
+    Scene& scene_;
+    int height_;
+};
+
+class FingerPlay {
+  public:
+    static constexpr int kWidth = 1600, kHeight = 800;
+
+    FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone);
+
+    PhoneScene& Phone() { return phone_; }
+    NameList& Names() { return *names_; }
+    Vec2 ScreenOf(Vec3 world) const;
+    Vec2 ScreenOf(const Card& card) const;
+    Vec2 DeckOnScreen() const;
+    Vec2 BoardPoint(float x, float y) const { return ScreenOf(Vec3{x, y, 0}); }
+    // A point in the middle of the bottom band of the screen, away from the hand's cards.
+    static Vec2 BottomBand() { return {kWidth * 0.85f, 40}; }
+
+    void Down(int finger, Vec2 at);
+    void MoveTo(int finger, Vec2 to);
+    void Up(int finger);
+    // One frame on every phone with the fingers' news since the last.
+    void Frame();
+    void Frames(int count);
+
+    // A short, still touch.
+    void Tap(Vec2 at);
+    // Down at `from`, `steps` frames of even moves to `to`, a frame held there, then up.
+    void Drag(Vec2 from, Vec2 to, int steps = 12);
+    // Lets the table settle on every phone afterwards.
+    bool Settle() { return harness_.Settle(); }
+
+  private:
+    struct Finger {
+        Vec2 position;
+        Vec2 delta;
+        TouchPhase phase = TouchPhase::Began;
+    };
+
+    MultiPhoneHarness& harness_;
+    PhoneScene& phone_;
+    PhoneView view_;
+    NameList* names_;
+    std::map<int, Finger> fingers_;
+};
+
+}  // namespace felt::test
