@@ -63,8 +63,20 @@ void FingerPlay::MoveTo(int finger, Vec2 to) {
 
 void FingerPlay::Up(int finger) { fingers_.at(finger).phase = TouchPhase::Ended; }
 
+void FingerPlay::MouseFrame(Vec2 at, bool held, float wheel) {
+    MouseState mouse;
+    mouse.present = true;
+    mouse.position = at;
+    mouse.primaryHeld = held;
+    mouse.wheel = wheel;
+    mouse_ = mouse;
+    Frame();
+    mouse_.reset();
+}
+
 void FingerPlay::Frame() {
     InputFrame frame;
+    if (mouse_) frame.mouse = *mouse_;
     for (auto& [id, f] : fingers_) {
         Touch touch;
         touch.fingerId = id;

@@ -67,6 +67,9 @@ class FingerPlay {
     void Frame();
     void Frames(int count);
 
+    // One frame in which the phone has a mouse at `at`, its primary button held or not.
+    void MouseFrame(Vec2 at, bool held, float wheel = 0);
+
     // A short, still touch.
     void Tap(Vec2 at);
     // Down at `from`, `steps` frames of even moves to `to`, a frame held there, then up.
@@ -86,6 +89,7 @@ class FingerPlay {
     PhoneView view_;
     NameList* names_;
     std::map<int, Finger> fingers_;
+    std::optional<MouseState> mouse_;
 };
 
 }  // namespace felt::test

@@ -1,0 +1,171 @@
+// The drag feedback and the blur on one phone hosting its own table: the shadow's turn and tint,
+// the target's place, and which layer each part of the table is in as the focus moves.
+#include <gtest/gtest.h>
+
+#include "feedback/BlurManager.h"
+#include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
+#include "feedback/Target.h"
+#include "input/TouchManager.h"
+#include "platform/scene/SecondaryCamera.h"
+#include "session/SceneManager.h"
+#include "support/FingerPlay.h"
+#include "table/Board.h"
+#include "table/Card.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
+
+namespace felt {
+namespace {
+
+using test::FingerPlay;
+using test::MultiPhoneHarness;
+using BlurState = Constants::BlurState;
+
+MultiPhoneHarness::Options SmallTable() {
+    MultiPhoneHarness::Options options;
+    options.cardsCount.assign(54, 0);
+    for (int i = 2; i < 6; ++i) options.cardsCount[i] = 1;
+    return options;
+}
+
+class FeedbackTest : public ::testing::Test {
+  protected:
+    FeedbackTest() : room(SmallTable()) {
+        EXPECT_TRUE(room.RunUntil([&] {
+            const Deck* deck = Registry().GetDeck();
+            return Registry().LocalHand() != nullptr && deck != nullptr && deck->size.Get() == 4;
+        }));
+        play = std::make_unique<FingerPlay>(room, room.Host());
+        Rest();
+    }
+    SceneManager& Registry() { return room.Host().Manager(); }
+    Scene& GetScene() { return room.Host().GetScene(); }
+    Shadow& GetShadow() { return *GetScene().Get<Shadow>(); }
+    BlurManager& Blur() { return *GetScene().Get<BlurManager>(); }
+    void Rest() {
+        ASSERT_TRUE(room.Settle());
+        play->Frames(60);
+    }
+
+    MultiPhoneHarness room;
+    std::unique_ptr<FingerPlay> play;
+};
+
+TEST_F(FeedbackTest, TheShadowTurnsFromTheFirstFingerToTheSecondAndKeepsItsTurnWhenTheyMeet) {
+    struct Case {
+        Vec3 second;
+        float z;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, 270}, Case{{0, 1, 0}, 0}, Case{{-1, 0, 0}, 90}, Case{{-1, -1, 0}, 135}}) {
+        GetShadow().Rotate({0, 0, 0}, c.second);
+        EXPECT_NEAR(GetShadow().Angle(), c.z, 1e-3) << c.second.x << "," << c.second.y;
+        GetShadow().Rotate({2, 2, 0}, {2, 2, 0});
+        EXPECT_NEAR(GetShadow().Angle(), c.z, 1e-3);
+    }
+}
+
+TEST_F(FeedbackTest, TheShadowIsTintedWhileItOverlapsTheDeckAndHidesWithItsBoard) {
+    Card& top = *Registry().GetDeck()->GetTopCard();
+    const Vec3 deck = Registry().GetDeck()->transform.Position();
+    play->Down(0, play->DeckOnScreen());
+    play->Frame();
+    play->MoveTo(0, play->ScreenOf(deck + Vec3{2.5f, 0, 0}));
+    play->Frames(2);
+    EXPECT_TRUE(GetShadow().IsShown());
+    EXPECT_TRUE(GetShadow().collisionDetected);
+    EXPECT_EQ(GetShadow().renderer.color, Constants::COLISION_COLOR);
+    EXPECT_EQ(GetShadow().renderer.texturePath, top.IsFacingVerso() ? top.back.texturePath : top.face.texturePath);
+    play->MoveTo(0, play->BoardPoint(6, 3));
+    play->Frames(2);
+    EXPECT_FALSE(GetShadow().collisionDetected);
+    EXPECT_EQ(GetShadow().renderer.color, Constants::NO_COLISION_COLOR);
+    EXPECT_EQ(GetShadow().renderer.transform.Parent(), &Registry().GetBoard()->transform);
+    play->Up(0);
+    play->Frame();
+    EXPECT_FALSE(GetShadow().IsShown());
+    EXPECT_EQ(GetShadow().renderer.transform.Parent(), nullptr);
+}
+
+TEST_F(FeedbackTest, TheTargetLiesExactlyOverTheHandCardUnderTheFinger) {
+    for (int i = 0; i < 2; ++i) {
+        play->Drag(play->DeckOnScreen(), FingerPlay::BottomBand());
+        Rest();
+    }
+    Hand& hand = *Registry().LocalHand();
+    Card& under = *hand.GetCard(1);
+    play->Down(0, play->DeckOnScreen());
+    play->Frame();
+    play->MoveTo(0, play->ScreenOf(under));
+    play->Frame();
+    const Target& target = *GetScene().Get<Target>();
+    ASSERT_TRUE(target.IsShown());
+    EXPECT_EQ(target.renderer.transform.Parent(), under.transform.Parent());
+    EXPECT_LT(Vec3::Distance(target.renderer.transform.Position(), under.transform.Position()), 1e-4f);
+    EXPECT_LT(Quat::Angle(target.renderer.transform.Rotation(), under.transform.Rotation()), 1e-2f);
+    EXPECT_EQ(target.renderer.transform.localScale, under.transform.localScale);
+    EXPECT_EQ(target.renderer.sortingOrder, under.face.sortingOrder + 1);
+    play->Up(0);
+    play->Frame();
+    EXPECT_FALSE(target.IsShown());
+}
+
+TEST_F(FeedbackTest, TheFocusFollowsTheHandTheDeckMenuAndTheHistory) {
+    play->Drag(play->DeckOnScreen(), FingerPlay::BottomBand());
+    Rest();
+    Card& inHand = *Registry().LocalHand()->GetCard(0);
+    Card& inDeck = *Registry().GetDeck()->GetTopCard();
+    const SecondaryCamera& secondary = *GetScene().Get<SecondaryCamera>();
+
+    // Spreading the hand blurs board and deck once the finger has lifted.
+    play->Down(0, play->ScreenOf(inHand));
+    play->Frame();
+    EXPECT_EQ(Blur().blurState, BlurState::NoBlur);
+    play->Up(0);
+    play->Frame();
+    EXPECT_EQ(Blur().blurState, BlurState::BlurBoard);
+    EXPECT_TRUE(secondary.enabled);
+    EXPECT_EQ(Registry().GetBoard()->picture.layer, Constants::BACKGROUND_LAYER);
+    EXPECT_EQ(inDeck.face.layer, Constants::BACKGROUND_LAYER);
+    EXPECT_EQ(inHand.face.layer, Constants::FOREGROUND_LAYER);
+    // A finger on the screen brings everything back into focus while it is down.
+    play->Down(0, play->BoardPoint(5, 5));
+    play->Frame();
+    EXPECT_EQ(Blur().blurState, BlurState::NoBlur);
+    EXPECT_FALSE(secondary.enabled);
+    EXPECT_EQ(inDeck.face.layer, Constants::FOREGROUND_LAYER);
+    play->Up(0);
+    play->Frame();  // the tap on the board folded the hand
+
+    play->Tap(play->DeckOnScreen());
+    play->Frame();
+    EXPECT_EQ(Blur().blurState, BlurState::BlurAllButDeck);
+    EXPECT_EQ(inDeck.face.layer, Constants::FOREGROUND_LAYER);
+    EXPECT_EQ(inHand.face.layer, Constants::BACKGROUND_LAYER);
+    play->Names().historyIsShowing = true;
+    GetScene().Get<DeckMenu>()->OnClickCloseButtonWithoutSound();
+    play->Frame();
+    EXPECT_EQ(Blur().blurState, BlurState::BlurAll);
+    EXPECT_EQ(inDeck.face.layer, Constants::BACKGROUND_LAYER);
+    play->Names().historyIsShowing = false;
+    play->Frame();
+    EXPECT_EQ(Blur().blurState, BlurState::NoBlur);
+    EXPECT_EQ(inHand.face.layer, Constants::FOREGROUND_LAYER);
+}
+
+TEST_F(FeedbackTest, ACardThatChangesPileTakesTheFocusOfItsNewPlaceUnlessPostProcessingIsOff) {
+    Card& card = *Registry().GetDeck()->GetTopCard();
+    GetScene().Get<DeckMenu>()->Show();
+    Registry().postProcessingSelection = "Disabled";
+    card.face.layer = Constants::FOREGROUND_LAYER;
+    card.ownerType.Set("board");
+    Blur().FixCardBlur(card);
+    EXPECT_EQ(card.face.layer, Constants::FOREGROUND_LAYER);
+    Registry().postProcessingSelection = "Enabled";
+    Blur().FixCardBlur(card);
+    EXPECT_EQ(card.face.layer, Constants::BACKGROUND_LAYER);
+    EXPECT_EQ(card.back.layer, Constants::BACKGROUND_LAYER);
+}
+
+}  // namespace
+}  // namespace felt
