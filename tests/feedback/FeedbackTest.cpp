@@ -8,7 +8,7 @@
 #include "feedback/Target.h"
 #include "input/TouchManager.h"
 #include "platform/scene/SecondaryCamera.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "support/FingerPlay.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -125,7 +125,8 @@ TEST_F(FeedbackTest, TheFocusFollowsTheHandTheDeckMenuAndTheHistory) {
     play->Frame();
     EXPECT_EQ(Blur().blurState, BlurState::BlurBoard);
     EXPECT_TRUE(secondary.enabled);
-    EXPECT_EQ(Registry().GetBoard()->picture.layer, Constants::BACKGROUND_LAYER);
+    EXPECT_EQ(Registry().GetBoard()->tiles[0].layer, Constants::BACKGROUND_LAYER);
+    EXPECT_EQ(Registry().GetDeck()->edge.layer, Constants::BACKGROUND_LAYER);
     EXPECT_EQ(inDeck.face.layer, Constants::BACKGROUND_LAYER);
     EXPECT_EQ(inHand.face.layer, Constants::FOREGROUND_LAYER);
     // A finger on the screen brings everything back into focus while it is down.

@@ -12,7 +12,7 @@
 #include "input/FingerChecker.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "support/FingerPlay.h"
 #include "table/Board.h"
 #include "table/Card.h"

@@ -1,5 +1,7 @@
 #include "support/FingerPlay.h"
 
+#include <utility>
+
 #include "platform/input/PhoneInput.h"
 #include "platform/scene/Camera.h"
 #include "registry/SceneManager.h"
@@ -38,7 +40,12 @@ FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone)
     names_ = &scene.Emplace<NameList>(scene, kHeight);
     scene.Provide<PlayerBoardFace>(*names_);
     phone.StartTableInput();
+    phone.Input().SetSource(this);
 }
+
+FingerPlay::~FingerPlay() { phone_.Input().SetSource(nullptr); }
+
+InputFrame FingerPlay::Collect(float) { return std::exchange(pending_, InputFrame{}); }
 
 Vec2 FingerPlay::ScreenOf(Vec3 world) const {
     const Vec3 screen = view_.MainCamera().WorldToScreenPoint(world);
@@ -86,12 +93,10 @@ void FingerPlay::Frame() {
         touch.deltaTime = f.phase == TouchPhase::Began ? 0 : MultiPhoneHarness::kFrameTime;
         frame.touches.push_back(touch);
     }
-    for (PhoneScene* phone : harness_.AllPhones())
-        if (PhoneInput* input = phone->GetScene().Get<PhoneInput>()) input->Begin(phone == &phone_ ? frame : InputFrame{});
+    // Later frames of the harness alone see no finger.
+    pending_ = std::move(frame);
     harness_.Frame();
-    // Later frames of the harness alone see no finger on any phone.
-    for (PhoneScene* phone : harness_.AllPhones())
-        if (PhoneInput* input = phone->GetScene().Get<PhoneInput>()) input->Begin(InputFrame{});
+    pending_ = {};
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (it->second.phase == TouchPhase::Ended) {
             it = fingers_.erase(it);

@@ -1,5 +1,5 @@
-// Plays one phone of a multi-phone harness with fingers on its screen: each frame the phone's input
-// holds the touches of the fingers that came down, moved, stayed or lifted since the last frame,
+// Plays one phone of a multi-phone harness with fingers on its screen, as the phone's input
+// source: each frame the phone's input holds the touches of the fingers that came down, moved, stayed or lifted since the last frame,
 // as a touch screen reports them, and every other phone gets a frame without input. Screen points
 // of table objects are found with the phone's own camera, fitted to a 1600 x 800 screen. The
 // phone's player board is a stand-in listing the players' names down the top left corner.
@@ -13,6 +13,7 @@
 #include "app/PhoneView.h"
 #include "input/PlayerBoardFace.h"
 #include "platform/input/InputFrame.h"
+#include "platform/input/InputSource.h"
 #include "platform/math/Vec3.h"
 #include "support/MultiPhoneHarness.h"
 
@@ -45,11 +46,17 @@ class NameList : public PlayerBoardFace {
     int height_;
 };
 
-class FingerPlay {
+class FingerPlay : public InputSource {
   public:
     static constexpr int kWidth = 1600, kHeight = 800;
 
     FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone);
+    ~FingerPlay() override;
+    FingerPlay(const FingerPlay&) = delete;
+    FingerPlay& operator=(const FingerPlay&) = delete;
+
+    // The phone's input: what the last Frame() call gathered, once.
+    InputFrame Collect(float deltaTime) override;
 
     PhoneScene& Phone() { return phone_; }
     NameList& Names() { return *names_; }
@@ -90,6 +97,7 @@ class FingerPlay {
     NameList* names_;
     std::map<int, Finger> fingers_;
     std::optional<MouseState> mouse_;
+    InputFrame pending_;
 };
 
 }  // namespace felt::test
