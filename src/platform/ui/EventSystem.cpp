@@ -196,7 +196,12 @@ void EventSystem::Keyboard(const InputFrame& frame) {
         return;
     }
     if (frame.text.empty() && frame.keys.empty()) return;
-    Deliver(selected_, &UiComponent::TakesKeyboard, [&](UiComponent& c) { c.OnKeyboard(frame.text, frame.keys); });
+    bool done = false;
+    Deliver(selected_, &UiComponent::TakesKeyboard, [&](UiComponent& c) {
+        c.OnKeyboard(frame.text, frame.keys);
+        done = !c.KeepsFocus();
+    });
+    if (done) SetSelected(nullptr);
 }
 
 void EventSystem::SetSelected(RectTransform* element) {

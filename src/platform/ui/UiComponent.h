@@ -49,6 +49,8 @@ class UiComponent {
     virtual void OnDeselect() {}
     // The text typed and the keys pressed this frame, while this component has the focus.
     virtual void OnKeyboard(std::string_view /*text*/, const std::vector<Key>& /*keys*/) {}
+    // False once the component is done with the focus (an input field after Return).
+    virtual bool KeepsFocus() const { return true; }
 
     // Once per frame while the element is active on an enabled canvas.
     virtual void Step(float /*deltaTime*/) {}
