@@ -8,6 +8,11 @@
 
 namespace felt {
 
+namespace {
+// The centre line of the corner indices.
+constexpr double INDEX_X = 31;
+}  // namespace
+
 void CardFrame::OutlinePath(cairo_t* cr, double inset) {
     Pen::RoundedRect(cr, inset, inset, WIDTH - 2 * inset, HEIGHT - 2 * inset, RADIUS - inset * 0.6);
 }
@@ -29,8 +34,9 @@ Picture CardFrame::Blank(const CardStyle& style) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     if (style.golden) {
-        // A fine inner gold line is what makes the dark cards read as "golden" at a glance.
-        OutlinePath(cr, 7);
+        // A fine inner gold line is what makes the dark cards read as "golden" at a glance; it
+        // runs close to the edge, leaving the indices room.
+        OutlinePath(cr, 5.5);
         Pen::Use(cr, Pen::WithAlpha(style.accent, 0.55));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
@@ -71,14 +77,24 @@ void CardFrame::Mirrored(cairo_t* cr, const std::function<void()>& draw) {
 void CardFrame::Index(cairo_t* cr, std::string_view text, int suit, Color ink) {
     Mirrored(cr, [&] {
         Pen::Use(cr, ink);
-        // Two-digit ranks are squeezed rather than shrunk so that every index stands as tall.
-        const double width = Pen::TextWidth(cr, text, 46, Pen::Font::SansBold);
-        cairo_save(cr);
-        cairo_translate(cr, 30, 38);
-        if (width > 40) cairo_scale(cr, 40 / width, 1);
-        Pen::Text(cr, text, 0, 0, 46, Pen::Font::SansBold);
-        cairo_restore(cr);
-        if (suit >= 0) SuitGlyph::Fill(cr, suit, 30, 84, 32);
+        // Two-digit ranks ("10") are set with their digits closer together and only a little
+        // narrowed, so that every index stands as tall and none reaches the card's edge.
+        if (text.size() == 2) {
+            constexpr double size = 44, squeeze = 0.86, overlap = 4;
+            const std::string first(1, text[0]), second(1, text[1]);
+            const double w1 = Pen::TextWidth(cr, first, size, Pen::Font::SansBold);
+            const double w2 = Pen::TextWidth(cr, second, size, Pen::Font::SansBold);
+            const double total = w1 + w2 - overlap;
+            cairo_save(cr);
+            cairo_translate(cr, INDEX_X, 38);
+            cairo_scale(cr, squeeze, 1);
+            Pen::Text(cr, first, -total / 2 + w1 / 2, 0, size, Pen::Font::SansBold);
+            Pen::Text(cr, second, total / 2 - w2 / 2, 0, size, Pen::Font::SansBold);
+            cairo_restore(cr);
+        } else {
+            Pen::Text(cr, text, INDEX_X, 38, 46, Pen::Font::SansBold);
+        }
+        if (suit >= 0) SuitGlyph::Fill(cr, suit, INDEX_X, 84, 32);
     });
 }
 

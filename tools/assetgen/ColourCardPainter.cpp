@@ -167,13 +167,15 @@ void ColourCardPainter::Skip(cairo_t* cr, double size) {
 }
 
 void ColourCardPainter::Reverse(cairo_t* cr, double size) {
-    // Two arrows side by side on a diagonal, pointing opposite ways.
+    // Two curved arrows chasing each other round a circle, on the diagonal: each stops short of
+    // the other's tail, so nothing crosses.
+    constexpr double pi = std::numbers::pi;
     cairo_save(cr);
-    cairo_rotate(cr, -std::numbers::pi / 4);
-    const double w = size * 0.15;
+    cairo_rotate(cr, -pi / 4);
+    const double r = size * 0.36, w = size * 0.14;
     cairo_new_path(cr);
-    Pen::Arrow(cr, -size * 0.5, -w * 1.7, size * 0.5, -w * 1.7, w);
-    Pen::Arrow(cr, size * 0.5, w * 1.7, -size * 0.5, w * 1.7, w);
+    Pen::ArcArrow(cr, 0, 0, r, pi * 1.1, pi * 1.9, w);
+    Pen::ArcArrow(cr, 0, 0, r, pi * 0.1, pi * 0.9, w);
     cairo_fill(cr);
     cairo_restore(cr);
 }

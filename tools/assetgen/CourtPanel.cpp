@@ -2,7 +2,6 @@
 
 #include "CardFrame.h"
 #include "Pen.h"
-#include "SuitGlyph.h"
 
 namespace felt {
 
@@ -11,21 +10,22 @@ constexpr double LEFT = 56;
 constexpr double TOP = 44;
 constexpr double WIDTH = CardFrame::WIDTH - 2 * LEFT;
 constexpr double HEIGHT = CardFrame::HEIGHT - 2 * TOP;
+// How far the parting line rises from the panel's left edge to its right one, each side of the middle.
+constexpr double SLANT = 14.6;
 }  // namespace
 
-void CourtPanel::Draw(cairo_t* cr, const CardStyle& style, int suit, std::string_view letter,
-                      Figure::Kind figure) {
+void CourtPanel::Draw(cairo_t* cr, const CardStyle& style, int suit, CourtFigure::Rank rank) {
     const Color ink = style.Ink(suit);
     Frame(cr, style, ink);
     cairo_save(cr);
     Pen::RoundedRect(cr, LEFT, TOP, WIDTH, HEIGHT, 8);
     cairo_clip(cr);
-    CardFrame::Mirrored(cr, [&] { Half(cr, style, suit, letter, figure); });
+    CardFrame::Mirrored(cr, [&] { Half(cr, style, suit, rank); });
     cairo_restore(cr);
     // The line between the two halves, as on printed court cards.
     cairo_new_path(cr);
-    cairo_move_to(cr, LEFT + 6, CardFrame::HEIGHT / 2.0 + 14);
-    cairo_line_to(cr, LEFT + WIDTH - 6, CardFrame::HEIGHT / 2.0 - 14);
+    cairo_move_to(cr, LEFT, CardFrame::HEIGHT / 2.0 + SLANT);
+    cairo_line_to(cr, LEFT + WIDTH, CardFrame::HEIGHT / 2.0 - SLANT);
     Pen::Use(cr, Pen::WithAlpha(ink, 0.6));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -46,18 +46,18 @@ void CourtPanel::Frame(cairo_t* cr, const CardStyle& style, Color ink) {
     cairo_stroke(cr);
 }
 
-void CourtPanel::Half(cairo_t* cr, const CardStyle& style, int suit, std::string_view letter,
-                      Figure::Kind figure) {
-    const Color ink = style.Ink(suit);
-    const Color line = style.golden ? Pen::Hex(0x0d0b0f) : style.black;
-    const Color jewel = SuitGlyph::IsRed(suit) ? style.red : style.accentDeep;
-    const double cx = CardFrame::WIDTH / 2.0;
-    Figure::Draw(cr, figure, cx, TOP + 46, 74, style.accent, jewel, line);
-    // The letter stays clear of the middle line, where its upside-down twin begins.
-    Pen::Use(cr, ink);
-    Pen::Text(cr, letter, cx, TOP + 102, 50, Pen::Font::SerifBold);
-    SuitGlyph::Fill(cr, suit, LEFT + 24, TOP + 102, 22);
-    SuitGlyph::Fill(cr, suit, LEFT + WIDTH - 24, TOP + 102, 22);
+void CourtPanel::Half(cairo_t* cr, const CardStyle& style, int suit, CourtFigure::Rank rank) {
+    const double middle = CardFrame::HEIGHT / 2.0;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, LEFT - 2, TOP - 2);
+    cairo_line_to(cr, LEFT + WIDTH + 2, TOP - 2);
+    cairo_line_to(cr, LEFT + WIDTH + 2, middle - SLANT);
+    cairo_line_to(cr, LEFT - 2, middle + SLANT);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    CourtFigure::Draw(cr, style, rank, suit, CardFrame::WIDTH / 2.0, TOP, middle);
+    cairo_restore(cr);
 }
 
 }  // namespace felt

@@ -1,25 +1,22 @@
 // The framed picture in the middle of a court card (jack, queen, king, and the tarot cavalier):
-// a panel with the rank letter, the figure's emblem and small suit marks, printed head to foot.
+// a panel holding the figure's bust, printed head to foot and parted by a slanted line.
 #pragma once
 
 #include <cairo.h>
 
-#include <string_view>
-
 #include "CardStyle.h"
-#include "Figure.h"
+#include "CourtFigure.h"
 
 namespace felt {
 
 class CourtPanel {
   public:
-    static void Draw(cairo_t* cr, const CardStyle& style, int suit, std::string_view letter,
-                     Figure::Kind figure);
+    static void Draw(cairo_t* cr, const CardStyle& style, int suit, CourtFigure::Rank rank);
 
   private:
     static void Frame(cairo_t* cr, const CardStyle& style, Color ink);
-    static void Half(cairo_t* cr, const CardStyle& style, int suit, std::string_view letter,
-                     Figure::Kind figure);
+    // The upper half, clipped to its side of the parting line.
+    static void Half(cairo_t* cr, const CardStyle& style, int suit, CourtFigure::Rank rank);
 };
 
 }  // namespace felt

@@ -8,6 +8,7 @@
 #include "CardFrame.h"
 #include "CardStyle.h"
 #include "CourtPanel.h"
+#include "Figure.h"
 #include "Pen.h"
 #include "SuitGlyph.h"
 
@@ -34,9 +35,9 @@ Picture SuitCardPainter::Paint(const CardFace& face) {
     } else if (face.rank <= 10) {
         Pips(cr, face.rank, face.suit);
     } else {
-        constexpr std::array<Figure::Kind, 3> FIGURES = {Figure::Kind::Cap, Figure::Kind::Tiara,
-                                                         Figure::Kind::Crown};
-        CourtPanel::Draw(cr, style, face.suit, RANK_TEXT[face.rank], FIGURES[face.rank - 11]);
+        constexpr std::array<CourtFigure::Rank, 3> RANKS = {CourtFigure::Rank::Jack, CourtFigure::Rank::Queen,
+                                                            CourtFigure::Rank::King};
+        CourtPanel::Draw(cr, style, face.suit, RANKS[std::size_t(face.rank - 11)]);
     }
     return picture;
 }
@@ -44,7 +45,9 @@ Picture SuitCardPainter::Paint(const CardFace& face) {
 std::vector<SuitCardPainter::Pip> SuitCardPainter::Layout(int rank) {
     // Rows of the classic layouts: the outer pips of 9 and 10 stand on four rows, the others on three.
     constexpr double top = 0.2, bottom = 0.8, mid = 0.5;
-    constexpr double row2 = 0.4, row3 = 0.6;
+    // The 9 and 10 stand on four evenly spaced rows, their middle pips between them.
+    constexpr double tallTop = 0.19, tallBottom = 0.81;
+    constexpr double row2 = tallTop + (tallBottom - tallTop) / 3, row3 = tallBottom - (tallBottom - tallTop) / 3;
     std::vector<Pip> pips;
     const auto pair = [&](double y) {
         pips.push_back({LEFT, y});
@@ -68,21 +71,22 @@ std::vector<SuitCardPainter::Pip> SuitCardPainter::Layout(int rank) {
         if (rank >= 7) pips.push_back({CENTRE, 0.35});
         if (rank == 8) pips.push_back({CENTRE, 0.65});
     } else if (rank >= 9) {
-        pair(top);
+        pair(tallTop);
         pair(row2);
         pair(row3);
-        pair(bottom);
+        pair(tallBottom);
         if (rank == 9) pips.push_back({CENTRE, mid});
         if (rank == 10) {
-            pips.push_back({CENTRE, 0.3});
-            pips.push_back({CENTRE, 0.7});
+            pips.push_back({CENTRE, (tallTop + row2) / 2});
+            pips.push_back({CENTRE, (row3 + tallBottom) / 2});
         }
     }
     return pips;
 }
 
 void SuitCardPainter::Pips(cairo_t* cr, int rank, int suit) {
-    constexpr double size = 46;
+    // The crowded 9 and 10 take smaller pips, so that neighbours keep a clear gap.
+    const double size = rank >= 9 ? 39 : 46;
     for (const Pip& pip : Layout(rank)) {
         // Pips below the middle are printed upside down; the middle row stands upright.
         SuitGlyph::Fill(cr, suit, pip.x * CardFrame::WIDTH, pip.y * CardFrame::HEIGHT, size, pip.y > 0.51);

@@ -30,7 +30,7 @@ Picture TarotCardPainter::Paint(const CardFace& face) {
             break;
         default:
             CardFrame::Index(cr, "C", face.suit, style.Ink(face.suit));
-            CourtPanel::Draw(cr, style, face.suit, "C", Figure::Kind::Horse);
+            CourtPanel::Draw(cr, style, face.suit, CourtFigure::Rank::Cavalier);
             break;
     }
     return picture;
