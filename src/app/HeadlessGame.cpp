@@ -1,8 +1,10 @@
 #include "app/HeadlessGame.h"
 
 #include <chrono>
-#include <csignal>
 #include <thread>
+
+#include "app/SignalWatch.h"
+#include "app/TableCensus.h"
 
 #include "catalogue/DeckBuilder.h"
 #include "history/HistoryManager.h"
@@ -15,6 +17,8 @@
 namespace felt {
 
 namespace {
+constexpr float kSearchLineInterval = 5;
+
 // The entry without its colour and size tags; player names hold no '<' or '>', the host saw to it.
 std::string PlainText(const std::string& entry) {
     std::string plain;
@@ -40,6 +44,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     registry.languageSelection = options_.language;
     discovery_.log = [this](const std::string& line) { print_(line); };
     discovery_.OnServerFound.push_back([this](const DiscoveryResponse& room) { OnServerFound(room); });
+    // Every entry, as it is filed: a frame may file several (a leaving player's two lines).
+    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this](const std::string& entry) {
+        print_(PlainText(entry));
+    };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
 }
@@ -47,13 +55,17 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
 bool HeadlessGame::Start(std::string& error) {
     if (!options_.host) {
         if (discovery_.StartSearching()) return true;
-        error = "cannot search for rooms";
+        error = "cannot search for rooms on UDP port " + std::to_string(options_.discovery.port);
         return false;
     }
     const std::string room = options_.roomName.empty() ? std::string(Wordings::DEFAULT_ROOM_NAME) : options_.roomName;
     auto deck = std::make_shared<DeckBuilder>(options_.deck, std::nullopt);
     phone_.Manager().deckBuilder = deck;
-    if (!phone_.Session().StartHost(options_.listenAddress, options_.port, options_.players, error)) return false;
+    if (!phone_.Session().StartHost(options_.listenAddress, options_.port, options_.players, error)) {
+        error = "cannot host a room on TCP port " + std::to_string(options_.port) + " of " + options_.listenAddress +
+                ": " + error;
+        return false;
+    }
     discovery_.transport = &transport_;
     discovery_.roomName = room;
     discovery_.playerLimit = options_.players;
@@ -66,9 +78,18 @@ bool HeadlessGame::Start(std::string& error) {
 
 void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
     if (joining_ || room.version != Constants::APP_VERSION) return;
+    auto deck = std::make_shared<DeckBuilder>(room.deckDefinitionId, room.cardCounts);
+    if (!deck->IsPlayable()) {
+        const std::string line = "Not joining \"" + room.name + "\" at " + room.uri.ToString() + ": its deck has " +
+                                 std::to_string(deck->fullDeckSize) + " cards, not 1 to " +
+                                 std::to_string(Constants::MAX_DECK_SIZE);
+        if (auto admitted = refusedRooms_.Admit("room", std::uint64_t(room.serverId), sinceStart_, line))
+            print_(*admitted);
+        return;
+    }
     joining_ = true;
     discovery_.StopSearching();
-    phone_.Manager().deckBuilder = std::make_shared<DeckBuilder>(room.deckDefinitionId, room.cardCounts);
+    phone_.Manager().deckBuilder = std::move(deck);
     print_("Joining \"" + room.name + "\" at " + room.uri.ToString());
     phone_.Session().StartClient(room.uri.host, room.uri.port);
 }
@@ -78,38 +99,46 @@ bool HeadlessGame::InRoom() { return phone_.Manager().LocalHand() != nullptr; }
 bool HeadlessGame::Lost() { return phone_.GetScene().Get<CustomNetworkManager>()->disconnectedScreenDue; }
 
 void HeadlessGame::Frame(const FrameTime& frame) {
+    sinceStart_ += frame.deltaTime;
     discovery_.Step(frame);
     phone_.Step(frame);
     if (bot_ && InRoom()) bot_->Step(frame);
-    PrintNewHistory();
+    PrintSearchLine(frame);
+    PrintCensusWhenDue(frame);
 }
 
-void HeadlessGame::PrintNewHistory() {
-    const auto& history = phone_.GetScene().Get<HistoryManager>()->history;
-    // A repeat rewrites the last line with its counter, so a changed last line is news too.
-    if (history.empty() || (history.size() == printedLines_ && history.back() == lastPrinted_)) return;
-    printedLines_ = history.size();
-    lastPrinted_ = history.back();
-    print_(PlainText(lastPrinted_));
+// Repeated while the search goes on, so a person sees where it looks and that it still does.
+void HeadlessGame::PrintSearchLine(const FrameTime& frame) {
+    if (joining_ || !discovery_.IsSearching()) return;
+    sinceSearchLine_ -= frame.deltaTime;
+    if (sinceSearchLine_ > 0) return;
+    sinceSearchLine_ = kSearchLineInterval;
+    print_("Searching for a room: asking " + options_.discovery.broadcastAddress + " on UDP port " +
+           std::to_string(options_.discovery.port));
 }
+
+void HeadlessGame::PrintCensusWhenDue(const FrameTime& frame) {
+    if (options_.statusEvery <= 0) return;
+    sinceCensus_ += frame.deltaTime;
+    if (sinceCensus_ < options_.statusEvery) return;
+    sinceCensus_ = 0;
+    print_(Census());
+}
+
+std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
 int HeadlessGame::RunUntilInterrupted() {
-    // The signals are taken by polling, so that no handler needs state of its own.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    SignalWatch signals;
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     const auto start = Clock::now();
     auto last = start;
-    const timespec noWait{0, 0};
-    while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) {
+    while (!signals.StopRequested()) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
+        if (signals.TakeCensusRequest()) print_(Census());
         if (Lost()) {
             print_("Connection lost");
             return 1;

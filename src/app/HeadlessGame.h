@@ -1,6 +1,7 @@
 // A phone without a window: it hosts and advertises a room, or searches the network and joins
 // the first room of this version it finds, and prints each history entry as plain text. With a
-// bot it also plays. This is how a person tries a table alone and how load tests run.
+// bot it also plays. While it searches it says where, every few seconds; a host prints a census
+// of its table on request. This is how a person tries a table alone and how load tests run.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "app/PhoneScene.h"
 #include "app/TableBot.h"
+#include "platform/net/LogLimiter.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/DiscoverySettings.h"
 #include "session/SessionDiscoveryTransport.h"
@@ -32,6 +34,7 @@ struct HeadlessOptions {
     DiscoverySettings discovery;
     NetLimits limits;  // the session's, the peer timeout among them
     std::uint32_t seed = std::random_device{}();
+    float statusEvery = 0;  // seconds between two census lines; 0: only on request
 };
 
 class HeadlessGame {
@@ -43,8 +46,11 @@ public:
     // Hosts and advertises, or starts searching. False with `error` when hosting fails.
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
-    // Frames in real time, 60 a second, until SIGINT or SIGTERM; returns the exit code.
+    // Frames in real time, 60 a second, until SIGINT or SIGTERM; SIGUSR1 prints a census.
+    // Returns the exit code.
     int RunUntilInterrupted();
+    // The census of this phone's table (TableCensus).
+    std::string Census();
 
     PhoneScene& Phone() { return phone_; }
     CustomNetworkDiscovery& Discovery() { return discovery_; }
@@ -53,7 +59,8 @@ public:
 
 private:
     void OnServerFound(const DiscoveryResponse& room);
-    void PrintNewHistory();
+    void PrintSearchLine(const FrameTime& frame);
+    void PrintCensusWhenDue(const FrameTime& frame);
 
     HeadlessOptions options_;
     Print print_;
@@ -61,8 +68,10 @@ private:
     CustomNetworkDiscovery discovery_;
     SessionDiscoveryTransport transport_;
     std::optional<TableBot> bot_;
-    std::size_t printedLines_ = 0;
-    std::string lastPrinted_;
+    LogLimiter refusedRooms_;
+    double sinceStart_ = 0;
+    float sinceSearchLine_ = 0;
+    float sinceCensus_ = 0;
     bool joining_ = false;
 };
 

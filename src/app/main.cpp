@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/HeadlessChoices.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenshotMode.h"
 #include "app/WindowMode.h"
@@ -36,9 +37,18 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
     app.add_option("--players", o.players, "Headless host: the player limit, 1 to 16")->check(CLI::Range(1, 16));
-    app.add_option("--deck", o.deck, "Headless host: the deck, deck_1 to deck_5");
+    app.add_option("--deck", o.deck, "Headless host: the deck, one of " + felt::HeadlessChoices::DeckList())
+        ->check(CLI::Validator(felt::HeadlessChoices::CheckDeck, "DECK"))
+        ->capture_default_str();
     app.add_option("--name", o.name, "Headless: the player's name");
-    app.add_option("--color", o.color, "Headless: the player's colour");
+    app.add_option("--color", o.color,
+                   "Headless: the player's colour, one of " + felt::HeadlessChoices::ColorList() +
+                       " (quote the names with a space)")
+        ->check(CLI::Validator(felt::HeadlessChoices::CheckColor, "COLOUR"))
+        ->capture_default_str();
+    app.add_option("--status-every", o.statusEvery,
+                   "Headless: print a census of the table every this many seconds (it is also printed on SIGUSR1)")
+        ->check(CLI::Range(0.0, 86400.0));
     app.add_option("--port", o.port, "TCP port of a hosted room")->capture_default_str();
     app.add_option("--discovery-port", o.discovery.port, "UDP port of room discovery")->capture_default_str();
     app.add_option("--broadcast", o.discovery.broadcastAddress, "Address the room search is sent to")

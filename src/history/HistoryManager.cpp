@@ -108,6 +108,7 @@ void HistoryManager::AddAction(const std::string& action) {
         if (excess > 0) history.erase(history.begin(), history.begin() + excess);
         history.push_back(action);
     }
+    if (onEntryFiled) onEntryFiled(history.back());
     UpdateHistoryText();
 }
 

@@ -31,6 +31,9 @@ class HistoryManager {
     // Called whenever historyText has been recomposed; the history panel hooks in here to show
     // the text and fit its scroll area.
     std::function<void()> onHistoryTextChanged;
+    // Called by AddAction with the entry it filed: a new one, or the last one with its new counter.
+    // Headless phones print the log from here, every entry of a frame in order.
+    std::function<void(const std::string&)> onEntryFiled;
 
     std::string BoardToDeck(const Hand& player, const Card& card) const;
     std::string BoardToOwnHand(const Hand& player, const Card& card) const;

@@ -1,5 +1,6 @@
 #include "session/CustomNetworkDiscovery.h"
 
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -28,6 +29,12 @@ void CustomNetworkDiscovery::Log(const std::string& line) const {
     } else {
         std::cerr << line << "\n";
     }
+}
+
+// A sender that repeats a broken datagram gets one line every few seconds, with a count.
+void CustomNetworkDiscovery::LogDropped(const std::string& kind, const UdpEndpoint& from, const std::string& line) {
+    const std::uint64_t peer = std::hash<std::string>{}(from.ToString());
+    if (auto admitted = dropped_.Admit(kind, peer, now_, line)) Log(*admitted);
 }
 
 bool CustomNetworkDiscovery::StartAdvertising() {
@@ -123,7 +130,7 @@ void CustomNetworkDiscovery::HandleRequest(const UdpEvent& event) {
         case DiscoveryDatagram::Status::ForeignHandshake:
             return;
         case DiscoveryDatagram::Status::Malformed:
-            Log("Network discovery dropped a request from " + event.from.ToString() + ": " + error);
+            LogDropped("request", event.from, "Network discovery dropped a request from " + event.from.ToString() + ": " + error);
             return;
         case DiscoveryDatagram::Status::Accepted:
             break;
@@ -158,7 +165,7 @@ void CustomNetworkDiscovery::HandleResponse(const UdpEvent& event) {
         case DiscoveryDatagram::Status::ForeignHandshake:
             return;
         case DiscoveryDatagram::Status::Malformed:
-            Log("Network discovery dropped an answer from " + event.from.ToString() + ": " + error);
+            LogDropped("answer", event.from, "Network discovery dropped an answer from " + event.from.ToString() + ": " + error);
             return;
         case DiscoveryDatagram::Status::Accepted:
             break;

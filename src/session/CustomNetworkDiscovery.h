@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/LogLimiter.h"
 #include "platform/net/UdpEndpoint.h"
 #include "platform/net/UdpEvent.h"
 #include "platform/net/UdpSocket.h"
@@ -88,6 +89,7 @@ class CustomNetworkDiscovery {
     void HandleResponse(const UdpEvent& event);
     bool SendRequest();
     void Log(const std::string& line) const;
+    void LogDropped(const std::string& kind, const UdpEndpoint& from, const std::string& line);
 
     std::int64_t serverId_;
     UdpSocket listener_;
@@ -95,6 +97,7 @@ class CustomNetworkDiscovery {
     float sinceRequest_ = 0;
     double now_ = 0;  // seconds of frames stepped
     DiscoveryAnswerLimit answers_;
+    LogLimiter dropped_;
     std::uint64_t searchGeneration_ = 0;  // lets a listener start a new search mid-dispatch
 };
 

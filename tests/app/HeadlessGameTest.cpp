@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "commands/TableInvariants.h"
+#include "history/HistoryManager.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/net/UdpSocket.h"
 #include "registry/SceneManager.h"
 #include "table/Card.h"
+#include "table/Constants.h"
 #include "table/Hand.h"
 
 namespace felt {
@@ -56,6 +62,63 @@ TEST(HeadlessGameTest, AJoiningBotFindsTheRoomPlaysAndBothPrintTheHistory) {
     EXPECT_GE(botLines.size(), 12u);  // joining, the join, and the bot's moves
     for (const std::string& line : hostLines) EXPECT_EQ(line.find('<'), std::string::npos) << line;
     EXPECT_EQ(TableInvariants::Check(host.Phone().GetScene()), std::vector<std::string>{});
+}
+
+TEST(HeadlessGameTest, EveryEntryOfAFrameIsPrinted) {
+    std::vector<std::string> lines;
+    HeadlessGame host(OnLoopback(true), [&](const std::string& l) { lines.push_back(l); });
+    HistoryManager& history = *host.Phone().GetScene().Get<HistoryManager>();
+    history.AddAction("<color=#e53f2e>Ana</color> was disconnected.");
+    history.AddAction("<color=#e53f2e>Ana</color> dropped cards on the <color=#ffffff>board</color>.");
+    history.AddAction("<color=#e53f2e>Ana</color> dropped cards on the <color=#ffffff>board</color>.");
+    host.Frame({0.05f, 0.05f, 0});
+    EXPECT_EQ(lines, (std::vector<std::string>{"Ana was disconnected.", "Ana dropped cards on the board.",
+                                                "Ana dropped cards on the board. (x2)"}));
+}
+
+TEST(HeadlessGameTest, ASearchSaysWhereItLooksEveryFewSecondsAndSkipsUnplayableRooms) {
+    std::vector<std::string> lines;
+    std::string error;
+    UdpSocket silent;  // where the requests go, and nobody answers
+    ASSERT_TRUE(silent.Open({"0.0.0.0", 0}, true, error)) << error;
+    HeadlessOptions options = OnLoopback(false);
+    options.discovery.port = silent.LocalPort();
+    HeadlessGame joiner(options, [&](const std::string& l) { lines.push_back(l); });
+    ASSERT_TRUE(joiner.Start(error)) << error;
+    for (int i = 0; i < 11; ++i) joiner.Frame({1, 1, 0});
+    const std::string search =
+        "Searching for a room: asking 127.255.255.255 on UDP port " + std::to_string(silent.LocalPort());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), search), 3);
+
+    lines.clear();
+    DiscoveryResponse huge;
+    huge.serverId = 7;
+    huge.name = "Huge";
+    huge.uri = *RoomUri::Parse("tcp4://127.0.0.1:1");
+    huge.version = std::string(Constants::APP_VERSION);
+    huge.deckDefinitionId = "deck_1";
+    huge.cardCounts = std::vector<std::int32_t>(54, std::numeric_limits<std::int32_t>::max());
+    for (int i = 0; i < 3; ++i)
+        for (const auto& listener : joiner.Discovery().OnServerFound) listener(huge);
+    EXPECT_FALSE(joiner.Phone().Session().IsActive());
+    EXPECT_TRUE(joiner.Discovery().IsSearching());
+    EXPECT_EQ(lines, std::vector<std::string>{"Not joining \"Huge\" at tcp4://127.0.0.1:1: its deck has 2147483647 "
+                                              "cards, not 1 to 200"});
+}
+
+TEST(HeadlessGameTest, AHostOnATakenPortSaysWhichPortAndTheCensusCountsTheTable) {
+    std::vector<std::string> lines;
+    HeadlessGame first(OnLoopback(true), [&](const std::string& l) { lines.push_back(l); });
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+    first.Frame({0.05f, 0.05f, 0});
+    EXPECT_EQ(first.Census(), "Census: players 1, deck 54, board 0, hands 0 (0), total 54 of 54, table sound");
+
+    HeadlessOptions same = OnLoopback(true);
+    same.port = first.Phone().Session().ListeningPort();
+    HeadlessGame second(same, [&](const std::string& l) { lines.push_back(l); });
+    EXPECT_FALSE(second.Start(error));
+    EXPECT_NE(error.find("TCP port " + std::to_string(same.port)), std::string::npos) << error;
 }
 
 }  // namespace

@@ -292,6 +292,23 @@ Bytes AnswerNamed(const std::string& name, std::int64_t serverId) {
     return *response.Encode(DiscoverySettings::kDefaultHandshake);
 }
 
+// A sender that floods short datagrams costs one log line, not one per datagram.
+TEST(DiscoveryTest, DroppedRequestsAreLoggedOncePerSenderEveryFewSeconds) {
+    Host host;
+    Probe flooder, other, witness;
+    for (int i = 0; i < 50; ++i) flooder.Send(host.Address(), Bytes{1, 2, 3});
+    other.Send(host.Address(), Bytes{});
+    witness.Send(host.Address(), Request());
+    ASSERT_TRUE(RunUntil([&] { return !witness.received.empty(); },
+                         [&] {
+                             host.discovery.Step(kShortFrame);
+                             witness.Poll();
+                         }));
+    std::size_t dropped = 0;
+    for (const std::string& line : host.logs) dropped += line.find("dropped a request") != std::string::npos;
+    EXPECT_EQ(dropped, 2u);  // one per sender
+}
+
 TEST(DiscoveryTest, BadAnswersAreDroppedAndTheSearchGoesOn) {
     const Bytes good = AnswerNamed("good", 1);
     Bytes foreign = good;

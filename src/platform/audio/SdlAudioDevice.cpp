@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
 #include <utility>
 
 namespace felt {
@@ -21,6 +25,28 @@ void Fail(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
 }
 
+// The sound libraries below SDL write their own complaints straight to standard error (eight lines
+// from ALSA on a machine without sound); while the output opens they go nowhere, and the reason
+// SDL reports is what the caller's one line says.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
@@ -33,15 +59,19 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const std::filesystem::path
         Fail(error, "the sound output is already open");
         return nullptr;
     }
+    std::optional<QuietStandardError> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
         Fail(error, Reason("no audio driver"));
         return nullptr;
     }
     if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, CHUNK_SAMPLES) != 0) {
+        quiet.reset();
         Fail(error, Reason("no sound output"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    quiet.reset();
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;

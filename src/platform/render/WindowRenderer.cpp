@@ -3,11 +3,26 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace felt {
+
+namespace {
+// Without a display SDL falls back to drivers that draw nowhere; a window there would run unseen
+// until stopped. They are taken only when asked for by name (tests ask for "dummy").
+bool DrawsNowhere(std::string_view driver) {
+    return (driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr;
+}
+}  // namespace
 
 WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, int width, int height)
     : Renderer(resources) {
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (videoStarted_ && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+        error_ = "no display to show it on (set DISPLAY, or use --screenshot or --headless)";
+        return;
+    }
     if (videoStarted_)
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, SDL_WINDOW_SHOWN);

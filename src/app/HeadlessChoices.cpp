@@ -1,0 +1,39 @@
+#include "app/HeadlessChoices.h"
+
+#include <algorithm>
+
+#include "catalogue/Inventory.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+std::string HeadlessChoices::DeckList() {
+    const Inventory inventory;
+    std::string list;
+    for (const DeckDefinition* deck : inventory.allDeckDefinitions) {
+        list += (list.empty() ? "" : ", ") + deck->id + " (" + deck->name_en + ", " +
+                std::to_string(deck->GetSize()) + " cards)";
+    }
+    return list;
+}
+
+std::string HeadlessChoices::ColorList() {
+    std::string list;
+    for (std::string_view color : Constants::PLAYER_COLOR) list += (list.empty() ? "" : ", ") + std::string(color);
+    return list;
+}
+
+std::string HeadlessChoices::CheckDeck(const std::string& deck) {
+    const Inventory inventory;
+    const auto& decks = inventory.allDeckDefinitions;
+    if (std::any_of(decks.begin(), decks.end(), [&](const DeckDefinition* d) { return d->id == deck; })) return {};
+    return "there is no deck " + deck + "; the decks are " + DeckList();
+}
+
+std::string HeadlessChoices::CheckColor(const std::string& color) {
+    const auto& colors = Constants::PLAYER_COLOR;
+    if (std::find(colors.begin(), colors.end(), color) != colors.end()) return {};
+    return "there is no colour " + color + "; the colours are " + ColorList();
+}
+
+}  // namespace felt

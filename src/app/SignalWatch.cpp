@@ -1,0 +1,50 @@
+#include "app/SignalWatch.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace felt {
+
+namespace {
+// How often the watching thread looks at whether the loop has finished.
+constexpr long kWakeNanoseconds = 50'000'000;
+constexpr char kForcedStop[] = "felt: stopped without finishing the frame: it did not end in time\n";
+}  // namespace
+
+SignalWatch::SignalWatch(std::chrono::milliseconds stopDeadline) : stopDeadline_(stopDeadline) {
+    sigemptyset(&signals_);
+    sigaddset(&signals_, SIGINT);
+    sigaddset(&signals_, SIGTERM);
+    sigaddset(&signals_, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
+    thread_ = std::thread([this] { Watch(); });
+}
+
+SignalWatch::~SignalWatch() {
+    finished_ = true;
+    thread_.join();
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void SignalWatch::Watch() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point stopAt{};
+    const timespec wake{0, kWakeNanoseconds};
+    while (!finished_) {
+        const int signal = sigtimedwait(&signals_, nullptr, &wake);
+        if (signal == SIGUSR1) census_ = true;
+        if ((signal == SIGINT || signal == SIGTERM) && !stop_) {
+            stop_ = true;
+            stopAt = Clock::now() + stopDeadline_;
+        }
+        if (stop_ && !finished_ && Clock::now() >= stopAt) {
+            // The frame thread is stuck in a frame; what it holds is the operating system's to free.
+            [[maybe_unused]] const auto written = write(STDERR_FILENO, kForcedStop, sizeof kForcedStop - 1);
+            std::_Exit(1);
+        }
+    }
+}
+
+}  // namespace felt
