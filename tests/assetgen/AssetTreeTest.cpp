@@ -9,6 +9,7 @@
 
 #include "GeneratedTree.h"
 #include "catalogue/Inventory.h"
+#include "panels/PanelPictures.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -91,8 +92,24 @@ struct Kind {
     double aspect;
 };
 
+// One kind per panel picture: both styles, at the aspect of the rectangle that shows it.
+void AddPanelKinds(std::vector<Kind>& kinds) {
+    static const std::vector<std::string> names = {"header", "entry", "players button", "history button",
+                                                   "share button", "history panel", "message strip"};
+    for (const PanelPictures::Kind kind : PanelPictures::STYLED) {
+        const PanelPictures::Size size = PanelPictures::SizeOf(kind);
+        std::vector<std::string> paths;
+        for (auto style : STYLES) paths.push_back(PanelPictures::PathOf(kind, style));
+        kinds.push_back({names.at(std::size_t(kind)).c_str(), paths, size.width / size.height});
+    }
+    const auto entry = PanelPictures::ENTRY_HIGHLIGHT_SIZE;
+    const auto button = PanelPictures::BUTTON_HIGHLIGHT_SIZE;
+    kinds.push_back({"entry highlight", {std::string(PanelPictures::ENTRY_HIGHLIGHT)}, entry.width / entry.height});
+    kinds.push_back({"button highlight", {std::string(PanelPictures::BUTTON_HIGHLIGHT)}, button.width / button.height});
+}
+
 std::vector<Kind> Kinds() {
-    return {
+    std::vector<Kind> kinds = {
         {"card pictures", CardPictures(), 2.5 / 3.5},
         {"large card copies", CardPictures({"Cards@2x/"}), 2.5 / 3.5},
         {"small card copies", CardPictures({"Cards@0.5x/", "BlurCards@0.5x/"}), 2.5 / 3.5},
@@ -107,6 +124,8 @@ std::vector<Kind> Kinds() {
         // Drawn 30 by 12 table units over the bottom of the screen.
         {"hand indicator", {"Table/HandIndicator"}, 30.0 / 12.0},
     };
+    AddPanelKinds(kinds);
+    return kinds;
 }
 
 TEST(AssetTreeTest, EveryNamedPictureExistsWithTheSizeOfItsKind) {

@@ -1,10 +1,11 @@
 // The menu sprites carry their words: the English and the French sprite of a titled menu differ,
-// and so do the two styles.
+// and so do the two styles, of the menus as of the in-game panels.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "GeneratedTree.h"
+#include "panels/PanelPictures.h"
 
 namespace felt {
 namespace {
@@ -46,6 +47,10 @@ TEST(MenuPicturesTest, EachSpriteDiffersBetweenTheStyles) {
     EXPECT_NE(PixelsOf("UI/RoomButtons/Classic"), PixelsOf("UI/RoomButtons/Golden"));
     EXPECT_NE(PixelsOf("UI/Deck/Classic"), PixelsOf("UI/Deck/Golden"));
     EXPECT_NE(PixelsOf("Boards/Green"), PixelsOf("Boards/Red"));
+    for (const PanelPictures::Kind kind : PanelPictures::STYLED) {
+        EXPECT_NE(PixelsOf(PanelPictures::PathOf(kind, Constants::UIStyle::Classic)),
+                  PixelsOf(PanelPictures::PathOf(kind, Constants::UIStyle::Golden)));
+    }
 }
 
 }  // namespace

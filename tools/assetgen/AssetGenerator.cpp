@@ -10,6 +10,7 @@
 #include "ListRowPainter.h"
 #include "MenuPainter.h"
 #include "MenuTable.h"
+#include "PanelPainter.h"
 #include "SoundSynth.h"
 #include "TutorialPainter.h"
 #include "WavFile.h"
@@ -42,6 +43,7 @@ std::size_t AssetGenerator::Run(const std::filesystem::path& root) {
     AddBoards(plan, root);
     AddFeedback(plan, root);
     AddMenus(plan, root);
+    AddPanels(plan, root);
     AddTutorial(plan, root);
     AddSounds(plan, root);
     JobRunner::RunAll(plan.jobs);
@@ -126,6 +128,21 @@ void AssetGenerator::AddMenus(Plan& plan, const std::filesystem::path& root) {
         });
         plan.files += 2;
     }
+}
+
+void AssetGenerator::AddPanels(Plan& plan, const std::filesystem::path& root) {
+    for (const UIStyle style : STYLES) {
+        for (const PanelPictures::Kind kind : PanelPictures::STYLED) {
+            plan.jobs.push_back(
+                [=] { PanelPainter::Paint(kind, style).Save(PngOf(root, PanelPictures::PathOf(kind, style))); });
+            ++plan.files;
+        }
+    }
+    plan.jobs.push_back([root] {
+        PanelPainter::EntryHighlight().Save(PngOf(root, std::string(PanelPictures::ENTRY_HIGHLIGHT)));
+        PanelPainter::ButtonHighlight().Save(PngOf(root, std::string(PanelPictures::BUTTON_HIGHLIGHT)));
+    });
+    plan.files += 2;
 }
 
 void AssetGenerator::AddTutorial(Plan& plan, const std::filesystem::path& root) {

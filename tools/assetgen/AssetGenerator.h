@@ -1,6 +1,6 @@
 // Lists every file of the asset tree with the job that makes it, and makes them all: card
 // faces and backs of the catalogue (sharp under "Cards/", blurred under "BlurCards/"), boards,
-// menu sprites, list rows, tutorial pictures and sounds. Files are named by resource path
+// menu sprites, list rows, in-game panels, tutorial pictures and sounds. Files are named by resource path
 // plus ".png" or ".wav", which is how the game's resource loader finds them.
 #pragma once
 
@@ -29,6 +29,7 @@ class AssetGenerator {
     static void AddBoards(Plan& plan, const std::filesystem::path& root);
     static void AddFeedback(Plan& plan, const std::filesystem::path& root);
     static void AddMenus(Plan& plan, const std::filesystem::path& root);
+    static void AddPanels(Plan& plan, const std::filesystem::path& root);
     static void AddTutorial(Plan& plan, const std::filesystem::path& root);
     static void AddSounds(Plan& plan, const std::filesystem::path& root);
 };
