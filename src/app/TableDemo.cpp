@@ -112,9 +112,12 @@ void TableDemo::DealToBoard(Commands& commands) {
     const std::uint32_t boardId = host_->Manager().GetBoard()->GetNetId();
     for (const Place& place : kBoardPlaces) {
         const std::uint32_t card = TopCardId(*host_);
+        commands.CmdDeckToBoardHistory(commands.HandId(), card);
         commands.CmdAddCardToBoard(card, boardId, place.xyr);
         Run(kFrameTime);  // a player turns a card over after putting it down
-        if (place.faceUp) commands.CmdFlipCard(card);
+        if (!place.faceUp) continue;
+        commands.CmdFlipCardFromBoardHistory(commands.HandId(), card);
+        commands.CmdFlipCard(card);
     }
 }
 
@@ -125,6 +128,7 @@ void TableDemo::DealToOwnHand(PhoneScene& phone, int count, bool faceUp) {
     // Taken one below the other, so that all of them can be asked for in one go.
     for (int i = 0; i < count; ++i) {
         const std::uint32_t card = TopCardId(phone, i);
+        commands->CmdDeckToOwnHandHistory(hand->GetNetId(), card);
         commands->CmdAddCardToHand(card, hand->GetNetId(), hand->size.Get() + i);
         if (faceUp) commands->CmdFlipCard(card);
     }
@@ -133,6 +137,7 @@ void TableDemo::DealToOwnHand(PhoneScene& phone, int count, bool faceUp) {
 void TableDemo::Deal() {
     auto commands = Commands::GetCommands(host_->GetScene());
     if (!commands || host_->Manager().GetBoard() == nullptr) return;
+    commands->CmdShuffleDeckHistory(commands->HandId());
     commands->CmdShuffleDeck();
     Run(1.2f);  // the shuffle's sway is over
     DealToBoard(*commands);
@@ -150,6 +155,7 @@ void TableDemo::SendGlidingCard() {
     if (!commands || card == 0) return;
     // Let go over the board by the host's player: the marker shows its colour while it glides.
     commands->CmdSetHandHoldingCard(commands->HandId(), card, true);
+    commands->CmdDeckToBoardHistory(commands->HandId(), card);
     commands->CmdAddCardToBoard(card, host_->Manager().GetBoard()->GetNetId(), kGlideTarget);
     commands->CmdFlipCard(card);
     Run(kGlideSeconds);

@@ -3,7 +3,8 @@
 // through the players' own commands. The host's hand sets the game up as it appears; the host's
 // player deals cards onto the board at angles (some face down) and five into its own hand, spread
 // out; the guest takes three over the network; then one card is sent gliding from the deck to the
-// board. The screenshot and window modes show the host's view.
+// board. Each move is written into the history as the players' gestures would write it. The
+// screenshot and window modes show the host's view.
 #pragma once
 
 #include <cstdint>

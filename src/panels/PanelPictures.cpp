@@ -50,7 +50,7 @@ PanelPictures::Size PanelPictures::SizeOf(Kind kind) {
         case Kind::History:
             return {400, 240};
         case Kind::MessageStrip:
-            return {640, 34};
+            return {760, 40};
     }
     return {0, 0};
 }

@@ -17,16 +17,16 @@ PanelPainter::Theme PanelPainter::ThemeOf(Constants::UIStyle style) {
     theme.buttonBottom = menu.bandBottom;
     theme.icon = menu.title;
     if (style == Constants::UIStyle::Golden) {
-        theme.bodyTop = Pen::Hex(0x2a2731, 0.92);
-        theme.bodyBottom = Pen::Hex(0x141217, 0.92);
-        theme.row = Pen::Hex(0x34303d, 0.9);
+        theme.bodyTop = Pen::Hex(0x2a2731, 0.97);
+        theme.bodyBottom = Pen::Hex(0x141217, 0.97);
+        theme.row = Pen::Hex(0x34303d, 0.95);
         theme.edge = menu.edge;
     } else {
         // The light style's parchment would swallow white and pale player colours: its panels
         // are a deep wine with a parchment edge instead.
-        theme.bodyTop = Pen::Hex(0x3b1c21, 0.92);
-        theme.bodyBottom = Pen::Hex(0x1f0d10, 0.92);
-        theme.row = Pen::Hex(0x4a262b, 0.9);
+        theme.bodyTop = Pen::Hex(0x3b1c21, 0.97);
+        theme.bodyBottom = Pen::Hex(0x1f0d10, 0.97);
+        theme.row = Pen::Hex(0x4a262b, 0.95);
         theme.edge = Pen::Hex(0xe9dcc0);
     }
     return theme;
@@ -96,13 +96,9 @@ Picture PanelPainter::History(const Theme& theme) {
     cairo_t* cr = picture.Context();
     const double w = picture.Width(), h = picture.Height();
     Body(cr, w, h, h * 0.06, theme);
-    // A faint rule under the heading line.
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.03, h * 0.13);
-    cairo_line_to(cr, w * 0.97, h * 0.13);
-    Pen::Use(cr, Pen::WithAlpha(theme.edge, 0.25));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    // Four faint suits in the lower right corner, behind the text.
+    Pen::Use(cr, Pen::WithAlpha(theme.edge, 0.08));
+    for (int suit = 0; suit < 4; ++suit) SuitGlyph::Fill(cr, suit, w - h * (0.42 - suit * 0.09), h * 0.9, h * 0.06);
     return picture;
 }
 

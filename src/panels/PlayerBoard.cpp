@@ -1,0 +1,185 @@
+#include "panels/PlayerBoard.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "history/HistoryManager.h"
+#include "panels/DeckMenuControl.h"
+#include "panels/PlayerBoardCanvas.h"
+#include "panels/PlayerBoardElement.h"
+#include "panels/PlayerListSize.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "session/GamePopups.h"
+#include "session/SceneManager.h"
+#include "table/Hand.h"
+
+namespace felt {
+
+PlayerBoard::PlayerBoard(Scene& scene, const PlayerBoardParts& parts)
+    : scene_(scene),
+      sceneManager_(*scene.Get<SceneManager>()),
+      audioManager_(scene.Get<AudioManager>()),
+      historyManager_(scene.Get<HistoryManager>()),
+      parts_(parts),
+      listScroll_(parts.playerBoardScrollView->Get<ScrollRect>()),
+      historyScroll_(parts.historyScrollView->Get<ScrollRect>()),
+      historyText_(*parts.historyText),
+      style_(sceneManager_.cardSelection) {
+    PlayerBoardCanvas::Restyle(parts_, style_);
+    screenSize = parts.panel->Size();
+    if (historyManager_ != nullptr)
+        historyManager_->onHistoryTextChanged = [this] { historyText_.Show(historyManager_->historyText); };
+    parts.playerBoardButton->onClick = [this] { OnClickPlayerBoardButton(); };
+    parts.historyButton->onClick = [this] { OnClickHistoryButton(); };
+    parts.qrCodeButton->onClick = [this] { OnClickQRCodeButton(); };
+    ShowHistory(false);
+    UpdateScrollViewSize();
+}
+
+void PlayerBoard::AddStepTo(Scene& scene) {
+    scene.AddStep(StepPhase::PlayerBoard, [this](const FrameTime& frame) { Step(frame); });
+}
+
+void PlayerBoard::AddPlayer(std::uint32_t handId) {
+    RectTransform& entry = parts_.playerList->Instantiate(*parts_.elementPrefab);
+    PlayerBoardElement* element = entry.Get<PlayerBoardElement>();
+    if (element == nullptr) {
+        entry.Destroy();
+        return;
+    }
+    element->Start();
+    element->SetPlayerId(handId);
+    displayedPlayers.push_back(element);
+    UpdateScrollViewSize();
+    UpdateElement(handId);
+}
+
+void PlayerBoard::RemovePlayer(std::uint32_t handId) {
+    const auto found = std::find_if(displayedPlayers.begin(), displayedPlayers.end(),
+                                    [handId](const PlayerBoardElement* e) { return e->playerId == handId; });
+    if (found == displayedPlayers.end()) return;
+    RectTransform& entry = (*found)->Owner();
+    displayedPlayers.erase(found);
+    entry.Destroy();
+    UpdateScrollViewSize();
+}
+
+void PlayerBoard::UpdateElement(std::uint32_t playerId) {
+    const auto found = std::find_if(displayedPlayers.begin(), displayedPlayers.end(),
+                                    [playerId](const PlayerBoardElement* e) { return e->playerId == playerId; });
+    const Hand* hand = sceneManager_.FindHand(playerId);
+    if (found == displayedPlayers.end() || hand == nullptr) return;
+    (*found)->SetPlayerName(hand->name.Get());
+    (*found)->SetPlayerColor(hand->color.Get());
+    (*found)->SetCardsCount(hand->size.Get());
+}
+
+void PlayerBoard::UpdateContent() {
+    const std::vector<Hand*> hands = sceneManager_.AllHands();
+    parts_.playerCountLabel->text = std::to_string(hands.size());
+    while (!displayedPlayers.empty()) RemovePlayer(displayedPlayers.front()->playerId);
+    if (!playerListIsShowing) return;
+    for (const Hand* hand : hands) AddPlayer(hand->GetNetId());
+}
+
+void PlayerBoard::UpdateScrollViewSize() {
+    const PlayerListSize size = PlayerListSize::For(int(displayedPlayers.size()));
+    parts_.playerBoardScrollView->SetOffsetMin(PlayerListSize::OFFSET_MIN);
+    parts_.playerBoardScrollView->SetOffsetMax(PlayerListSize::OFFSET_MAX);
+    parts_.playerBoardScrollView->SetSizeDelta({PlayerListSize::WIDTH, size.visibleHeight});
+    parts_.playerList->SetSizeDelta({0, size.contentHeight});
+}
+
+void PlayerBoard::HighlightPlayer(std::uint32_t playerId) {
+    for (PlayerBoardElement* element : displayedPlayers) element->SetHighlighted(element->playerId == playerId);
+}
+
+void PlayerBoard::ClearHighlight() {
+    for (PlayerBoardElement* element : displayedPlayers) element->SetHighlighted(false);
+}
+
+bool PlayerBoard::QuitPopupShown() const {
+    const GamePopups* popups = scene_.Get<GamePopups>();
+    return popups != nullptr && popups->QuitPopupShown();
+}
+
+void PlayerBoard::PlayClick() const {
+    if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+}
+
+void PlayerBoard::ShowHistory(bool shown) {
+    historyIsShowing = shown;
+    parts_.historyScrollArea->SetActive(shown);
+}
+
+void PlayerBoard::OnClickPlayerBoardButton() {
+    if (QuitPopupShown()) return;
+    PlayClick();
+    playerListIsShowing = !playerListIsShowing;
+    UpdateContent();
+    if (!playerListIsShowing) return;
+    ShowHistory(false);
+    listScroll_->SetVerticalNormalizedPosition(1);
+}
+
+void PlayerBoard::OnClickHistoryButton() {
+    if (QuitPopupShown()) return;
+    PlayClick();
+    OnClickHistoryButtonWithoutSound();
+}
+
+void PlayerBoard::OnClickHistoryButtonWithoutSound() {
+    ShowHistory(!historyIsShowing);
+    if (!historyIsShowing) return;
+    if (DeckMenuControl* deckMenu = scene_.Get<DeckMenuControl>(); deckMenu && deckMenu->IsOpen())
+        deckMenu->CloseWithoutSound();
+    if (GamePopups* popups = scene_.Get<GamePopups>(); popups && popups->QRCodePopupShown()) popups->HideQRCodePopup();
+    playerListIsShowing = false;
+    UpdateContent();
+    if (historyManager_ != nullptr) historyManager_->UpdateHistoryText();
+    historyScroll_->SetVerticalNormalizedPosition(0);
+}
+
+void PlayerBoard::OnClickQRCodeButton() {
+    if (QuitPopupShown()) return;
+    PlayClick();
+    OnClickQRCodeButtonWithoutSound();
+}
+
+void PlayerBoard::OnClickQRCodeButtonWithoutSound() {
+    GamePopups* popups = scene_.Get<GamePopups>();
+    if (popups == nullptr) return;
+    if (popups->QRCodePopupShown()) {
+        popups->HideQRCodePopup();
+    } else {
+        popups->ShowQRCodePopup();
+    }
+}
+
+std::vector<std::uint32_t> PlayerBoard::DisplayedIds() const {
+    std::vector<std::uint32_t> ids;
+    ids.reserve(displayedPlayers.size());
+    for (const PlayerBoardElement* element : displayedPlayers) ids.push_back(element->playerId);
+    return ids;
+}
+
+std::vector<std::uint32_t> PlayerBoard::HandIds() const {
+    std::vector<std::uint32_t> ids;
+    for (const Hand* hand : sceneManager_.AllHands()) ids.push_back(hand->GetNetId());
+    return ids;
+}
+
+void PlayerBoard::Step(const FrameTime&) {
+    if (style_ != sceneManager_.cardSelection) {
+        style_ = sceneManager_.cardSelection;
+        PlayerBoardCanvas::Restyle(parts_, style_);
+    }
+    if (DisplayedIds() != HandIds()) UpdateContent();
+}
+
+}  // namespace felt

@@ -1,0 +1,90 @@
+// The panel in the upper left corner of a game: the players of the room, each with his name and
+// number of cards in his colour, the number of players, and the buttons that fold the list, open
+// the history panel and toggle the share popup. The list and the history panel exclude each
+// other. While a card is dragged over a player's entry, the action rules highlight it.
+//
+// Every frame the board compares the ids of the entries it shows with the hands of the registry
+// and rebuilds the list when they differ, so it follows players joining and leaving by itself;
+// comparing ids rather than counts keeps a leave and a join in the same frame from leaving an
+// entry behind for a player who is gone. Entries are never kept past a rebuild.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panels/HistoryTextArea.h"
+#include "panels/PlayerBoardParts.h"
+#include "platform/math/Vec2.h"
+#include "platform/scene/FrameTime.h"
+
+namespace felt {
+
+class AudioManager;
+class HistoryManager;
+class PlayerBoardElement;
+class RectTransform;
+class Scene;
+class SceneManager;
+class ScrollRect;
+class Text;
+
+class PlayerBoard {
+  public:
+    // Binds to the board's elements, made by PlayerBoardCanvas, and starts with the list shown;
+    // the history's text is shown in the board's history panel from now on. The board lives as
+    // long as its scene.
+    PlayerBoard(Scene& scene, const PlayerBoardParts& parts);
+    PlayerBoard(const PlayerBoard&) = delete;
+    PlayerBoard& operator=(const PlayerBoard&) = delete;
+
+    // Runs Step in the player-board phase of every frame of `scene`.
+    void AddStepTo(Scene& scene);
+
+    bool playerListIsShowing = true;
+    bool historyIsShowing = false;
+    Vec2 screenSize;  // the panel's size when it started
+    std::vector<PlayerBoardElement*> displayedPlayers;  // in the order they were added
+
+    void AddPlayer(std::uint32_t handId);
+    void RemovePlayer(std::uint32_t handId);
+    void UpdateElement(std::uint32_t playerId);
+    void UpdateContent();
+    void UpdateScrollViewSize();
+    void HighlightPlayer(std::uint32_t playerId);
+    void ClearHighlight();
+
+    void OnClickPlayerBoardButton();
+    void OnClickHistoryButton();
+    void OnClickHistoryButtonWithoutSound();
+    void OnClickQRCodeButton();
+    void OnClickQRCodeButtonWithoutSound();
+
+    void Step(const FrameTime& frame);
+
+    const PlayerBoardParts& Parts() const { return parts_; }
+    RectTransform& PlayerBoardScrollView() const { return *parts_.playerBoardScrollView; }
+    RectTransform& PlayerList() const { return *parts_.playerList; }
+    RectTransform& HistoryScrollArea() const { return *parts_.historyScrollArea; }
+    const Text& PlayerCountLabel() const { return *parts_.playerCountLabel; }
+
+  private:
+    bool QuitPopupShown() const;
+    void PlayClick() const;
+    void ShowHistory(bool shown);
+    std::vector<std::uint32_t> DisplayedIds() const;
+    std::vector<std::uint32_t> HandIds() const;
+
+    Scene& scene_;
+    SceneManager& sceneManager_;
+    AudioManager* audioManager_;
+    HistoryManager* historyManager_;
+    PlayerBoardParts parts_;
+    ScrollRect* listScroll_;
+    ScrollRect* historyScroll_;
+    HistoryTextArea historyText_;
+    std::string style_;  // the interface style the pictures show
+};
+
+}  // namespace felt

@@ -1,0 +1,32 @@
+// The size of the player list for a number of entries, in the player board canvas's units: each
+// entry is ENTRY_HEIGHT high, the content has a small margin, and the visible part of the list
+// grows with it up to MAX_VISIBLE_HEIGHT, past which the list scrolls. The list sits below the
+// board's header, LEFT units in and TOP units down.
+#pragma once
+
+#include <algorithm>
+
+#include "platform/math/Vec2.h"
+
+namespace felt {
+
+struct PlayerListSize {
+    static constexpr float ENTRY_HEIGHT = 30;
+    static constexpr float MARGIN = 2;
+    static constexpr float WIDTH = 220;
+    static constexpr float MAX_VISIBLE_HEIGHT = 220;
+    // The scroll view's corner offsets before its size is set: LEFT from the board's left edge,
+    // TOP below the board's top edge.
+    static constexpr Vec2 OFFSET_MIN{10, 0};
+    static constexpr Vec2 OFFSET_MAX{0, -80};
+
+    float contentHeight = MARGIN;
+    float visibleHeight = MARGIN;
+
+    static constexpr PlayerListSize For(int entries) {
+        const float content = ENTRY_HEIGHT * float(std::max(entries, 0)) + MARGIN;
+        return {content, std::min(MAX_VISIBLE_HEIGHT, content)};
+    }
+};
+
+}  // namespace felt

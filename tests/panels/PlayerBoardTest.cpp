@@ -1,0 +1,143 @@
+// The player board of one phone: the list's size for the number of players, the list following
+// players who join and leave, entries that show their own player, and the history panel that
+// folds the list away.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/PhoneScene.h"
+#include "history/HistoryManager.h"
+#include "panels/PlayerBoard.h"
+#include "panels/PlayerBoardElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "support/TableFixture.h"
+
+namespace felt {
+namespace {
+
+struct Board : test::TableFixture, ::testing::Test {
+    PlayerBoard& board = *host.GetScene().Get<PlayerBoard>();
+
+    Hand& Join(const std::string& name, const std::string& color, int cards = 0) {
+        Hand& hand = SpawnOnHost<Hand>();
+        hand.name.Set(name);
+        hand.color.Set(color);
+        hand.size.Set(cards);
+        // As the join's broadcast does on every phone.
+        host.Manager().SetAllHands(host.GetWorld().All<Hand>());
+        return hand;
+    }
+    void Frame() { host.Step(FrameTime{1.0f / 60, 1.0f / 60, 0}); }
+    std::vector<std::uint32_t> Shown() const {
+        std::vector<std::uint32_t> ids;
+        for (const PlayerBoardElement* element : board.displayedPlayers) ids.push_back(element->playerId);
+        return ids;
+    }
+    static const std::string& Label(const PlayerBoardElement& element, std::size_t child) {
+        return element.Owner().Child(child).Get<Text>()->text;
+    }
+};
+
+TEST_F(Board, TheListGrowsWithThePlayersUpToItsVisibleHeightAndThenScrolls) {
+    struct Case {
+        int players;
+        float content;
+        float visible;
+    };
+    const Case cases[] = {{1, 32, 32}, {3, 92, 92}, {7, 212, 212}, {8, 242, 220}, {12, 362, 220}};
+    int joined = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.players);
+        for (; joined < c.players; ++joined) Join("P" + std::to_string(joined), "Blue");
+        Frame();
+        ASSERT_EQ(board.displayedPlayers.size(), std::size_t(c.players));
+        EXPECT_FLOAT_EQ(board.PlayerList().Size().y, c.content);
+        EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().y, c.visible);
+        EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().x, 220);
+        EXPECT_EQ(board.PlayerCountLabel().text, std::to_string(c.players));
+    }
+    // The list hangs 10 units in and 80 below the top of the board, under its buttons.
+    const RectTransform& panel = *board.PlayerBoardScrollView().Parent();
+    EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Rect().x - panel.Rect().x, 10);
+    EXPECT_FLOAT_EQ(panel.Rect().Top() - board.PlayerBoardScrollView().Rect().Top(), 80);
+}
+
+TEST_F(Board, EachEntryShowsItsPlayersNameAndCardsInThePlayersColour) {
+    Join("Ann", "Red", 3);
+    Hand& bob = Join("Bob", "Light blue", 0);
+    Frame();
+    ASSERT_EQ(board.displayedPlayers.size(), 2u);
+    const PlayerBoardElement& first = *board.displayedPlayers[0];
+    const PlayerBoardElement& second = *board.displayedPlayers[1];
+    EXPECT_EQ(Label(first, 2), "Ann");
+    EXPECT_EQ(Label(first, 3), "3");
+    EXPECT_EQ(first.Owner().Child(2).Get<Text>()->style.color, *Color::ParseHtml("#e53f2e"));
+    EXPECT_EQ(first.Owner().Child(3).Get<Text>()->style.color, *Color::ParseHtml("#e53f2e"));
+    EXPECT_EQ(Label(second, 2), "Bob");
+    // A hand whose name or cards change updates its own entry only.
+    bob.name.Set("Bobby");
+    bob.size.Set(4);
+    EXPECT_EQ(Label(second, 2), "Bobby");
+    EXPECT_EQ(Label(second, 3), "4");
+    EXPECT_EQ(Label(first, 2), "Ann");
+    EXPECT_EQ(Label(first, 3), "3");
+}
+
+TEST_F(Board, ALeaveAndAJoinInOneFrameLeaveNoEntryForThePlayerWhoLeft) {
+    Hand& ann = Join("Ann", "Red");
+    Hand& bob = Join("Bob", "Blue");
+    Frame();
+    ASSERT_EQ(Shown(), (std::vector<std::uint32_t>{ann.GetNetId(), bob.GetNetId()}));
+    const std::uint32_t gone = bob.GetNetId();
+    host.GetWorld().Destroy(gone);
+    Hand& cleo = Join("Cleo", "Green");
+    Frame();
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{ann.GetNetId(), cleo.GetNetId()}));
+    EXPECT_EQ(Label(*board.displayedPlayers[1], 2), "Cleo");
+}
+
+TEST_F(Board, OnlyTheEntryOfThePlayerUnderTheCardIsHighlighted) {
+    Join("Ann", "Red");
+    Hand& bob = Join("Bob", "Blue");
+    Join("Cleo", "Green");
+    Frame();
+    board.HighlightPlayer(bob.GetNetId());
+    std::vector<bool> lit;
+    for (const PlayerBoardElement* element : board.displayedPlayers)
+        lit.push_back(element->highlighted && element->Owner().Child(1).ActiveSelf());
+    EXPECT_EQ(lit, (std::vector<bool>{false, true, false}));
+    board.ClearHighlight();
+    for (const PlayerBoardElement* element : board.displayedPlayers) EXPECT_FALSE(element->Owner().Child(1).ActiveSelf());
+}
+
+TEST_F(Board, OpeningTheHistoryFoldsTheListUntilItsButtonIsPressed) {
+    Hand& ann = Join("Ann", "Red");
+    Join("Bob", "Blue");
+    Join("Cleo", "Green");
+    HistoryManager& history = *host.GetScene().Get<HistoryManager>();
+    for (int i = 0; i < 40; ++i) history.AddAction(history.Join(ann) + std::to_string(i));
+    Frame();
+    board.OnClickHistoryButton();
+    EXPECT_TRUE(board.historyIsShowing);
+    EXPECT_TRUE(board.HistoryScrollArea().ActiveSelf());
+    EXPECT_FALSE(board.playerListIsShowing);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(board.displayedPlayers.empty());
+    EXPECT_EQ(board.PlayerCountLabel().text, "3");
+    // The whole log is there to scroll through, and the newest entries are in view.
+    const RectTransform& text = board.HistoryScrollArea().Child(0).Child(0);
+    EXPECT_EQ(text.Get<Text>()->text, history.historyText);
+    EXPECT_GT(text.Size().y, board.HistoryScrollArea().Size().y);
+    EXPECT_NEAR(board.HistoryScrollArea().Child(0).Get<ScrollRect>()->VerticalNormalizedPosition(), 0, 1e-4);
+    board.OnClickPlayerBoardButton();
+    Frame();
+    EXPECT_FALSE(board.historyIsShowing);
+    EXPECT_FALSE(board.HistoryScrollArea().ActiveSelf());
+    EXPECT_EQ(board.displayedPlayers.size(), 3u);
+}
+
+}  // namespace
+}  // namespace felt
