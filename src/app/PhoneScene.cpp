@@ -1,5 +1,6 @@
 #include "app/PhoneScene.h"
 
+#include "app/HandEvents.h"
 #include "audio/AudioManager.h"
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
@@ -14,7 +15,10 @@
 #include "input/ActionManager.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
-#include "platform/input/PhoneInput.h"
+#include "panels/LogsManager.h"
+#include "panels/MessageStripCanvas.h"
+#include "panels/PlayerBoard.h"
+#include "panels/PlayerBoardCanvas.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -24,6 +28,7 @@
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/PopupFlags.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Constants.h"
@@ -50,6 +55,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     RegisterNetworkSteps();
     RegisterCommandChannel();
     RegisterInterface();
+    RegisterPanels();
     RegisterTableInput();
 }
 
@@ -59,6 +65,19 @@ void PhoneScene::RegisterInterface() {
     auto& shaper = scene_->Emplace<TextShaper>(Resources::DefaultRoot());
     auto& canvases = scene_->Emplace<CanvasSet>(&shaper);
     scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
+}
+
+// The in-game panels over the table, and the message strip over everything. The popups are
+// stand-ins until the game's lifecycle provides its own.
+void PhoneScene::RegisterPanels() {
+    Scene& scene = *scene_;
+    scene.Provide<GamePopups>(scene.Emplace<PopupFlags>());
+    CanvasSet& canvases = *scene.Get<CanvasSet>();
+    auto& board = scene.Emplace<PlayerBoard>(scene, PlayerBoardCanvas::Build(canvases, scene, manager_->cardSelection));
+    board.AddStepTo(scene);
+    scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
+    const MessageStripCanvas::Parts strip = MessageStripCanvas::Build(canvases, manager_->cardSelection);
+    scene.Emplace<LogsManager>(scene, *strip.canvas, *strip.text).AddStepTo(scene);
 }
 
 PhoneScene::~PhoneScene() { session_->Stop(); }
@@ -114,7 +133,6 @@ void PhoneScene::RegisterCommandChannel() {
         broadcasts.HandleBroadcast(BroadcastCode(code), args);
     };
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
-    scene.Provide<HandListener>(relay);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);
 }

@@ -52,6 +52,7 @@ private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
     void RegisterCommandChannel();
+    void RegisterPanels();
     void RegisterInterface();
     void RegisterTableInput();
 

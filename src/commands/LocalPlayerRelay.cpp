@@ -40,9 +40,6 @@ void LocalPlayerRelay::SendMissingDetails(Hand& hand) {
     if (hand.color.Get().empty()) commands.CmdSetHandColor(registry->colorSelection, hand.GetNetId());
 }
 
-// The player board shows the entry once it exists.
-void LocalPlayerRelay::UpdatePlayerBoardEntry(Hand&) {}
-
 void LocalPlayerRelay::AnnounceJoin(Hand& hand) { Commands(scene_, hand.GetNetId()).CmdJoinHistory(hand.GetNetId()); }
 
 }  // namespace felt

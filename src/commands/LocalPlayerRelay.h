@@ -1,25 +1,26 @@
 // Speaks for this phone's own player. When the player's hand first appears it becomes the
 // registry's local hand, every phone is asked to collect its hands again and, on the host, the
 // game is set up. In every frame in which the hand's name or colour is still empty it sends the
-// player's choice. When the second of the two arrives, it announces the player in the history.
+// player's choice. When the second of the two arrives, the phone's HandEvents has it announce the player in the history.
 #pragma once
 
 #include "platform/net/World.h"
 #include "platform/scene/FrameTime.h"
-#include "table/HandListener.h"
 
 namespace felt {
 
 class Scene;
 
-class LocalPlayerRelay : public HandListener {
+class Hand;
+
+class LocalPlayerRelay {
 public:
     explicit LocalPlayerRelay(Scene& scene) : scene_(scene) {}
 
     void Step(const FrameTime& frame);
 
-    void UpdatePlayerBoardEntry(Hand& hand) override;
-    void AnnounceJoin(Hand& hand) override;
+    // Sends the history's join entry through the player's own commands.
+    void AnnounceJoin(Hand& hand);
 
 private:
     Hand* FindLocalHand() const;

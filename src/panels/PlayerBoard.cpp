@@ -15,7 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "session/GamePopups.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "table/Hand.h"
 
 namespace felt {

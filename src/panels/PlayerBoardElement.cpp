@@ -4,7 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "session/SceneManager.h"
+#include "registry/SceneManager.h"
 #include "ui/Wordings.h"
 
 namespace felt {

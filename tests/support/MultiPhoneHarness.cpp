@@ -38,7 +38,7 @@ bool StillMoving(World& world) {
 }  // namespace
 
 MultiPhoneHarness::MultiPhoneHarness(Options options)
-    : options_(std::move(options)), host_(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, {}, std::random_device{}()})) {
+    : options_(std::move(options)), host_(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()})) {
     host_->Manager().playerName = "Host";
     ChooseTable(*host_);
     std::string error;
@@ -63,7 +63,7 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
 }
 
 PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language) {
-    clients_.push_back(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, {}, std::random_device{}()}));
+    clients_.push_back(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()}));
     SceneManager& registry = clients_.back()->Manager();
     registry.playerName = name;
     registry.colorSelection = color;

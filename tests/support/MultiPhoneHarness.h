@@ -23,6 +23,8 @@ public:
         std::string deckDefinitionId = "deck_1";
         std::vector<std::int32_t> cardsCount;  // empty: the deck's default counts
         NetLimits limits;                      // every phone's
+        // Makes each phone's sound device as the phone is made; none: silent phones.
+        std::function<std::unique_ptr<AudioDevice>()> audio;
     };
 
     // Starts the host, whose player is "Host" in white; clients join with Join().
@@ -55,6 +57,7 @@ public:
 private:
     bool Settled();
     void ChooseTable(PhoneScene& phone) const;
+    std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }
 
     Options options_;
     std::unique_ptr<PhoneScene> host_;
