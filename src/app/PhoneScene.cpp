@@ -28,7 +28,6 @@
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
-#include "session/PopupFlags.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Constants.h"
@@ -67,14 +66,13 @@ void PhoneScene::RegisterInterface() {
     scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
 }
 
-// The in-game panels over the table, and the message strip over everything. The popups are
-// stand-ins until the game's lifecycle provides its own.
+// The in-game panels over the table, and the message strip over everything.
 void PhoneScene::RegisterPanels() {
     Scene& scene = *scene_;
-    scene.Provide<GamePopups>(scene.Emplace<PopupFlags>());
     CanvasSet& canvases = *scene.Get<CanvasSet>();
     auto& board = scene.Emplace<PlayerBoard>(scene, PlayerBoardCanvas::Build(canvases, scene, manager_->cardSelection));
     board.AddStepTo(scene);
+    scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     const MessageStripCanvas::Parts strip = MessageStripCanvas::Build(canvases, manager_->cardSelection);
     scene.Emplace<LogsManager>(scene, *strip.canvas, *strip.text).AddStepTo(scene);

@@ -4,17 +4,19 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "feedback/DeckMenu.h"
 #include "history/HistoryManager.h"
-#include "panels/DeckMenuControl.h"
+#include "input/ScreenCovers.h"
 #include "panels/PlayerBoardCanvas.h"
 #include "panels/PlayerBoardElement.h"
 #include "panels/PlayerListSize.h"
+#include "panels/SharePopup.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "session/GamePopups.h"
 #include "registry/SceneManager.h"
 #include "table/Hand.h"
 
@@ -104,8 +106,24 @@ void PlayerBoard::ClearHighlight() {
 }
 
 bool PlayerBoard::QuitPopupShown() const {
-    const GamePopups* popups = scene_.Get<GamePopups>();
-    return popups != nullptr && popups->QuitPopupShown();
+    const ScreenCovers* covers = scene_.Get<ScreenCovers>();
+    return covers != nullptr && covers->quitPopupShown;
+}
+
+bool PlayerBoard::QRCodePopupShown() const {
+    const ScreenCovers* covers = scene_.Get<ScreenCovers>();
+    return covers != nullptr && covers->qrCodePopupShown;
+}
+
+std::optional<std::uint32_t> PlayerBoard::PlayerIdAt(Vec2 screen) const {
+    const Canvas* canvas = parts_.canvas;
+    if (canvas == nullptr || !canvas->IsEnabled()) return std::nullopt;
+    std::optional<std::uint32_t> found;
+    for (const RaycastResult& result : canvas->RaycastAll(screen)) {
+        if (result.Label() != PlayerBoardElement::kLabel) continue;
+        if (const PlayerBoardElement* element = result.element->Get<PlayerBoardElement>()) found = element->playerId;
+    }
+    return found;
 }
 
 void PlayerBoard::PlayClick() const {
@@ -136,9 +154,8 @@ void PlayerBoard::OnClickHistoryButton() {
 void PlayerBoard::OnClickHistoryButtonWithoutSound() {
     ShowHistory(!historyIsShowing);
     if (!historyIsShowing) return;
-    if (DeckMenuControl* deckMenu = scene_.Get<DeckMenuControl>(); deckMenu && deckMenu->IsOpen())
-        deckMenu->CloseWithoutSound();
-    if (GamePopups* popups = scene_.Get<GamePopups>(); popups && popups->QRCodePopupShown()) popups->HideQRCodePopup();
+    if (DeckMenu* deckMenu = scene_.Get<DeckMenu>(); deckMenu && deckMenu->open) deckMenu->OnClickCloseButtonWithoutSound();
+    if (QRCodePopupShown()) SetQRCodePopupShown(false);
     playerListIsShowing = false;
     UpdateContent();
     if (historyManager_ != nullptr) historyManager_->UpdateHistoryText();
@@ -151,13 +168,13 @@ void PlayerBoard::OnClickQRCodeButton() {
     OnClickQRCodeButtonWithoutSound();
 }
 
-void PlayerBoard::OnClickQRCodeButtonWithoutSound() {
-    GamePopups* popups = scene_.Get<GamePopups>();
-    if (popups == nullptr) return;
-    if (popups->QRCodePopupShown()) {
-        popups->HideQRCodePopup();
-    } else {
-        popups->ShowQRCodePopup();
+void PlayerBoard::OnClickQRCodeButtonWithoutSound() { SetQRCodePopupShown(!QRCodePopupShown()); }
+
+void PlayerBoard::SetQRCodePopupShown(bool shown) {
+    if (SharePopup* popup = scene_.Get<SharePopup>()) {
+        shown ? popup->ShowQRCodePopup() : popup->HideQRCodePopup();
+    } else if (ScreenCovers* covers = scene_.Get<ScreenCovers>()) {
+        covers->qrCodePopupShown = shown;
     }
 }
 

@@ -7,13 +7,19 @@
 // and rebuilds the list when they differ, so it follows players joining and leaving by itself;
 // comparing ids rather than counts keeps a leave and a join in the same frame from leaving an
 // entry behind for a player who is gone. Entries are never kept past a rebuild.
+//
+// The board is the phone's PlayerBoardFace, through which the finger tracking finds the player
+// under a finger and sees the history open. Its buttons do nothing while the quit popup covers
+// the screen; the share button goes through the SharePopup the lifecycle provides.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "input/PlayerBoardFace.h"
 #include "panels/HistoryTextArea.h"
 #include "panels/PlayerBoardParts.h"
 #include "platform/math/Vec2.h"
@@ -30,7 +36,7 @@ class SceneManager;
 class ScrollRect;
 class Text;
 
-class PlayerBoard {
+class PlayerBoard : public PlayerBoardFace {
   public:
     // Binds to the board's elements, made by PlayerBoardCanvas, and starts with the list shown;
     // the history's text is shown in the board's history panel from now on. The board lives as
@@ -52,8 +58,11 @@ class PlayerBoard {
     void UpdateElement(std::uint32_t playerId);
     void UpdateContent();
     void UpdateScrollViewSize();
-    void HighlightPlayer(std::uint32_t playerId);
-    void ClearHighlight();
+    void HighlightPlayer(std::uint32_t playerId) override;
+    void ClearHighlight() override;
+    // The player of the last entry under the point that a raycast of the board's canvas finds.
+    std::optional<std::uint32_t> PlayerIdAt(Vec2 screen) const override;
+    bool HistoryIsShowing() const override { return historyIsShowing; }
 
     void OnClickPlayerBoardButton();
     void OnClickHistoryButton();
@@ -71,6 +80,8 @@ class PlayerBoard {
 
   private:
     bool QuitPopupShown() const;
+    bool QRCodePopupShown() const;
+    void SetQRCodePopupShown(bool shown);
     void PlayClick() const;
     void ShowHistory(bool shown);
     std::vector<std::uint32_t> DisplayedIds() const;

@@ -9,6 +9,7 @@
 #include "app/TableDemo.h"
 #include "audio/AudioManager.h"
 #include "audio/ButtonHighlighter.h"
+#include "input/ScreenCovers.h"
 #include "panels/PlayerBoard.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/input/InputScriptParser.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "session/PopupFlags.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Constants.h"
 
@@ -80,7 +80,7 @@ struct OnePhone : ::testing::Test {
 
     PhoneScene phone;
     PlayerBoard& board = BoardOf(phone);
-    PopupFlags& popups = *phone.GetScene().Get<PopupFlags>();
+    ScreenCovers& popups = *phone.GetScene().Get<ScreenCovers>();
     const PlayerBoardParts& parts = board.Parts();
     double time = 0;
 };

@@ -10,6 +10,7 @@
 #include "history/HistoryManager.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -97,6 +98,20 @@ TEST_F(Board, ALeaveAndAJoinInOneFrameLeaveNoEntryForThePlayerWhoLeft) {
     Frame();
     EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{ann.GetNetId(), cleo.GetNetId()}));
     EXPECT_EQ(Label(*board.displayedPlayers[1], 2), "Cleo");
+}
+
+TEST_F(Board, ThePlayerUnderAPointIsTheOneWhoseEntryLiesThere) {
+    Join("Ann", "Red");
+    Hand& bob = Join("Bob", "Blue");
+    Frame();
+    const RectTransform& entry = board.displayedPlayers[1]->Owner();
+    const Canvas& canvas = *entry.GetCanvas();
+    const UiRect rect = entry.Rect();
+    EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({rect.x + 20, rect.y + rect.height / 2})), bob.GetNetId());
+    const UiRect header = board.Parts().header->Rect();
+    EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({header.x + 1, header.y + 1})), std::nullopt);
+    board.OnClickHistoryButtonWithoutSound();
+    EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({rect.x + 20, rect.y + rect.height / 2})), std::nullopt);
 }
 
 TEST_F(Board, OnlyTheEntryOfThePlayerUnderTheCardIsHighlighted) {
