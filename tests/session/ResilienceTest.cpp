@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <asio.hpp>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -108,6 +110,45 @@ TEST(ResilienceTest, AFrozenPhoneAndAFrozenHostAreLostAfterThePeerTimeout) {
     EXPECT_GE(room.Time() - hostFrozen, limits.peerTimeout - limits.HeartbeatInterval());
     EXPECT_LE(room.Time() - hostFrozen, limits.peerTimeout + 1);
     EXPECT_EQ(ana.GetWorld().Count(), 0u);  // the table was taken down
+}
+
+TEST(ResilienceTest, SilentConnectionsNeitherKeepAPhoneOutNorStay) {
+    MultiPhoneHarness room(SmallTable());
+    std::vector<std::string> hostLog;
+    room.Host().Session().log = [&](const std::string& line) { hostLog.push_back(line); };
+    asio::io_context io;
+    std::vector<asio::ip::tcp::socket> silent;
+    for (int i = 0; i < 64; ++i) {
+        silent.emplace_back(io);
+        silent.back().connect({asio::ip::make_address("127.0.0.1"), room.Host().Session().ListeningPort()});
+    }
+    // One more says the hello and then nothing: it is joining, and counted, until its time is up.
+    asio::ip::tcp::socket halfway(io);
+    halfway.connect({asio::ip::make_address("127.0.0.1"), room.Host().Session().ListeningPort()});
+    const NetLimits limits;
+    const std::uint8_t hello[] = {8, 0, 0, 0, 0x46, 0x45, 0x4C, 0x54, std::uint8_t(limits.protocolVersion), 0, 0, 0};
+    asio::write(halfway, asio::buffer(hello));
+    ASSERT_TRUE(room.RunUntil([&] { return room.Host().Session().ConnectionCount() == 2; }));
+
+    PhoneScene& ana = room.Join("Ana", "Red");
+    ASSERT_TRUE(room.RunUntil([&] { return ana.Manager().LocalHand() != nullptr; }));
+    EXPECT_EQ(room.Host().Session().ConnectionCount(), 3);  // host, halfway, Ana
+    EXPECT_EQ(CountContaining(hostLog, "Refused a connection from 127.0.0.1: too many connections waiting for their hello"), 1)
+        << testing::PrintToString(hostLog);
+
+    const double until = room.Time() + limits.helloTimeout + 1;
+    room.RunUntil([&] { return room.Time() > until; });
+    EXPECT_EQ(room.Host().Session().ConnectionCount(), 2);
+    EXPECT_EQ(CountContaining(hostLog, "did not ask for a player in time"), 1);
+    // Every silent socket has been closed by the host: reading gives end of file at once.
+    for (asio::ip::tcp::socket* socket : {&silent.front(), &silent.back(), &halfway}) {
+        std::array<std::uint8_t, 64> buffer{};
+        asio::error_code ec;
+        socket->non_blocking(true, ec);  // one still open fails the test instead of hanging it
+        while (!ec) socket->read_some(asio::buffer(buffer), ec);
+        EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+    }
+    EXPECT_TRUE(ana.Session().IsActive());
 }
 
 // A host of its own making: it speaks the protocol, and answers a phone's request for a player

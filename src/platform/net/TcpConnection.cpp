@@ -1,6 +1,7 @@
 #include "platform/net/TcpConnection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
@@ -8,7 +9,7 @@
 namespace felt {
 
 namespace {
-// After a burst, a large sending buffer is given back rather than kept for the whole game.
+// After a burst, a large outbox is given back rather than kept for the whole game.
 constexpr std::size_t kKeptSendBuffer = 64 * 1024;
 
 void AppendLength(std::vector<std::uint8_t>& out, std::uint32_t length) {
@@ -86,18 +87,18 @@ void TcpConnection::Flush() {
         Close("connection lost", false);
         return;
     }
-    if (written == outbox_.size()) {
+    if (written < outbox_.size()) return WriteRest(written);
+    if (outbox_.capacity() > kKeptSendBuffer) {
+        outbox_ = {};
+    } else {
         outbox_.clear();
-        return;
     }
-    WriteRest(written);
 }
 
 // The socket is full: what it did not take goes out as it drains, and the next frames gather
 // meanwhile in the outbox.
 void TcpConnection::WriteRest(std::size_t written) {
-    inFlight_.swap(outbox_);
-    outbox_.clear();
+    inFlight_ = std::exchange(outbox_, {});
     writing_ = true;
     auto self = shared_from_this();
     asio::async_write(socket_, asio::buffer(inFlight_.data() + written, inFlight_.size() - written),
@@ -108,11 +109,7 @@ void TcpConnection::WriteRest(std::size_t written) {
                               self->Close("connection lost", false);
                               return;
                           }
-                          if (self->inFlight_.capacity() > kKeptSendBuffer) {
-                              self->inFlight_ = {};
-                          } else {
-                              self->inFlight_.clear();
-                          }
+                          self->inFlight_ = {};
                           self->Flush();
                       });
 }
