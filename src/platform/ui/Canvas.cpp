@@ -36,7 +36,7 @@ void Canvas::Rescale() {
 bool Canvas::IsHit(const RectTransform& element) {
     if (!element.label.empty()) return true;
     return std::any_of(element.Components().begin(), element.Components().end(),
-                       [](const auto& component) { return component->IsRaycastTarget(); });
+                       [](const auto& component) { return component->enabled && component->IsRaycastTarget(); });
 }
 
 void Canvas::CollectHits(const RectTransform& element, Vec2 point, const UiRect& clip,
@@ -72,7 +72,8 @@ void StepTree(RectTransform& element, float deltaTime) {
     std::vector<std::shared_ptr<RectTransform>> children;
     children.reserve(element.ChildCount());
     for (std::size_t i = 0; i < element.ChildCount(); ++i) children.push_back(element.Child(i).shared_from_this());
-    for (std::size_t i = 0; i < element.Components().size(); ++i) element.Components()[i]->Step(deltaTime);
+    for (std::size_t i = 0; i < element.Components().size(); ++i)
+        if (element.Components()[i]->enabled) element.Components()[i]->Step(deltaTime);
     for (auto& child : children)
         if (child->Parent() == &element) StepTree(*child, deltaTime);
 }

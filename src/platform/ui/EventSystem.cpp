@@ -13,11 +13,11 @@ namespace felt {
 namespace {
 using Kind = bool (UiComponent::*)() const;
 
-// The component of that kind on `element`, or none.
+// The first enabled component of that kind on `element`, or none.
 UiComponent* ComponentOf(const RectTransform* element, Kind kind) {
     if (element == nullptr) return nullptr;
     for (const auto& component : element->Components())
-        if (((*component).*kind)()) return component.get();
+        if (component->enabled && ((*component).*kind)()) return component.get();
     return nullptr;
 }
 
@@ -32,12 +32,16 @@ std::weak_ptr<RectTransform> HandleOf(RectTransform* element) {
     return element != nullptr ? element->weak_from_this() : std::weak_ptr<RectTransform>{};
 }
 
-// Runs `call` on the element's component of that kind; the element is held meanwhile, since a
-// handler may take it out of its canvas.
+// Runs `call` on every enabled component of that kind on the element, which is held meanwhile:
+// a handler may take it out of its canvas, or add components to it.
 template <typename Call>
 void Deliver(const std::weak_ptr<RectTransform>& handle, Kind kind, Call call) {
     const std::shared_ptr<RectTransform> element = handle.lock();
-    if (UiComponent* component = ComponentOf(element.get(), kind)) call(*component);
+    if (element == nullptr) return;
+    for (std::size_t i = 0; i < element->Components().size(); ++i) {
+        UiComponent& component = *element->Components()[i];
+        if (component.enabled && (component.*kind)()) call(component);
+    }
 }
 
 void SdlSoftKeyboard(bool show) {

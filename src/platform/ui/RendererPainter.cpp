@@ -28,7 +28,8 @@ RendererPainter::RendererPainter(Renderer& renderer, const Canvas& canvas, TextS
 
 void RendererPainter::DrawTree(const RectTransform& element) {
     if (!element.ActiveSelf()) return;
-    for (const auto& component : element.Components()) component->Draw(*this);
+    for (const auto& component : element.Components())
+        if (component->enabled) component->Draw(*this);
     if (element.ChildCount() == 0) return;
     if (element.clipsChildren) PushClip(element.Rect());
     if (clips_.empty() || (clips_.back().w > 0 && clips_.back().h > 0))

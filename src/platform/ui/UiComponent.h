@@ -1,8 +1,10 @@
 // The base of everything that sits on an interface rectangle: graphics that draw themselves
 // (Image, Text), controls that answer pointers and keys (Button, InputField, ScrollRect), layout
-// helpers and the game's own behaviours (a list entry that knows its player). The event system
-// hands a pointer to the first component, from the element hit upward, that says it handles that
-// kind of event; a component may be found on its element with RectTransform::Get<T>().
+// helpers and the game's own behaviours (a list entry that knows its player, a highlighter). The
+// event system hands a pointer to the first element, from the element hit upward, with a
+// component that says it handles that kind of event, and there to every enabled component that
+// does (a button and its highlighter both hear the press). A disabled component is not drawn,
+// hit, stepped or told anything. A component is found on its element with RectTransform::Get<T>().
 #pragma once
 
 #include <memory>
@@ -20,6 +22,8 @@ class UiPainter;
 class UiComponent {
   public:
     virtual ~UiComponent() = default;
+
+    bool enabled = true;
 
     RectTransform& Owner() const { return *owner_; }
     // A copy for a cloned element; the copy is attached to the clone afterwards.

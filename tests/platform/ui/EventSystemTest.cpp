@@ -164,6 +164,31 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsOwnButton) {
     EXPECT_EQ(list.ChildCount(), 0u);
 }
 
+// Hears the presses of the button it sits beside, as a highlighter does.
+struct PressWatcher : UiComponent {
+    std::unique_ptr<UiComponent> Clone() const override { return std::make_unique<PressWatcher>(*this); }
+    bool HandlesPress() const override { return true; }
+    void OnPointerDown(const PointerEvent&) override { held = true; }
+    void OnPointerUp(const PointerEvent&) override { held = false; }
+    bool held = false;
+};
+
+TEST_F(EventSystemTest, EveryComponentOfTheElementHearsThePressAndDisabledOnesNothing) {
+    PressWatcher& watcher = button->Owner().Add<PressWatcher>();
+    Frame({Finger(0, TouchPhase::Began, {250, 250})});
+    EXPECT_TRUE(watcher.held);
+    Frame({Finger(0, TouchPhase::Ended, {250, 250})});
+    EXPECT_FALSE(watcher.held);
+    EXPECT_EQ(clicks, 1);
+
+    watcher.enabled = false;
+    button->enabled = false;
+    EXPECT_EQ(Frame({Finger(0, TouchPhase::Began, {250, 250})}), (std::vector<bool>{false}));
+    EXPECT_FALSE(watcher.held);
+    Frame({Finger(0, TouchPhase::Ended, {250, 250})});
+    EXPECT_EQ(clicks, 1);
+}
+
 // A view 100 units high over a content of ten 30-unit rows, at scale 2.
 class ScrollViewTest : public EventSystemTest {
   protected:
