@@ -1,7 +1,7 @@
 // What a table costs on the wire: bytes each of 15 clients receives for one move, one flip and
 // one shuffle of 54 cards; bytes and time for a phone joining a 200-card table; and the time from
-// a client's command until every phone has applied it, with state sent every frame and every
-// 100 ms. Phones run in one process over loopback TCP, 60 frames per simulated second.
+// a client's command until every phone has applied it, with state sent every frame against state
+// sent every 100 ms. Phones run in one process over loopback TCP, 60 frames per simulated second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -107,47 +107,66 @@ void BM_JoinA200CardTable(benchmark::State& state) {
         room->Settle();
     }
     state.counters["bytes"] = bytes / double(state.iterations());
+    state.counters["goal_bytes"] = 10 * 1024;
     state.counters["join_ms"] = 1000 * seconds / double(state.iterations());
+    state.counters["goal_join_ms"] = 25;
 }
 
 // Frames (and wall time) from a client's move until every phone shows the card in its hand.
-void CommandToEveryPhone(benchmark::State& state, float sendInterval) {
-    auto room = Room(15);
-    room->Host().Session().SetSendInterval(sendInterval);
-    PhoneScene& phone = room->Client(0);
+struct Latency {
+    double frames = 0;
+    double seconds = 0;
+};
+
+Latency CommandToEveryPhone(MultiPhoneHarness& room, float sendInterval) {
+    room.Host().Session().SetSendInterval(sendInterval);
+    PhoneScene& phone = room.Client(0);
     Commands commands = *Commands::GetCommands(phone.GetScene());
-    double frames = 0, seconds = 0;
-    for (auto _ : state) {
-        const NetId card = phone.Manager().GetDeck()->GetTopCard()->GetNetId();
-        const NetId hand = commands.HandId();
-        const auto start = Clock::now();
-        int count = 0;
-        commands.CmdAddCardToHand(card, hand, 0);
-        room->RunUntil([&] {
-            ++count;
-            for (PhoneScene* p : room->AllPhones())
-                if (p->GetWorld().Find<Card>(card)->ownerId.Get() != hand) return false;
-            return true;
-        });
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        frames += count;
-        commands.CmdAddCardToDeck(card, phone.Manager().GetDeck()->GetNetId());
-        room->Settle();
-    }
-    state.counters["frames"] = frames / double(state.iterations());
-    state.counters["simulated_ms"] = 1000 * MultiPhoneHarness::kFrameTime * frames / double(state.iterations());
-    state.counters["wall_ms"] = 1000 * seconds / double(state.iterations());
+    const NetId card = phone.Manager().GetDeck()->GetTopCard()->GetNetId();
+    const NetId hand = commands.HandId();
+    const auto start = Clock::now();
+    int count = 0;
+    commands.CmdAddCardToHand(card, hand, 0);
+    room.RunUntil([&] {
+        ++count;
+        for (PhoneScene* p : room.AllPhones())
+            if (p->GetWorld().Find<Card>(card)->ownerId.Get() != hand) return false;
+        return true;
+    });
+    const Latency latency{double(count), std::chrono::duration<double>(Clock::now() - start).count()};
+    commands.CmdAddCardToDeck(card, phone.Manager().GetDeck()->GetNetId());
+    room.Settle();
+    return latency;
 }
 
-void BM_CommandLatencyEveryFrame(benchmark::State& state) { CommandToEveryPhone(state, 0); }
-void BM_CommandLatency100ms(benchmark::State& state) { CommandToEveryPhone(state, 0.1f); }
+// State sent every frame against state sent every 100 ms, in turn in one room.
+void BM_CommandLatency(benchmark::State& state) {
+    constexpr double kGoalFrames = 1, kGoalRatio = 6;
+    auto room = Room(15);
+    Latency everyFrame, interval;
+    for (auto _ : state) {
+        const Latency a = CommandToEveryPhone(*room, 0);
+        const Latency b = CommandToEveryPhone(*room, 0.1f);
+        everyFrame.frames += a.frames;
+        everyFrame.seconds += a.seconds;
+        interval.frames += b.frames;
+        interval.seconds += b.seconds;
+    }
+    const double n = double(state.iterations());
+    state.counters["frames"] = everyFrame.frames / n;
+    state.counters["goal_frames"] = kGoalFrames;
+    state.counters["simulated_ms"] = 1000 * MultiPhoneHarness::kFrameTime * everyFrame.frames / n;
+    state.counters["wall_ms"] = 1000 * everyFrame.seconds / n;
+    state.counters["frames_100ms"] = interval.frames / n;
+    state.counters["ratio_to_100ms"] = interval.frames / everyFrame.frames;
+    state.counters["goal_ratio"] = kGoalRatio;
+}
 
 BENCHMARK(BM_DeckToHandMove)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipBoardCard)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Shuffle54)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinA200CardTable)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CommandLatencyEveryFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CommandLatency100ms)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandLatency)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace felt

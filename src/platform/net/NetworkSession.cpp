@@ -144,6 +144,9 @@ void NetworkSession::SendCommand(NetId player, std::uint32_t command, const Writ
     writer.WritePackedUInt32(command);
     writer.WriteBytes(args.Data());
     transport_.Send(server_, writer.Data());
+    // A player's command goes out at once rather than at the end of the frame: the host may still
+    // take it in its current frame. Commands are few; the host's state still leaves per frame.
+    transport_.Flush();
 }
 
 void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args) {
