@@ -11,9 +11,12 @@
 
 #include "commands/Commands.h"
 #include "history/HistoryManager.h"
+#include "platform/net/Compression.h"
+#include "platform/net/NetLimits.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/SessionMessage.h"
 #include "platform/net/TcpTransport.h"
+#include "platform/net/Writer.h"
 #include "session/CustomNetworkManager.h"
 #include "registry/SceneManager.h"
 #include "support/MultiPhoneHarness.h"
@@ -177,13 +180,32 @@ struct FakeHost {
     }
 };
 
+// A message of no known kind, and batches of spawns that are not deflate, that expand past the
+// largest frame, or that hold other messages than spawns.
 TEST(ResilienceTest, AMalformedMessageFromTheHostEndsWithConnectionLost) {
-    FakeHost host;
-    PhoneScene phone;
-    phone.Session().log = [](const std::string&) {};
-    phone.Session().StartClient("127.0.0.1", host.port);
-    ASSERT_TRUE(host.Serve(phone, {0x63, 0x01}, [&] { return Lost(phone); }));
-    EXPECT_FALSE(phone.Session().IsActive());
+    const auto batch = [](std::span<const std::uint8_t> inside, bool deflate = true) {
+        Writer message;
+        message.WriteByte(std::uint8_t(SessionMessage::Spawns));
+        message.WritePackedUInt32(0);
+        message.WriteBytes(deflate ? Compression::Compress(inside) : std::vector<std::uint8_t>(inside.begin(), inside.end()));
+        return message.Take();
+    };
+    Writer heartbeat;
+    heartbeat.WritePackedUInt32(2);
+    heartbeat.WriteByte(std::uint8_t(SessionMessage::Heartbeat));
+    heartbeat.WritePackedUInt32(0);
+    const std::vector<std::uint8_t> garbage{1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<std::uint8_t> huge(NetLimits{}.maxFrameBytes + 1, 0);
+    const std::vector<std::vector<std::uint8_t>> replies{
+        {0x63, 0x01}, batch(garbage, false), batch(huge), batch(heartbeat.Data()), batch(garbage)};
+    for (const auto& reply : replies) {
+        FakeHost host;
+        PhoneScene phone;
+        phone.Session().log = [](const std::string&) {};
+        phone.Session().StartClient("127.0.0.1", host.port);
+        ASSERT_TRUE(host.Serve(phone, reply, [&] { return Lost(phone); })) << int(reply[0]);
+        EXPECT_FALSE(phone.Session().IsActive());
+    }
 }
 
 TEST(ResilienceTest, SpawnsBeyondWhatATableCanNeedAreRefused) {

@@ -8,8 +8,9 @@
 namespace felt {
 
 struct NetLimits {
-    // Largest frame payload accepted or sent. A full 200-card table is spawned one object per
-    // frame, and the largest object state is a few hundred bytes.
+    // Largest frame payload accepted or sent, and largest batch of spawns once expanded. A full
+    // 200-card table reaches a joining phone as a few deflated batches of spawns, and the largest
+    // object state is a few hundred bytes.
     std::size_t maxFrameBytes = 64 * 1024;
     // Memory held for bytes queued towards one peer (frame headers and buffer slack included)
     // before it counts as stuck and is dropped.
@@ -43,7 +44,7 @@ struct NetLimits {
 
     // The first frame on every connection names the protocol; a different one closes it.
     std::uint32_t protocolMagic = 0x544C4546;  // "FELT"
-    std::uint32_t protocolVersion = 2;
+    std::uint32_t protocolVersion = 3;
 
     // Discovery datagrams taken from one UDP socket per poll, so that a flood cannot stall a
     // frame; the rest wait in the system's buffer for the next frame.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/net/Compression.h"
 #include "platform/net/SessionMessage.h"
 
 namespace felt {
@@ -89,10 +90,7 @@ void NetworkSession::AddPlayer(ConnectionId connection) {
     }
     // The newcomer first gets everything that exists, then its own player like everyone else.
     // Objects whose spawn is still pending reach it with the next flush, as they reach the others.
-    if (connection != kHostConnection)
-        for (NetId id : world_.Ids())
-            if (NetworkObject* object = world_.FindObject(id); object && !SpawnPending(id))
-                transport_.Send(connection, SpawnMessage(*object, connection));
+    if (connection != kHostConnection) SendWorldTo(connection);
     ready_.push_back(connection);
     NetworkIdentity identity;
     identity.isServer = identity.isClient = true;
@@ -100,6 +98,31 @@ void NetworkSession::AddPlayer(ConnectionId connection) {
     identity.owner = connection;
     NetworkObject* player = world_.Spawn(playerTemplate_, identity);
     if (player && onPlayerAdded) onPlayerAdded(connection, player->GetNetId());
+}
+
+void NetworkSession::SendWorldTo(ConnectionId connection) {
+    // The spawns' text (names, picture paths, owner kinds) repeats from card to card, so deflated
+    // batches are a fraction of the messages one by one, framing included.
+    Writer batch;
+    for (NetId id : world_.Ids()) {
+        NetworkObject* object = world_.FindObject(id);
+        if (object == nullptr || SpawnPending(id)) continue;
+        const std::vector<std::uint8_t> spawn = SpawnMessage(*object, connection);
+        if (batch.Data().size() + spawn.size() + 5 > limits_.maxFrameBytes) {
+            SendSpawnBatch(connection, batch);
+            batch = Writer();
+        }
+        batch.WritePackedUInt32(std::uint32_t(spawn.size()));
+        batch.WriteBytes(spawn);
+    }
+    SendSpawnBatch(connection, batch);
+}
+
+void NetworkSession::SendSpawnBatch(ConnectionId connection, const Writer& batch) {
+    if (batch.Data().empty()) return;
+    Writer message = Header(SessionMessage::Spawns, kNoNetId);
+    message.WriteBytes(Compression::Compress(batch.Data()));
+    transport_.Send(connection, message.Data());
 }
 
 bool NetworkSession::SpawnPending(NetId netId) const {
@@ -295,6 +318,7 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (!reader.ReadByte(kind)) return Malformed(server_, "message");
     if (kind == std::uint8_t(SessionMessage::Spawn)) return ClientSpawn(reader);
     if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
+    if (kind == std::uint8_t(SessionMessage::Spawns)) return ClientSpawns(reader);
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return;
     if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);
     if (kind == std::uint8_t(SessionMessage::State)) {
@@ -320,6 +344,26 @@ void NetworkSession::ClientSpawn(Reader& reader) {
     identity.owner = own ? server_ : kNoConnection;
     NetworkObject* object = world_.SpawnWithId(templateName, netId, identity);
     if (object == nullptr || !object->ReadFull(reader)) Malformed(server_, "spawn of " + templateName);
+}
+
+void NetworkSession::ClientSpawns(Reader& reader) {
+    std::span<const std::uint8_t> compressed;
+    std::vector<std::uint8_t> batch;
+    if (!reader.ReadBytes(reader.Remaining(), compressed) ||
+        !Compression::Expand(compressed, limits_.maxFrameBytes, batch))
+        return Malformed(server_, "batch of spawns");
+    Reader spawns(batch);
+    while (!spawns.AtEnd()) {
+        std::uint32_t length = 0;
+        std::span<const std::uint8_t> bytes;
+        std::uint8_t kind = 0;
+        if (!spawns.ReadPackedUInt32(length) || !spawns.ReadBytes(length, bytes)) return Malformed(server_, "batch of spawns");
+        Reader spawn(bytes);
+        // Only spawns travel in a batch.
+        if (!spawn.ReadByte(kind) || kind != std::uint8_t(SessionMessage::Spawn)) return Malformed(server_, "batch of spawns");
+        ClientSpawn(spawn);
+        if (role_ == Role::None) return;  // a malformed spawn ended the session
+    }
 }
 
 void NetworkSession::Flush() {

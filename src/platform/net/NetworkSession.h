@@ -109,6 +109,10 @@ private:
     void PlayerLeft(ConnectionId connection);
     bool SpawnPending(NetId netId) const;
     void ClientSpawn(Reader& reader);
+    void ClientSpawns(Reader& reader);
+    // Everything that exists, to a phone that joins: spawns gathered into deflated batches.
+    void SendWorldTo(ConnectionId connection);
+    void SendSpawnBatch(ConnectionId connection, const Writer& batch);
     void RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args);
     void RunBroadcast(NetId target, std::uint32_t broadcast, Reader& args);
     std::vector<std::uint8_t> SpawnMessage(NetworkObject& object, ConnectionId observer) const;

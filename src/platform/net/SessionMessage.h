@@ -14,6 +14,7 @@ enum class SessionMessage : std::uint8_t {
     Command = 5,    // client to host: id of the sender's player object, command number, arguments
     Broadcast = 6,  // host to all: id, broadcast number, arguments
     Heartbeat = 7,  // either way, no id: still here (sent every few seconds)
+    Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 
 }  // namespace felt
