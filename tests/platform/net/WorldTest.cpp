@@ -125,3 +125,21 @@ TEST(SyncVarTest, MalformedDeltasAreRejected) {
 
 }  // namespace
 }  // namespace felt
+
+namespace felt {
+namespace {
+
+TEST(WorldTest, ABoundedTemplateMakesNoMoreThanItsCountAliveAtOnce) {
+    World world;
+    world.RegisterTemplate("Probe", [] { return std::make_unique<Probe>(); }, 2);
+    const NetId first = world.Spawn("Probe", HostIdentity())->GetNetId();
+    ASSERT_NE(world.SpawnWithId("Probe", 40, {}), nullptr);
+    EXPECT_EQ(world.Spawn("Probe", HostIdentity()), nullptr);
+    EXPECT_EQ(world.SpawnWithId("Probe", 41, {}), nullptr);
+    world.Destroy(first);  // a destroyed object frees its place
+    EXPECT_NE(world.SpawnWithId("Probe", 41, {}), nullptr);
+    EXPECT_EQ(world.Count(), 2u);
+}
+
+}  // namespace
+}  // namespace felt
