@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/resources/Resources.h"
 #include "platform/ui/RichText.h"
@@ -113,17 +114,26 @@ class TextShaper::Builder {
                 EndLine();
                 continue;
             }
-            // A word longer than a whole line: as many characters as fit, one at least.
-            std::size_t cut = Utf8::Next(word, 0);
-            while (cut < word.size()) {
-                const std::size_t next = Utf8::Next(word, cut);
-                if (shaper_.Measure(style_.font, run, px, word.substr(0, next)) > wrap_) break;
-                cut = next;
-            }
+            const std::size_t cut = LongestFit(run, px, word);
             Put(run, px, word.substr(0, cut), shaper_.Measure(style_.font, run, px, word.substr(0, cut)));
             word.remove_prefix(cut);
             if (!word.empty()) EndLine();
         }
+    }
+
+    // A word longer than a whole line: as many characters as fit, one at least. Widths grow with
+    // the characters taken, so the cut is searched by halves.
+    std::size_t LongestFit(const TextRun& run, int px, std::string_view word) {
+        std::vector<std::size_t> ends;  // where each character ends
+        for (std::size_t at = 0; at < word.size();) ends.push_back(at = Utf8::Next(word, at));
+        // ends[fits] fits; ends[tooLong] does not (the whole word is known not to).
+        std::size_t fits = 0, tooLong = ends.size() - 1;
+        while (tooLong - fits > 1) {
+            const std::size_t middle = fits + (tooLong - fits) / 2;
+            if (shaper_.Measure(style_.font, run, px, word.substr(0, ends[middle])) <= wrap_) fits = middle;
+            else tooLong = middle;
+        }
+        return ends[fits];
     }
 
     void FlushSpaces(float width) {

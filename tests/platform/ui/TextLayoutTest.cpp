@@ -41,6 +41,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndKeepsNewLines) {
     const auto broken = shaper.Layout("abcdefgh", style, abc + 0.5f, 1);
     ASSERT_GE(broken->lines.size(), 3u);
     EXPECT_EQ(LineTexts(*broken).front(), "abc");
+    const float twoAccents = shaper.Width("éé", style, 1);
+    EXPECT_EQ(LineTexts(*shaper.Layout("ééééé", style, twoAccents + 0.5f, 1)),
+              (std::vector<std::string>{"éé", "éé", "é"}));
 
     const auto trailing = shaper.Layout("a\n", style, 0, 1);
     EXPECT_EQ(LineTexts(*trailing), (std::vector<std::string>{"a", ""}));
