@@ -348,13 +348,16 @@ void CourtFigure::Face(cairo_t* cr, const Palette& p, Rank rank, int suit) {
 void CourtFigure::Headwear(cairo_t* cr, const Palette& p, Rank rank) {
     switch (rank) {
         case Rank::King:
-            Figure::Draw(cr, Figure::Kind::Crown, 0, HEAD_Y - HEAD_RY - 6, 40, p.trim, p.band, p.line);
+            Figure::Draw(cr, Figure::Kind::Crown, 0, HEAD_Y - HEAD_RY - 6, 40, p.trim, p.band, p.line,
+                         cairo_get_line_width(cr));
             break;
         case Rank::Queen:
-            Figure::Draw(cr, Figure::Kind::Tiara, 0, HEAD_Y - HEAD_RY - 3, 34, p.trim, p.band, p.line);
+            Figure::Draw(cr, Figure::Kind::Tiara, 0, HEAD_Y - HEAD_RY - 3, 34, p.trim, p.band, p.line,
+                         cairo_get_line_width(cr));
             break;
         case Rank::Jack:
-            Figure::Draw(cr, Figure::Kind::Cap, 0, HEAD_Y - HEAD_RY - 1, 40, p.trim, p.robe, p.line);
+            Figure::Draw(cr, Figure::Kind::Cap, 0, HEAD_Y - HEAD_RY - 1, 40, p.trim, p.robe, p.line,
+                         cairo_get_line_width(cr));
             break;
         case Rank::Cavalier: {
             // A round helmet with a plume.

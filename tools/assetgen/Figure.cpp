@@ -9,12 +9,12 @@
 namespace felt {
 
 void Figure::Draw(cairo_t* cr, Kind kind, double cx, double cy, double size, Color metal, Color jewel,
-                  Color line) {
+                  Color line, double lineWidth) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size, size);
-    // Outlines stay about 2.5 pixels wide whatever the emblem's size.
-    cairo_set_line_width(cr, 2.5 / size);
+    // Outlines keep their width whatever the emblem's size.
+    cairo_set_line_width(cr, lineWidth / size);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (kind) {
         case Kind::Crown:

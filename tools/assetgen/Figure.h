@@ -14,8 +14,9 @@ class Figure {
   public:
     enum class Kind { Crown, Tiara, Cap, Horse };
 
+    // `lineWidth` is in the caller's units, like `size`.
     static void Draw(cairo_t* cr, Kind kind, double cx, double cy, double size, Color metal, Color jewel,
-                     Color line);
+                     Color line, double lineWidth = 2.5);
     // A jester's face under a three-horned hat with bells; `hat` and `hat2` alternate on the horns.
     static void Jester(cairo_t* cr, double cx, double cy, double size, Color hat, Color hat2, Color bells,
                        Color face, Color line);

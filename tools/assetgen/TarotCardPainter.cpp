@@ -8,13 +8,13 @@
 #include "CourtPanel.h"
 #include "Figure.h"
 #include "Pen.h"
+#include "TrumpPicture.h"
 
 namespace felt {
 
 namespace {
 constexpr double CX = CardFrame::WIDTH / 2.0;
 constexpr double CY = CardFrame::HEIGHT / 2.0;
-constexpr int TRUMPS = 21;
 }  // namespace
 
 Picture TarotCardPainter::Paint(const CardFace& face) {
@@ -51,41 +51,60 @@ void TarotCardPainter::TrumpCorners(cairo_t* cr, const CardStyle& style, int num
     });
 }
 
+TrumpPicture::Inks TarotCardPainter::TrumpInks(const CardStyle& style) {
+    if (style.golden) {
+        // On the golden cards the vignette is a cameo of cream set in the dark paper.
+        return {Pen::Hex(0x2a2118), Pen::Hex(0xdcae45), Pen::Hex(0xc2584a), Pen::Hex(0x4d64a8),
+                Pen::Hex(0xfffaf0), Pen::Hex(0x5e8a4a), Pen::Hex(0xa49c8c)};
+    }
+    return {style.black,         style.accent,        style.red,          Pen::Hex(0x1d3a8a),
+            Pen::Hex(0xfffdf7), Pen::Hex(0x3d8b3d), Pen::Hex(0xaab0bb)};
+}
+
 void TarotCardPainter::Trump(cairo_t* cr, const CardStyle& style, int number) {
     const Color ink = TrumpInk(style);
     TrumpCorners(cr, style, number);
-    // Twenty-one stars round the medallion, the first `number` of them lit, clockwise from the top:
-    // the trump's rank can be read from the picture alone.
-    for (int i = 0; i < TRUMPS; ++i) {
-        const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / TRUMPS;
-        const double x = CX + 84 * std::cos(angle), y = CY + 118 * std::sin(angle);
-        Pen::Star(cr, x, y, 9, 4, 5);
-        if (i < number) {
-            Pen::Use(cr, style.accent);
-            cairo_fill_preserve(cr);
-            Pen::Use(cr, style.golden ? style.accentDeep : ink);
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
-        } else {
-            Pen::Use(cr, Pen::WithAlpha(ink, 0.25));
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
-        }
-    }
+    // An oval vignette holding the trump's picture, a ribbon with its number below it.
+    constexpr double pictureY = CY - 22;
     cairo_new_path(cr);
-    Pen::Ellipse(cr, CX, CY, 58, 80);
-    Pen::Use(cr, style.golden ? style.panel : Pen::Hex(0xeef2fb));
+    Pen::Ellipse(cr, CX, pictureY, 76, 100);
+    Pen::Use(cr, style.golden ? Pen::Hex(0xefe2bf) : Pen::Hex(0xeef2fb));
     cairo_fill_preserve(cr);
     Pen::Use(cr, ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    Pen::Ellipse(cr, CX, CY, 50, 72);
+    Pen::Ellipse(cr, CX, pictureY, 69, 93);
     Pen::Use(cr, Pen::WithAlpha(style.accent, 0.9));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    TrumpPicture::Draw(cr, number, CX, pictureY, 118, TrumpInks(style));
+    Ribbon(cr, style, CY + 104);
+    Pen::Use(cr, style.golden ? style.paperBottom : Pen::Hex(0xffffff));
+    Pen::FittedText(cr, std::to_string(number), CX, CY + 102, 30, 60, Pen::Font::SerifBold);
+}
+
+void TarotCardPainter::Ribbon(cairo_t* cr, const CardStyle& style, double y) {
+    const Color ink = TrumpInk(style);
+    cairo_new_path(cr);
+    // Its tails folded back behind the band.
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, CX + side * 44, y - 12);
+        cairo_line_to(cr, CX + side * 70, y - 8);
+        cairo_line_to(cr, CX + side * 60, y + 6);
+        cairo_line_to(cr, CX + side * 70, y + 20);
+        cairo_line_to(cr, CX + side * 44, y + 16);
+        cairo_close_path(cr);
+    }
+    Pen::Use(cr, Pen::Mix(ink, Pen::Hex(0x000000), 0.3));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    Pen::RoundedRect(cr, CX - 52, y - 20, 104, 32, 4);
     Pen::Use(cr, ink);
-    Pen::FittedText(cr, std::to_string(number), CX, CY, 64, 86, Pen::Font::SerifBold);
+    cairo_fill_preserve(cr);
+    Pen::Use(cr, style.accent);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
 }
 
 void TarotCardPainter::Excuse(cairo_t* cr, const CardStyle& style) {
