@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/TableDemo.h"
+#include "registry/SceneManager.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/FrameDrawer.h"
@@ -38,7 +39,7 @@ bool PlayScript(const InputScript& script, TableDemo& demo, OffscreenRenderer& r
 }  // namespace
 
 int ScreenshotMode::Run(const std::string& file, int width, int height, const std::filesystem::path& assets,
-                        const InputScript* script) {
+                        const InputScript* script, bool postProcessing) {
     Resources resources(assets);
     OffscreenRenderer renderer(resources, width, height);
     if (!renderer.IsOpen()) {
@@ -46,6 +47,7 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
         return 1;
     }
     TableDemo demo(width, height);
+    if (postProcessing) demo.Host().Manager().postProcessingSelection = "Enabled";
     demo.Play();
     FrameDrawer drawer;
     if (script != nullptr && !PlayScript(*script, demo, renderer, drawer)) return 1;

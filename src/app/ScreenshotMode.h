@@ -13,9 +13,10 @@ struct InputScript;
 
 class ScreenshotMode {
   public:
-    // 0 when every picture was written; an error is printed otherwise.
+    // 0 when every picture was written; an error is printed otherwise. With post-processing the
+    // parts of the table out of focus are drawn blurred.
     static int Run(const std::string& file, int width, int height, const std::filesystem::path& assets,
-                   const InputScript* script = nullptr);
+                   const InputScript* script = nullptr, bool postProcessing = false);
 };
 
 }  // namespace felt

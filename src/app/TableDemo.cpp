@@ -166,6 +166,8 @@ void TableDemo::Play() {
     if (!guestJoined_) Run(0.5f);  // the host's own game is set up when its hand appears
     Deal();
     SendGlidingCard();
+    // From here on the host's player plays with the window's mouse, touches or a script.
+    host_->StartTableInput();
 }
 
 void TableDemo::Animate(float deltaTime) {

@@ -4,7 +4,8 @@
 // player deals cards onto the board at angles (some face down) and five into its own hand, spread
 // out; the guest takes three over the network; then one card is sent gliding from the deck to the
 // board. Each move is written into the history as the players' gestures would write it. The
-// screenshot and window modes show the host's view.
+// screenshot and window modes show the host's view; its player then plays with the window's
+// pointer or a script.
 #pragma once
 
 #include <cstdint>

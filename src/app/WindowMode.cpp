@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/TableDemo.h"
+#include "registry/SceneManager.h"
 #include "platform/audio/OpenAudioDevice.h"
 #include "platform/input/OverlaidInputSource.h"
 #include "platform/input/PhoneInput.h"
@@ -45,7 +46,7 @@ bool WantsToClose(const InputFrame& input) {
 }  // namespace
 
 int WindowMode::Run(int width, int height, const std::filesystem::path& assets, int frames,
-                    const InputScript* script) {
+                    const InputScript* script, bool postProcessing) {
     Resources resources(assets);
     WindowRenderer window(resources, "Felt", width, height);
     if (!window.IsOpen()) {
@@ -55,6 +56,7 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     TableDemo demo(window.Width(), window.Height(), OpenAudioDevice(assets, [](const std::string& line) {
                        std::cerr << "felt: " << line << "\n";
                    }));
+    if (postProcessing) demo.Host().Manager().postProcessingSelection = "Enabled";
     demo.Play();
     SdlInputSource live(window.Width(), window.Height());
     std::optional<ScriptedInputSource> scripted;

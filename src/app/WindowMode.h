@@ -16,7 +16,7 @@ class WindowMode {
   public:
     // `frames` 0 runs until the window closes. 0 on a clean exit; an error is printed otherwise.
     static int Run(int width, int height, const std::filesystem::path& assets, int frames,
-                   const InputScript* script = nullptr);
+                   const InputScript* script = nullptr, bool postProcessing = false);
 };
 
 }  // namespace felt

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--assets", assets, "The assets folder (default: the one beside the program)");
     app.add_option("--frames", frames, "Close the window after this many frames (0: when it is closed)");
+    bool postProcessing = false;
+    app.add_flag("--post-processing", postProcessing, "Draw the parts of the table out of focus blurred");
     app.add_option("--input", inputFile, "Play this input script (see the README) in the window or the screenshot");
     felt::HeadlessOptions headlessOptions;
     bool headless = false, join = false;
@@ -112,6 +114,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const felt::InputScript* input = inputFile.empty() ? nullptr : &script;
-    if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input);
-    return felt::WindowMode::Run(width, height, root, frames, input);
+    if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, postProcessing);
+    return felt::WindowMode::Run(width, height, root, frames, input, postProcessing);
 }

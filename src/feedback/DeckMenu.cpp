@@ -1,8 +1,16 @@
 #include "feedback/DeckMenu.h"
 
+#include <string>
+
 #include "audio/AudioManager.h"
 #include "commands/Commands.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "table/Constants.h"
 #include "ui/Wordings.h"
 
@@ -11,45 +19,103 @@ namespace felt {
 namespace {
 using SoundType = Constants::SoundType;
 
+// Above the table and the player board, below the popups.
+constexpr int kSortOrder = 30;
+constexpr Vec2 kReference{800, 400};
+constexpr Vec2 kPanelSize{320, 200};
+constexpr Vec2 kButtonSize{136, 56};
+constexpr float kLabelSize = 20;
+constexpr Color kLabelColor = Color::FromBytes(40, 32, 20);
+
 std::string Translated(std::string_view wording, std::string_view language) {
     return Wordings::Translation(wording, language).value_or(std::string(wording));
 }
 }  // namespace
 
-void DeckMenu::InitializeText(std::string_view language) {
-    shuffleButtonLabel = Translated(Wordings::SHUFFLE, language);
-    flipButtonLabel = Translated(Wordings::FLIP, language);
-    resetButtonLabel = Translated(Wordings::RESET, language);
-    closeButtonLabel = Translated(Wordings::CLOSE, language);
+DeckMenu::DeckMenu(Scene& scene) : scene_(scene) {
+    if (scene.Get<CanvasSet>() != nullptr) BuildCanvas();
+    InitializeText("English");
 }
 
-void DeckMenu::Show() { open = true; }
+void DeckMenu::BuildCanvas() {
+    CanvasScaler scaler;
+    scaler.referenceResolution = kReference;
+    canvas_ = &scene_.Get<CanvasSet>()->Add(std::string(kCanvasName), kSortOrder, scaler);
+    RectTransform& panel = canvas_->Root().AddChild("DeckMenuImage");
+    panel.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize);
+    panel.Add<Image>("UI/DeckMenu/Background");
+    deckMenuImage = &panel;
+    shuffleButtonLabel = &AddButton("ShuffleButton", -74, 2, &DeckMenu::OnClickShuffleButton);
+    flipButtonLabel = &AddButton("FlipButton", 74, 2, &DeckMenu::OnClickFlipButton);
+    resetButtonLabel = &AddButton("ResetButton", -74, -62, &DeckMenu::OnClickResetButton);
+    closeButtonLabel = &AddButton("CloseButton", 74, -62, &DeckMenu::OnClickCloseButton);
+    SetShown(false);
+}
 
-void DeckMenu::OnClickFlipButton() {
+Text& DeckMenu::AddButton(std::string_view name, float x, float y, void (DeckMenu::*click)()) {
+    RectTransform& button = deckMenuImage->AddChild(std::string(name));
+    button.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kButtonSize);
+    button.Add<Image>("UI/DeckMenu/Button");
+    button.Add<Button>([this, click] { (this->*click)(); });
+    RectTransform& label = button.AddChild("Label");
+    label.StretchToParent();
+    TextStyle style;
+    style.fontSize = kLabelSize;
+    style.color = kLabelColor;
+    style.alignment = TextAnchor::MiddleCenter;
+    style.bold = true;
+    return label.Add<Text>("", style);
+}
+
+void DeckMenu::InitializeText(std::string_view language) {
+    if (canvas_ == nullptr) return;
+    shuffleButtonLabel->text = Translated(Wordings::SHUFFLE, language);
+    flipButtonLabel->text = Translated(Wordings::FLIP, language);
+    resetButtonLabel->text = Translated(Wordings::RESET, language);
+    closeButtonLabel->text = Translated(Wordings::CLOSE, language);
+}
+
+void DeckMenu::SetShown(bool shown) {
+    if (canvas_ == nullptr) return;
+    canvas_->SetEnabled(shown);
+    deckMenuImage->SetActive(shown);
+}
+
+RectTransform* DeckMenu::ButtonLabelled(std::string_view text) const {
+    if (canvas_ == nullptr) return nullptr;
+    for (std::size_t i = 0; i < deckMenuImage->ChildCount(); ++i) {
+        RectTransform& button = deckMenuImage->Child(i);
+        const RectTransform* label = button.Find("Label");
+        if (label != nullptr && label->Get<Text>()->text == text) return &button;
+    }
+    return nullptr;
+}
+
+void DeckMenu::Show() {
+    open = true;
+    SetShown(true);
+}
+
+void DeckMenu::SendAndClose(Constants::SoundType sound, void (Commands::*history)(std::uint32_t),
+                            void (Commands::*action)()) {
     if (auto commands = Commands::GetCommands(scene_)) {
-        commands->CmdPlaySoundOnAllClient(std::int32_t(SoundType::FlipDeck));
-        commands->CmdFlipDeckHistory(commands->HandId());
-        commands->CmdFlipDeck();
+        commands->CmdPlaySoundOnAllClient(std::int32_t(sound));
+        ((*commands).*history)(commands->HandId());
+        ((*commands).*action)();
     }
     OnClickCloseButtonWithoutSound();
+}
+
+void DeckMenu::OnClickFlipButton() {
+    SendAndClose(SoundType::FlipDeck, &Commands::CmdFlipDeckHistory, &Commands::CmdFlipDeck);
 }
 
 void DeckMenu::OnClickShuffleButton() {
-    if (auto commands = Commands::GetCommands(scene_)) {
-        commands->CmdPlaySoundOnAllClient(std::int32_t(SoundType::ShuffleDeck));
-        commands->CmdShuffleDeckHistory(commands->HandId());
-        commands->CmdShuffleDeck();
-    }
-    OnClickCloseButtonWithoutSound();
+    SendAndClose(SoundType::ShuffleDeck, &Commands::CmdShuffleDeckHistory, &Commands::CmdShuffleDeck);
 }
 
 void DeckMenu::OnClickResetButton() {
-    if (auto commands = Commands::GetCommands(scene_)) {
-        commands->CmdPlaySoundOnAllClient(std::int32_t(SoundType::SlideCard));
-        commands->CmdResetGameHistory(commands->HandId());
-        commands->CmdResetGame();
-    }
-    OnClickCloseButtonWithoutSound();
+    SendAndClose(SoundType::SlideCard, &Commands::CmdResetGameHistory, &Commands::CmdResetGame);
 }
 
 void DeckMenu::OnClickCloseButton() {
@@ -57,6 +123,9 @@ void DeckMenu::OnClickCloseButton() {
     OnClickCloseButtonWithoutSound();
 }
 
-void DeckMenu::OnClickCloseButtonWithoutSound() { open = false; }
+void DeckMenu::OnClickCloseButtonWithoutSound() {
+    SetShown(false);
+    open = false;
+}
 
 }  // namespace felt

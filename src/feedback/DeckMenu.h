@@ -1,25 +1,36 @@
 // The small menu that a tap on the deck opens: flip the deck, shuffle it, reset the game, or
-// close. While it is open the table takes no touches and everything but the deck's cards is out
-// of focus. Every button closes it; so does opening the history panel. Its buttons send the
-// player's commands; the menu itself changes nothing replicated.
+// close. It is a canvas of its own ("DeckMenuCanvas") with a panel and four buttons, disabled
+// while the menu is closed. While it is open the table takes no touches and everything but the
+// deck's cards is out of focus. Every button closes it; so does opening the history panel. Its
+// buttons send the player's commands; the menu itself changes nothing replicated.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
+
+#include "table/Constants.h"
 
 namespace felt {
 
+class Canvas;
+class Commands;
+class RectTransform;
 class Scene;
+class Text;
 
 class DeckMenu {
   public:
-    explicit DeckMenu(Scene& scene) : scene_(scene) {}
+    static constexpr std::string_view kCanvasName = "DeckMenuCanvas";
+
+    // Builds the menu's canvas on the scene's canvases, when it has them.
+    explicit DeckMenu(Scene& scene);
 
     bool open = false;
-    std::string shuffleButtonLabel;
-    std::string flipButtonLabel;
-    std::string resetButtonLabel;
-    std::string closeButtonLabel;
+    RectTransform* deckMenuImage = nullptr;
+    Text* shuffleButtonLabel = nullptr;
+    Text* flipButtonLabel = nullptr;
+    Text* resetButtonLabel = nullptr;
+    Text* closeButtonLabel = nullptr;
 
     // The four labels in that language; run when a game is loaded.
     void InitializeText(std::string_view languageSelection);
@@ -31,8 +42,20 @@ class DeckMenu {
     void OnClickCloseButton();
     void OnClickCloseButtonWithoutSound();
 
+    // The button whose label is that text (for the scripts and tests that press it), or none.
+    RectTransform* ButtonLabelled(std::string_view text) const;
+    Canvas* GetCanvas() const { return canvas_; }
+
   private:
+    void BuildCanvas();
+    Text& AddButton(std::string_view name, float x, float y, void (DeckMenu::*click)());
+    void SetShown(bool shown);
+    // The sound on every phone, the history entry, the deck command, then the menu closes.
+    void SendAndClose(Constants::SoundType sound, void (Commands::*history)(std::uint32_t),
+                      void (Commands::*action)());
+
     Scene& scene_;
+    Canvas* canvas_ = nullptr;
 };
 
 }  // namespace felt

@@ -7,6 +7,7 @@
 
 #include "feedback/DeckMenu.h"
 #include "history/HistoryManager.h"
+#include "platform/ui/RectTransform.h"
 #include "input/TouchManager.h"
 #include "registry/SceneManager.h"
 #include "support/FingerPlay.h"
@@ -152,18 +153,23 @@ TEST_F(GesturePlayTest, EveryGestureOfTheTablePlaysTheSameOnBothPhones) {
 
     // A tap on the deck opens its menu; its buttons shuffle, flip and reset the game.
     DeckMenu& menu = *Guest().GetScene().Get<DeckMenu>();
+    const auto press = [&](const char* label) {
+        const RectTransform* button = menu.ButtonLabelled(label);
+        ASSERT_NE(button, nullptr) << label;
+        guest->Tap(FingerPlay::CenterOf(*button));
+    };
     guest->Tap(guest->DeckOnScreen());
     EXPECT_TRUE(menu.open);
-    menu.OnClickShuffleButton();
+    press("Shuffle");
     EXPECT_FALSE(menu.open);
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ShuffleDeck(GuestHand(p)); });
     const float turnBefore = DeckOn(room.Host()).rotation.Get().EulerAngles().y;
     guest->Tap(guest->DeckOnScreen());
-    menu.OnClickFlipButton();
+    press("Flip");
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.FlipDeck(GuestHand(p)); });
     EXPECT_EQ(DeckOn(room.Host()).rotation.Get().EulerAngles().y, turnBefore == 0 ? 180 : 0);
     guest->Tap(guest->DeckOnScreen());
-    menu.OnClickResetButton();
+    press("Reset");
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ResetGame(GuestHand(p)); });
     EXPECT_EQ(DeckOn(room.Host()).size.Get(), 8);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/input/PhoneInput.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "registry/SceneManager.h"
 #include "table/Card.h"
 #include "table/Deck.h"
@@ -57,6 +59,11 @@ Vec2 FingerPlay::ScreenOf(const Card& card) const { return ScreenOf(card.transfo
 Vec2 FingerPlay::DeckOnScreen() const {
     const Deck* deck = phone_.Manager().GetDeck();
     return deck ? ScreenOf(deck->transform.Position()) : Vec2{-1, -1};
+}
+
+Vec2 FingerPlay::CenterOf(const RectTransform& element) {
+    const UiRect& rect = element.Rect();
+    return element.GetCanvas()->CanvasToScreen(rect.Min() + rect.Size() * 0.5f);
 }
 
 void FingerPlay::Down(int finger, Vec2 at) { fingers_[finger] = {at, {}, TouchPhase::Began}; }

@@ -19,6 +19,7 @@
 
 namespace felt {
 class Card;
+class RectTransform;
 }
 
 namespace felt::test {
@@ -63,6 +64,8 @@ class FingerPlay : public InputSource {
     Vec2 ScreenOf(Vec3 world) const;
     Vec2 ScreenOf(const Card& card) const;
     Vec2 DeckOnScreen() const;
+    // The middle of an interface element on the screen.
+    static Vec2 CenterOf(const RectTransform& element);
     Vec2 BoardPoint(float x, float y) const { return ScreenOf(Vec3{x, y, 0}); }
     // A point in the middle of the bottom band of the screen, away from the hand's cards.
     static Vec2 BottomBand() { return {kWidth * 0.85f, 40}; }

@@ -6,6 +6,7 @@
 #include "BoardPainter.h"
 #include "CardPainter.h"
 #include "DeckEdgePainter.h"
+#include "DeckMenuPainter.h"
 #include "FeedbackPainter.h"
 #include "ListRowPainter.h"
 #include "MenuPainter.h"
@@ -100,8 +101,10 @@ void AssetGenerator::AddFeedback(Plan& plan, const std::filesystem::path& root) 
     plan.jobs.push_back([root] {
         FeedbackPainter::Target().Save(PngOf(root, "Table/Target"));
         FeedbackPainter::HandIndicator().Save(PngOf(root, "Table/HandIndicator"));
+        DeckMenuPainter::Background().Save(PngOf(root, "UI/DeckMenu/Background"));
+        DeckMenuPainter::Button().Save(PngOf(root, "UI/DeckMenu/Button"));
     });
-    plan.files += 2;
+    plan.files += 4;
 }
 
 void AssetGenerator::AddMenus(Plan& plan, const std::filesystem::path& root) {
