@@ -9,6 +9,7 @@
 #include "input/TouchManager.h"
 #include "platform/scene/SecondaryCamera.h"
 #include "registry/SceneManager.h"
+#include "panels/PlayerBoard.h"
 #include "support/FingerPlay.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -143,12 +144,13 @@ TEST_F(FeedbackTest, TheFocusFollowsTheHandTheDeckMenuAndTheHistory) {
     EXPECT_EQ(Blur().blurState, BlurState::BlurAllButDeck);
     EXPECT_EQ(inDeck.face.layer, Constants::FOREGROUND_LAYER);
     EXPECT_EQ(inHand.face.layer, Constants::BACKGROUND_LAYER);
-    play->Names().historyIsShowing = true;
-    GetScene().Get<DeckMenu>()->OnClickCloseButtonWithoutSound();
+    // Opening the history closes the deck menu.
+    play->Board().OnClickHistoryButtonWithoutSound();
+    EXPECT_FALSE(GetScene().Get<DeckMenu>()->open);
     play->Frame();
     EXPECT_EQ(Blur().blurState, BlurState::BlurAll);
     EXPECT_EQ(inDeck.face.layer, Constants::BACKGROUND_LAYER);
-    play->Names().historyIsShowing = false;
+    play->Board().OnClickHistoryButtonWithoutSound();
     play->Frame();
     EXPECT_EQ(Blur().blurState, BlurState::NoBlur);
     EXPECT_EQ(inHand.face.layer, Constants::FOREGROUND_LAYER);

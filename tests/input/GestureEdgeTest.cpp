@@ -95,7 +95,7 @@ TEST_F(GestureEdgeTest, AThirdFingerIsNeverTrackedEvenAfterAnotherLifts) {
 TEST_F(GestureEdgeTest, ACardLiftedOverTheOwnNameGoesFirstIntoTheOwnHand) {
     Card& earlier = DrawIntoHand();
     Card& top = *GetDeck().GetTopCard();
-    const Vec2 name = play->Names().NameOf(Own().GetNetId());
+    const Vec2 name = play->NameOf(Own().GetNetId());
     play->Down(0, play->DeckOnScreen());
     play->Frame();
     play->MoveTo(0, name);
@@ -103,10 +103,10 @@ TEST_F(GestureEdgeTest, ACardLiftedOverTheOwnNameGoesFirstIntoTheOwnHand) {
     // The board lies under the name, yet the finger is over the player's entry.
     EXPECT_EQ(Touch().finger1.endTargetType, "hand");
     EXPECT_EQ(Touch().finger1.endTargetId, Own().GetNetId());
-    EXPECT_EQ(play->Names().highlighted, Own().GetNetId());
+    EXPECT_EQ(play->Highlighted(), Own().GetNetId());
     play->Up(0);
     play->Frame();
-    EXPECT_EQ(play->Names().highlighted, 0u);
+    EXPECT_EQ(play->Highlighted(), 0u);
     Rest();
     EXPECT_EQ(Own().GetIndexOf(top.GetNetId()), 0);
     EXPECT_EQ(Own().GetIndexOf(earlier.GetNetId()), 1);

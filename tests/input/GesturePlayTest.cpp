@@ -124,7 +124,7 @@ TEST_F(GesturePlayTest, EveryGestureOfTheTablePlaysTheSameOnBothPhones) {
     Rest();
 
     // Dropped on the host's name it goes first into the host's hand.
-    guest->Drag(guest->ScreenOf(CardOn(Guest(), drawn)), guest->Names().NameOf(HostHand(Guest()).GetNetId()));
+    guest->Drag(guest->ScreenOf(CardOn(Guest(), drawn)), guest->NameOf(HostHand(Guest()).GetNetId()));
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) {
         return h.BoardToOtherHand(GuestHand(p), CardOn(p, drawn), HostHand(p));
     });

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "panels/PlayerBoard.h"
+#include "panels/PlayerBoardElement.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -14,22 +16,6 @@
 
 namespace felt::test {
 
-std::optional<std::uint32_t> NameList::PlayerIdAt(Vec2 screen) const {
-    const float fromTop = float(height_) - screen.y - kTop;
-    if (screen.x < 0 || screen.x > kWidth || fromTop < 0) return std::nullopt;
-    const auto hands = scene_.Get<SceneManager>()->AllHands();
-    const std::size_t row = std::size_t(fromTop / kRow);
-    if (row >= hands.size()) return std::nullopt;
-    return hands[row]->GetNetId();
-}
-
-Vec2 NameList::NameOf(std::uint32_t handId) const {
-    const auto hands = scene_.Get<SceneManager>()->AllHands();
-    for (std::size_t row = 0; row < hands.size(); ++row)
-        if (hands[row]->GetNetId() == handId) return {kWidth / 2, float(height_) - kTop - kRow * (float(row) + 0.5f)};
-    return {-1, -1};
-}
-
 FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone)
     : harness_(harness), phone_(phone), view_(phone.GetScene()) {
     view_.FitScreen(kWidth, kHeight);
@@ -38,9 +24,6 @@ FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone)
         hand->yCard = TableCamera::FindYCard(view_.MainCamera());
         hand->RequestUpdate();
     }
-    Scene& scene = phone.GetScene();
-    names_ = &scene.Emplace<NameList>(scene, kHeight);
-    scene.Provide<PlayerBoardFace>(*names_);
     phone.StartTableInput();
     phone.Input().SetSource(this);
 }
@@ -59,6 +42,20 @@ Vec2 FingerPlay::ScreenOf(const Card& card) const { return ScreenOf(card.transfo
 Vec2 FingerPlay::DeckOnScreen() const {
     const Deck* deck = phone_.Manager().GetDeck();
     return deck ? ScreenOf(deck->transform.Position()) : Vec2{-1, -1};
+}
+
+PlayerBoard& FingerPlay::Board() const { return *phone_.GetScene().Get<PlayerBoard>(); }
+
+Vec2 FingerPlay::NameOf(std::uint32_t handId) const {
+    for (const PlayerBoardElement* entry : Board().displayedPlayers)
+        if (entry->playerId == handId) return CenterOf(entry->Owner());
+    return {-1, -1};
+}
+
+std::uint32_t FingerPlay::Highlighted() const {
+    for (const PlayerBoardElement* entry : Board().displayedPlayers)
+        if (entry->highlighted) return entry->playerId;
+    return 0;
 }
 
 Vec2 FingerPlay::CenterOf(const RectTransform& element) {

@@ -2,7 +2,7 @@
 // source: each frame the phone's input holds the touches of the fingers that came down, moved, stayed or lifted since the last frame,
 // as a touch screen reports them, and every other phone gets a frame without input. Screen points
 // of table objects are found with the phone's own camera, fitted to a 1600 x 800 screen. The
-// phone's player board is a stand-in listing the players' names down the top left corner.
+// players' names are the entries of the phone's own player board.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 
 #include "app/PhoneScene.h"
 #include "app/PhoneView.h"
-#include "input/PlayerBoardFace.h"
 #include "platform/input/InputFrame.h"
 #include "platform/input/InputSource.h"
 #include "platform/math/Vec3.h"
@@ -19,33 +18,11 @@
 
 namespace felt {
 class Card;
+class PlayerBoard;
 class RectTransform;
 }
 
 namespace felt::test {
-
-// The player board's names, 220 x 30 pixels each from 80 pixels below the top left corner, in the
-// registry's order of hands.
-class NameList : public PlayerBoardFace {
-  public:
-    static constexpr float kTop = 80, kRow = 30, kWidth = 220;
-
-    NameList(Scene& scene, int screenHeight) : scene_(scene), height_(screenHeight) {}
-
-    std::optional<std::uint32_t> PlayerIdAt(Vec2 screen) const override;
-    bool HistoryIsShowing() const override { return historyIsShowing; }
-    void HighlightPlayer(std::uint32_t playerId) override { highlighted = playerId; }
-    void ClearHighlight() override { highlighted = 0; }
-    // The middle of the name of the player with that hand.
-    Vec2 NameOf(std::uint32_t handId) const;
-
-    bool historyIsShowing = false;
-    std::uint32_t highlighted = 0;
-
-  private:
-    Scene& scene_;
-    int height_;
-};
 
 class FingerPlay : public InputSource {
   public:
@@ -60,7 +37,11 @@ class FingerPlay : public InputSource {
     InputFrame Collect(float deltaTime) override;
 
     PhoneScene& Phone() { return phone_; }
-    NameList& Names() { return *names_; }
+    PlayerBoard& Board() const;
+    // The middle of the player board's entry of the player with that hand (none: off screen).
+    Vec2 NameOf(std::uint32_t handId) const;
+    // The player whose entry is highlighted, or 0.
+    std::uint32_t Highlighted() const;
     Vec2 ScreenOf(Vec3 world) const;
     Vec2 ScreenOf(const Card& card) const;
     Vec2 DeckOnScreen() const;
@@ -97,7 +78,6 @@ class FingerPlay : public InputSource {
     MultiPhoneHarness& harness_;
     PhoneScene& phone_;
     PhoneView view_;
-    NameList* names_;
     std::map<int, Finger> fingers_;
     std::optional<MouseState> mouse_;
     InputFrame pending_;
