@@ -40,13 +40,17 @@ std::string TextureCache::CopyPath(std::string_view path) const {
 
 CachedTexture TextureCache::Make(std::string_view path) const {
     SDL_Surface* picture = nullptr;
-    if (const std::string copy = CopyPath(path); !copy.empty()) picture = resources_.GetPicture(copy);
-    if (picture == nullptr) picture = resources_.GetPicture(path);
+    std::string source = CopyPath(path);
+    if (!source.empty()) picture = resources_.GetPicture(source);
+    if (picture == nullptr) picture = resources_.GetPicture(source = std::string(path));
     if (picture == nullptr) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    const bool opaque = picture->format->format == SDL_PIXELFORMAT_RGBA32 && Opaque(*picture);
+    // The texture holds its own pixels: the decoded picture would only be a second copy.
+    resources_.ReleasePicture(source);
     if (texture == nullptr) return {};
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, picture->format->format == SDL_PIXELFORMAT_RGBA32 && Opaque(*picture)};
+    return {texture, opaque};
 }
 
 CachedTexture TextureCache::Get(std::string_view path) {

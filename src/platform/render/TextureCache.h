@@ -1,5 +1,6 @@
 // The textures one drawing surface has made from the pictures of the resources, by path. A
-// texture is made the first time a sprite with that path is drawn; a missing picture is
+// texture is made the first time a sprite with that path is drawn, and the decoded picture is
+// let go (the texture holds its own pixels); a missing picture is
 // remembered as none. A picture without transparent pixels is marked opaque, so that it can be
 // drawn without blending, which the software renderer does much faster. The card pictures come
 // in copies of several sizes ("Cards@2x/...", "Cards@0.5x/..."): the cache takes the copy it was

@@ -48,13 +48,14 @@ Resources::SurfacePtr Resources::Load(std::string_view path) const {
 
 SDL_Surface* Resources::GetPicture(std::string_view path) {
     if (const auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
-    return pictures_.emplace(std::string(path), Load(path)).first->second.get();
+    SDL_Surface* picture = pictures_.emplace(std::string(path), Load(path)).first->second.get();
+    loadedPictures_ += picture != nullptr;
+    return picture;
 }
 
-std::size_t Resources::LoadedPictureCount() const {
-    std::size_t count = 0;
-    for (const auto& [path, surface] : pictures_) count += surface != nullptr;
-    return count;
+void Resources::ReleasePicture(std::string_view path) {
+    // A missing picture stays known as missing, so that it is not looked for again.
+    if (const auto it = pictures_.find(path); it != pictures_.end() && it->second != nullptr) pictures_.erase(it);
 }
 
 _TTF_Font* Resources::GetFont(std::string_view path, int pointSize) {

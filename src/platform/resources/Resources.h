@@ -1,6 +1,7 @@
 // The pictures and fonts of the game by resource path ("Cards/Classic/1_club" is the file
 // Cards/Classic/1_club.png below the assets folder). Nothing is read before it is first asked
-// for, and nothing twice: a game loads only the pictures it shows. A path with no file is
+// for, and nothing twice while it is kept: a game loads only the pictures it shows, and lets a
+// picture go once a texture holds its pixels. A path with no file is
 // remembered as missing; the few plain shapes the table draws itself (TablePictures) stand in
 // for files that an artist may add later.
 #pragma once
@@ -31,9 +32,13 @@ class Resources {
     const std::filesystem::path& Root() const { return root_; }
     // The picture in 32-bit RGBA, or none when there is no such picture.
     SDL_Surface* GetPicture(std::string_view path);
+    // Frees a loaded picture whose pixels now live elsewhere (in a texture); asked for again, it
+    // is read again.
+    void ReleasePicture(std::string_view path);
     // The font file "Fonts/DejaVuSans" at a point size, or none.
     _TTF_Font* GetFont(std::string_view path, int pointSize);
-    std::size_t LoadedPictureCount() const;
+    // Pictures read so far (one let go and read again counts twice).
+    std::size_t LoadedPictureCount() const { return loadedPictures_; }
 
   private:
     struct SurfaceFree {
@@ -51,6 +56,7 @@ class Resources {
     std::map<std::string, SurfacePtr, std::less<>> pictures_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     bool fontsReady_ = false;
+    std::size_t loadedPictures_ = 0;
 };
 
 }  // namespace felt
