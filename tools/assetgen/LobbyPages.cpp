@@ -65,12 +65,14 @@ void LobbyPages::OneNetwork(cairo_t* cr) {
 void LobbyPages::HostRoom(cairo_t* cr) {
     // Left: the play page with its new-room button pressed.
     Props::Phone(cr, 24, 90, 250, 170, Pen::Hex(0xf5eedc));
+    // The rings spread round the button, not across its sign.
+    Props::TapRings(cr, 149, 175, 44);
     Props::RoundButton(cr, 149, 175, 36, Props::ACCENT);
     Pen::Use(cr, Props::INK);
+    cairo_new_path(cr);
     cairo_rectangle(cr, 134, 171, 30, 8);
     cairo_rectangle(cr, 145, 160, 8, 30);
     cairo_fill(cr);
-    Props::TapRings(cr, 149, 175);
     Props::Finger(cr, 168, 198, -0.35);
     Props::CurvedArrow(cr, 290, 170, 350, 170, -20);
     // Right: the host's phone, crowned, choosing a deck and the copies of its cards.

@@ -80,20 +80,36 @@ void MenuIcon::Fan(cairo_t* cr, int count, double size, const MenuTheme& theme) 
 }
 
 void MenuIcon::Gear(cairo_t* cr, double size, const MenuTheme& theme) {
-    constexpr int TEETH = 8;
-    const double outer = size * 0.46, inner = size * 0.36;
+    // Ten teeth, each a trapezoid wider at its root, on a wheel with a hub hole; the joins are
+    // rounded by a stroke in the same ink, as a machined gear's edges are.
+    constexpr int TEETH = 10;
+    constexpr double pi = std::numbers::pi;
+    const double outer = size * 0.45, root = size * 0.35;
+    const double pitch = 2 * pi / TEETH;
     cairo_new_path(cr);
-    for (int i = 0; i < TEETH * 4; ++i) {
-        const double angle = 2 * std::numbers::pi * i / (TEETH * 4);
-        const double r = (i % 4 == 0 || i % 4 == 1) ? outer : inner;
-        cairo_line_to(cr, r * std::cos(angle), r * std::sin(angle));
+    for (int i = 0; i < TEETH; ++i) {
+        const double a = i * pitch;
+        const double rootHalf = pitch * 0.29, tipHalf = pitch * 0.19;
+        cairo_arc(cr, 0, 0, root, a - pitch + rootHalf, a - rootHalf);
+        cairo_line_to(cr, outer * std::cos(a - tipHalf), outer * std::sin(a - tipHalf));
+        cairo_arc(cr, 0, 0, outer, a - tipHalf, a + tipHalf);
+        cairo_line_to(cr, root * std::cos(a + rootHalf), root * std::sin(a + rootHalf));
     }
     cairo_close_path(cr);
     cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 0, 0, size * 0.15, 0, -2 * std::numbers::pi);
+    cairo_arc_negative(cr, 0, 0, size * 0.14, 0, -2 * pi);
     cairo_close_path(cr);
     Pen::Use(cr, theme.ink);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, size * 0.025);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // A ring between the teeth and the hub.
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, size * 0.25, 0, 2 * pi);
+    Pen::Use(cr, Pen::WithAlpha(theme.sign, 0.35));
+    cairo_set_line_width(cr, size * 0.03);
+    cairo_stroke(cr);
 }
 
 void MenuIcon::Question(cairo_t* cr, double size, const MenuTheme& theme) {
@@ -101,7 +117,7 @@ void MenuIcon::Question(cairo_t* cr, double size, const MenuTheme& theme) {
     cairo_arc(cr, 0, 0, size * 0.44, 0, 2 * std::numbers::pi);
     Pen::Use(cr, theme.ink);
     cairo_fill(cr);
-    Pen::Use(cr, theme.paper);
+    Pen::Use(cr, theme.sign);
     Pen::Text(cr, "?", 0, 0, size * 0.62, Pen::Font::SansBold);
 }
 
@@ -110,10 +126,12 @@ void MenuIcon::Plus(cairo_t* cr, double size, const MenuTheme& theme) {
     cairo_arc(cr, 0, 0, size * 0.44, 0, 2 * std::numbers::pi);
     Pen::Use(cr, theme.ink);
     cairo_fill(cr);
-    Pen::Use(cr, theme.paper);
-    const double arm = size * 0.26, half = size * 0.07;
-    cairo_rectangle(cr, -arm, -half, 2 * arm, 2 * half);
-    cairo_rectangle(cr, -half, -arm, 2 * half, 2 * arm);
+    Pen::Use(cr, theme.sign);
+    const double arm = size * 0.26, half = size * 0.075;
+    cairo_new_path(cr);
+    Pen::RoundedRect(cr, -arm, -half, 2 * arm, 2 * half, half * 0.5);
+    Pen::RoundedRect(cr, -half, -arm, 2 * half, 2 * arm, half * 0.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
 }
 

@@ -63,8 +63,18 @@ Picture MenuPainter::Card(Constants::UIStyle style, Constants::UILanguage langua
     const bool logo = card.icon == MenuTable::Icon::Logo;
     Pen::FittedText(cr, MenuTable::Title(card, language), CARD_WIDTH / 2.0, CARD_BAND / 2 + 2, logo ? 56 : 44,
                     CARD_WIDTH - 48, logo ? Pen::Font::SerifBold : Pen::Font::SansBold);
-    MenuIcon::Draw(cr, card.icon, CARD_WIDTH / 2.0, CARD_BAND + 150, 190, theme);
-    Suits(cr, CARD_WIDTH / 2.0, CARD_HEIGHT - 48, 26, 44, theme.soft);
+    // The pictogram fills a framed panel down to the row of suits at the foot of the card.
+    constexpr double margin = 22, foot = 78;
+    const double panelTop = CARD_BAND + margin, panelBottom = CARD_HEIGHT - foot;
+    cairo_new_path(cr);
+    Pen::RoundedRect(cr, margin, panelTop, CARD_WIDTH - 2 * margin, panelBottom - panelTop, 16);
+    Pen::Use(cr, theme.inset);
+    cairo_fill_preserve(cr);
+    Pen::Use(cr, Pen::WithAlpha(theme.edge, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    MenuIcon::Draw(cr, card.icon, CARD_WIDTH / 2.0, (panelTop + panelBottom) / 2 + 4, 236, theme);
+    Suits(cr, CARD_WIDTH / 2.0, CARD_HEIGHT - foot / 2 - 4, 30, 52, Pen::WithAlpha(theme.ink, 0.45));
     return picture;
 }
 
@@ -83,6 +93,8 @@ Picture MenuPainter::Window(Constants::UIStyle style, Constants::UILanguage lang
     MenuTheme onBand = theme;
     onBand.ink = theme.title;
     onBand.edge = theme.title;
+    // A disc in the band's lettering colour takes its sign in the band's own colour.
+    onBand.sign = Pen::Mix(theme.bandTop, theme.bandBottom, 0.5);
     MenuIcon::Draw(cr, window.icon, 66, WINDOW_BAND / 2 + 4, 64, onBand);
     Suits(cr, WINDOW_WIDTH - 92, WINDOW_BAND / 2 + 3, 18, 26, Pen::WithAlpha(theme.title, 0.8));
     // The panel for the controls, set a little into the body.

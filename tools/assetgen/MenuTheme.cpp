@@ -33,6 +33,7 @@ MenuTheme MenuTheme::For(Constants::UIStyle style) {
         theme.red = Pen::Hex(0xc8102e);
         theme.black = Pen::Hex(0x1b1b22);
     }
+    theme.sign = theme.paper;
     return theme;
 }
 

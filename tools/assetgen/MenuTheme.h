@@ -21,6 +21,7 @@ class MenuTheme {
     Color ink;    // icons and ornaments on the body
     Color soft;   // faint ornaments
     Color paper;  // the little cards of the icons, printed in `red` and `black`
+    Color sign;   // the sign cut into an icon's disc ("+", "?"): always far from `ink`
     Color red;
     Color black;
 };

@@ -134,10 +134,10 @@ void TutorialProps::Finger(cairo_t* cr, double x, double y, double angle, double
     cairo_restore(cr);
 }
 
-void TutorialProps::TapRings(cairo_t* cr, double x, double y) {
+void TutorialProps::TapRings(cairo_t* cr, double x, double y, double from) {
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, x, y, 12 + i * 9, 0, 2 * std::numbers::pi);
+        cairo_arc(cr, x, y, from + i * 9, 0, 2 * std::numbers::pi);
         Pen::Use(cr, Pen::WithAlpha(ACCENT, 0.9 - i * 0.28));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);

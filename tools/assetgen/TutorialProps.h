@@ -30,7 +30,7 @@ class TutorialProps {
     static void Ghost(cairo_t* cr, double cx, double cy, double height, double angle);
     // A hand whose index fingertip touches (x, y), the hand turned `angle` radians from upright.
     static void Finger(cairo_t* cr, double x, double y, double angle, double scale = 1);
-    static void TapRings(cairo_t* cr, double x, double y);
+    static void TapRings(cairo_t* cr, double x, double y, double from = 12);
     // A curved arrow from (x0, y0) to (x1, y1) bowing by `bend` pixels to its left.
     static void CurvedArrow(cairo_t* cr, double x0, double y0, double x1, double y1, double bend,
                             Color colour = ACCENT);
