@@ -38,13 +38,18 @@ void RendererPainter::DrawTree(const RectTransform& element) {
 }
 
 SDL_FRect RendererPainter::ToPixels(const UiRect& rect) const {
-    // Whole pixels keep edges and text crisp.
-    const float left = std::round(rect.x * scale_), right = std::round(rect.Right() * scale_);
-    const float top = std::round(height_ - rect.Top() * scale_), bottom = std::round(height_ - rect.y * scale_);
+    // Whole pixels keep edges and text crisp; a million pixels off the surface is as good as
+    // anywhere further, and keeps the renderer's own integer arithmetic in range.
+    const auto pixel = [](float v) { return std::isfinite(v) ? std::clamp(std::round(v), -1e6f, 1e6f) : v; };
+    const float left = pixel(rect.x * scale_), right = pixel(rect.Right() * scale_);
+    const float top = pixel(height_ - rect.Top() * scale_), bottom = pixel(height_ - rect.y * scale_);
     return {left, top, right - left, bottom - top};
 }
 
 bool RendererPainter::Clipped(const SDL_FRect& area) const {
+    // A rectangle placed at an undefined or infinite spot has no place on screen.
+    if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.w) || !std::isfinite(area.h))
+        return true;
     if (area.w <= 0 || area.h <= 0) return true;
     if (clips_.empty()) return false;
     const SDL_Rect& c = clips_.back();
@@ -54,7 +59,8 @@ bool RendererPainter::Clipped(const SDL_FRect& area) const {
 
 void RendererPainter::PushClip(const UiRect& rect) {
     const SDL_FRect p = ToPixels(rect);
-    SDL_Rect r{int(p.x), int(p.y), std::max(0, int(p.w)), std::max(0, int(p.h))};
+    const auto pixel = [](float v) { return std::isfinite(v) ? int(std::clamp(v, -1e6f, 1e6f)) : 0; };
+    SDL_Rect r{pixel(p.x), pixel(p.y), std::max(0, pixel(p.w)), std::max(0, pixel(p.h))};
     if (!clips_.empty()) r = Intersect(clips_.back(), r);
     clips_.push_back(r);
     ApplyClip();

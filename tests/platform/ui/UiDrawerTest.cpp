@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/render/KeyedTextures.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/resources/Resources.h"
@@ -56,6 +58,18 @@ TEST_F(UiDrawerTest, RectanglesLandOnTheirPixelsInChildOrder) {
     canvas.SetEnabled(false);
     Draw();
     EXPECT_EQ(renderer.PixelAt(30, 270), Color::FromBytes(0, 0, 0));
+}
+
+TEST_F(UiDrawerTest, RectanglesAtUndefinedOrFarPlacesAreSkipped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), far = 1e30f;
+    Box(canvas.Root(), {nan, 10, 50, 20}).Add<Image>("", kRed);
+    Box(canvas.Root(), {-far, -far, 2 * far, 2 * far}).Add<Image>("", Color::FromBytes(0, 0, 255));
+    Box(canvas.Root(), {0, 0, far, far}).Add<Text>("far away");
+    RectTransform& view = Box(canvas.Root(), {nan, nan, nan, nan});
+    view.Add<ScrollRect>();
+    view.AddChild().Add<Image>("", kRed);
+    Draw();
+    EXPECT_EQ(renderer.PixelAt(30, 270), Color::FromBytes(0, 0, 255));
 }
 
 TEST_F(UiDrawerTest, AScrollViewClipsItsContent) {
