@@ -1,5 +1,5 @@
-// The in-game panels' cost: the demo table's frame drawn offscreen at 1600 x 800 with the player
-// board listing its players, and with the history panel open over it (the pictures of
+// The in-game panels' cost: the demo table's frame drawn offscreen at 1600 x 800 without the
+// player board, with it listing its players, and with the history panel open over it (the pictures of
 // `felt --screenshot` and of the open-history script); then the history panel holding the full
 // log of 100 entries laid out again for a new entry (text shaping and the panel's fitting), and
 // that layout with the frame drawn, as in a frame where a move arrives while the panel is open.
@@ -15,6 +15,7 @@
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/RectTransform.h"
 #include "table/Constants.h"
@@ -32,12 +33,15 @@ std::string Entry(int i) {
            "dropped it on the <color=#ffffff>board</color>.";
 }
 
-void DrawDemo(benchmark::State& state, bool historyOpen) {
+enum class Panels { None, PlayerBoard, HistoryOpen };
+
+void DrawDemo(benchmark::State& state, Panels panels) {
     Resources resources(Resources::DefaultRoot());
     OffscreenRenderer renderer(resources, kWidth, kHeight);
     TableDemo demo(kWidth, kHeight);
     demo.Play();
-    if (historyOpen) {
+    if (panels == Panels::None) demo.Host().GetScene().Get<PlayerBoard>()->Parts().canvas->SetEnabled(false);
+    if (panels == Panels::HistoryOpen) {
         demo.Host().GetScene().Get<PlayerBoard>()->OnClickHistoryButtonWithoutSound();
         demo.Step(TableDemo::kFrameTime);
     }
@@ -50,10 +54,14 @@ void DrawDemo(benchmark::State& state, bool historyOpen) {
     }
 }
 
-void BM_DrawFrameWithPlayerBoard(benchmark::State& state) { DrawDemo(state, false); }
+// The same frame without the board, for comparison.
+void BM_DrawFrameWithoutPlayerBoard(benchmark::State& state) { DrawDemo(state, Panels::None); }
+BENCHMARK(BM_DrawFrameWithoutPlayerBoard)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFrameWithPlayerBoard(benchmark::State& state) { DrawDemo(state, Panels::PlayerBoard); }
 BENCHMARK(BM_DrawFrameWithPlayerBoard)->Unit(benchmark::kMillisecond);
 
-void BM_DrawFrameWithHistoryOpen(benchmark::State& state) { DrawDemo(state, true); }
+void BM_DrawFrameWithHistoryOpen(benchmark::State& state) { DrawDemo(state, Panels::HistoryOpen); }
 BENCHMARK(BM_DrawFrameWithHistoryOpen)->Unit(benchmark::kMillisecond);
 
 // A phone alone with its history open and full; every iteration files one more entry, which

@@ -74,8 +74,7 @@ void PhoneScene::RegisterPanels() {
     board.AddStepTo(scene);
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
-    const MessageStripCanvas::Parts strip = MessageStripCanvas::Build(canvases, manager_->cardSelection);
-    scene.Emplace<LogsManager>(scene, *strip.canvas, *strip.text).AddStepTo(scene);
+    scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
 }
 
 PhoneScene::~PhoneScene() { session_->Stop(); }

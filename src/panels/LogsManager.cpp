@@ -1,14 +1,17 @@
 #include "panels/LogsManager.h"
 
 #include "panels/BannerPosition.h"
+#include "panels/PanelPictures.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
 
 namespace felt {
 
-LogsManager::LogsManager(Scene& scene, Canvas& canvas, Text& textUI)
-    : scene_(scene), canvas_(canvas), textUI_(textUI) {
+LogsManager::LogsManager(Scene& scene, const MessageStripCanvas::Parts& strip)
+    : scene_(scene), canvas_(*strip.canvas), strip_(*strip.strip), textUI_(*strip.text) {
     canvas_.SetEnabled(false);
 }
 
@@ -29,6 +32,8 @@ void LogsManager::DisplayLog(std::string_view message) {
 void LogsManager::Step(const FrameTime& frame) {
     if (timeLeft <= 0) return;
     canvas_.SetEnabled(true);
+    if (const SceneManager* registry = scene_.Get<SceneManager>())
+        strip_.sprite = PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry->cardSelection);
     textUI_.text = "> " + log;
     timeLeft -= frame.deltaTime;
     if (timeLeft > 0) return;

@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "panels/MessageStripCanvas.h"
 #include "platform/scene/FrameTime.h"
 
 namespace felt {
 
 class Canvas;
+class Image;
 class Scene;
 class Text;
 
@@ -20,8 +22,9 @@ class LogsManager {
   public:
     static constexpr float kDisplaySeconds = 5;
 
-    // `canvas` is the strip's own canvas and `textUI` its text; both belong to the scene.
-    LogsManager(Scene& scene, Canvas& canvas, Text& textUI);
+    // The strip's own canvas, made by MessageStripCanvas; it belongs to the scene. The strip
+    // shows in the interface style of the moment.
+    LogsManager(Scene& scene, const MessageStripCanvas::Parts& strip);
 
     // Runs Step in the messages phase of every frame of `scene`.
     void AddStepTo(Scene& scene);
@@ -41,6 +44,7 @@ class LogsManager {
   private:
     Scene& scene_;
     Canvas& canvas_;
+    Image& strip_;
     Text& textUI_;
 };
 

@@ -23,6 +23,7 @@ MessageStripCanvas::Parts MessageStripCanvas::Build(CanvasSet& canvases, const s
     strip.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBottomMargin}, {size.width, size.height});
     Image& picture = strip.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style));
     picture.raycastTarget = false;  // a message never stops a finger
+    parts.strip = &picture;
     RectTransform& line = strip.AddChild("Text");
     line.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     line.SetOffsetMin({kTextInset, 0});

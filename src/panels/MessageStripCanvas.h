@@ -10,6 +10,7 @@ namespace felt {
 
 class Canvas;
 class CanvasSet;
+class Image;
 class Text;
 
 class MessageStripCanvas {
@@ -20,6 +21,7 @@ class MessageStripCanvas {
 
     struct Parts {
         Canvas* canvas = nullptr;
+        Image* strip = nullptr;  // the strip's picture, which follows the interface style
         Text* text = nullptr;
     };
 

@@ -24,8 +24,7 @@ struct Banner : BannerPosition {
 
 struct Strip : ::testing::Test {
     Strip() {
-        const MessageStripCanvas::Parts parts = MessageStripCanvas::Build(canvases, "Classic");
-        logs = &scene.Emplace<LogsManager>(scene, *parts.canvas, *parts.text);
+        logs = &scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, "Classic"));
         logs->AddStepTo(scene);
         scene.Provide<BannerPosition>(banner);
     }
@@ -76,8 +75,7 @@ TEST(LogsManagerTest, ASceneWithoutAStripOrABannerIgnoresMessages) {
     Scene scene;
     LogsManager::DisplayLogInGame(scene, "nobody listens");
     CanvasSet canvases;
-    const MessageStripCanvas::Parts parts = MessageStripCanvas::Build(canvases, "Golden");
-    LogsManager logs(scene, *parts.canvas, *parts.text);
+    LogsManager logs(scene, MessageStripCanvas::Build(canvases, "Golden"));
     logs.DisplayLog("no banner to move");
     logs.Step(FrameTime{6, 6, 6});
     EXPECT_FALSE(logs.StripShown());

@@ -147,6 +147,10 @@ TEST_F(Board, OpeningTheHistoryFoldsTheListUntilItsButtonIsPressed) {
     EXPECT_EQ(text.Get<Text>()->text, history.historyText);
     EXPECT_GT(text.Size().y, board.HistoryScrollArea().Size().y);
     EXPECT_NEAR(board.HistoryScrollArea().Child(0).Get<ScrollRect>()->VerticalNormalizedPosition(), 0, 1e-4);
+    // A move that arrives while the panel is open grows it at once.
+    const float height = text.Size().y;
+    history.AddAction(history.Leave(ann));
+    EXPECT_GT(text.Size().y, height);
     board.OnClickPlayerBoardButton();
     Frame();
     EXPECT_FALSE(board.historyIsShowing);
