@@ -62,7 +62,7 @@ void NetworkSession::Stop() {
     transport_.Shutdown();
     role_ = Role::None;
     ready_.clear();
-    peers_.clear();
+    peers_.Clear();
     pending_.clear();
     ownBroadcasts_.clear();
     server_ = kNoConnection;
@@ -71,7 +71,7 @@ void NetworkSession::Stop() {
 int NetworkSession::ConnectionCount() const {
     if (role_ != Role::Host) return 0;
     std::size_t joining = 0;
-    for (const auto& [connection, peer] : peers_)
+    for (ConnectionId connection : peers_.Connections())
         joining += std::find(ready_.begin(), ready_.end(), connection) == ready_.end() ? 1 : 0;
     return std::min(int(ready_.size() + joining), std::max(connectionLimit_, int(ready_.size())));
 }
@@ -84,7 +84,7 @@ void NetworkSession::AddPlayer(ConnectionId connection) {
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (int(ready_.size()) >= connectionLimit_) {
         Log("Room full: closing connection " + std::to_string(connection));
-        peers_.erase(connection);
+        peers_.Remove(connection);
         transport_.Disconnect(connection);
         return;
     }
@@ -215,32 +215,26 @@ void NetworkSession::Poll() {
 }
 
 void NetworkSession::Connected(ConnectionId connection) {
-    peers_.insert_or_assign(connection, Peer{now_, now_, TokenBucket(limits_.commandsPerSecond, limits_.commandBurst, now_),
-                                             TokenBucket(limits_.commandsPerSecond / 4, limits_.commandBurst, now_)});
+    peers_.Add(connection, now_);
     if (role_ == Role::Client) transport_.Send(server_, Header(SessionMessage::AddPlayer, kNoNetId).Data());
 }
 
 // A host that is frozen or gone, or a phone that stopped answering, is found out here: the host
 // sends a heartbeat several times within the timeout, and so does every phone.
 void NetworkSession::CheckSilence() {
-    std::vector<std::pair<ConnectionId, std::string>> overdue;
-    for (const auto& [connection, peer] : peers_) {
-        const bool player = role_ == Role::Client || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
-        if (now_ - peer.lastHeard > limits_.peerTimeout)
-            overdue.emplace_back(connection, "silent for " + std::to_string(int(limits_.peerTimeout)) + " s");
-        else if (!player && now_ - peer.connectedAt > limits_.helloTimeout)
-            overdue.emplace_back(connection, "did not ask for a player in time");
-    }
-    for (const auto& [connection, why] : overdue) {
-        if (role_ == Role::Client) return Lose("the host is " + why);
-        Drop(connection, why);
+    const auto isPlayer = [this](ConnectionId connection) {
+        return role_ == Role::Client || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+    };
+    for (const PeerWatch::Overdue& late : peers_.FindOverdue(now_, isPlayer)) {
+        if (role_ == Role::Client) return Lose("the host is " + late.why);
+        Drop(late.connection, late.why);
     }
 }
 
 // Host: ends one phone's connection and lets its player leave.
 void NetworkSession::Drop(ConnectionId connection, const std::string& why) {
     Log("Connection " + std::to_string(connection) + " " + why + ": disconnected");
-    peers_.erase(connection);
+    peers_.Remove(connection);
     transport_.Disconnect(connection);
     PlayerLeft(connection);
 }
@@ -261,7 +255,7 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
             return LogLimited("refused " + event.reason, std::hash<std::string>{}(event.address),
                               "Refused a connection from " + event.address + ": " + event.reason);
         case Kind::Disconnected:
-            peers_.erase(event.connection);
+            peers_.Remove(event.connection);
             if (role_ == Role::Host) {
                 PlayerLeft(event.connection);
             } else if (!event.requested) {
@@ -274,25 +268,19 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
 }
 
 void NetworkSession::HandleMessage(TransportEvent& event) {
-    const auto peer = peers_.find(event.connection);
-    if (peer == peers_.end()) return;  // already dropped in this poll
-    peer->second.lastHeard = now_;
+    if (!peers_.Knows(event.connection)) return;  // already dropped in this poll
+    peers_.Heard(event.connection, now_);
     Reader reader(event.payload);
     if (role_ == Role::Client) return ClientHandleMessage(reader);
-    if (WithinRate(event.connection, peer->second)) HostHandleMessage(event.connection, reader);
-}
-
-// A phone may go beyond the message rate for a while and only has the excess dropped; one that
-// keeps on is flooding and is disconnected.
-bool NetworkSession::WithinRate(ConnectionId from, Peer& peer) {
-    if (peer.messages.Take(now_)) return true;
-    if (peer.floodAllowance.Take(now_)) {
-        LogLimited("rate", std::uint64_t(from),
-                   "Connection " + std::to_string(from) + " sends too fast: messages dropped");
-        return false;
+    switch (peers_.Weigh(event.connection, now_)) {
+        case PeerWatch::Verdict::Take:
+            return HostHandleMessage(event.connection, reader);
+        case PeerWatch::Verdict::Drop:
+            return LogLimited("rate", std::uint64_t(event.connection),
+                              "Connection " + std::to_string(event.connection) + " sends too fast: messages dropped");
+        case PeerWatch::Verdict::Flood:
+            return Drop(event.connection, "floods the host with messages");
     }
-    Drop(from, "floods the host with messages");
-    return false;
 }
 
 void NetworkSession::Malformed(ConnectionId from, const std::string& what) {
@@ -374,10 +362,9 @@ void NetworkSession::Flush() {
 }
 
 void NetworkSession::SendHeartbeats() {
-    if (now_ - lastHeartbeat_ < limits_.HeartbeatInterval()) return;
-    lastHeartbeat_ = now_;
+    if (!peers_.HeartbeatDue(now_)) return;
     const std::vector<std::uint8_t> heartbeat = Header(SessionMessage::Heartbeat, kNoNetId).Take();
-    for (const auto& [connection, peer] : peers_) transport_.Send(connection, heartbeat);
+    for (ConnectionId connection : peers_.Connections()) transport_.Send(connection, heartbeat);
 }
 
 void NetworkSession::FlushHost() {

@@ -11,17 +11,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/net/LogLimiter.h"
 #include "platform/net/NetLimits.h"
+#include "platform/net/PeerWatch.h"
 #include "platform/net/Reader.h"
 #include "platform/net/SessionMessage.h"
 #include "platform/net/TcpTransport.h"
-#include "platform/net/TokenBucket.h"
 #include "platform/net/World.h"
 #include "platform/net/WorldListener.h"
 #include "platform/net/Writer.h"
@@ -85,18 +84,9 @@ private:
         std::vector<std::uint8_t> bytes;  // Broadcast only
     };
 
-    // What the session knows of a peer that agreed on the protocol (on a client: the host).
-    struct Peer {
-        double connectedAt;
-        double lastHeard;
-        TokenBucket messages;
-        TokenBucket floodAllowance;  // messages beyond the rate this peer may still send
-    };
-
     void HandleEvent(TransportEvent& event);
     void HandleMessage(TransportEvent& event);
     void Connected(ConnectionId connection);
-    bool WithinRate(ConnectionId from, Peer& peer);
     void CheckSilence();
     void SendHeartbeats();
     void FlushHost();
@@ -135,11 +125,10 @@ private:
         std::vector<std::uint8_t> args;
     };
     std::vector<OwnBroadcast> ownBroadcasts_;  // host: run at the next poll
-    std::map<ConnectionId, Peer> peers_;
+    PeerWatch peers_{limits_};
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;
-    double lastHeartbeat_ = 0;
     LogLimiter logLimiter_;
 };
 

@@ -1,0 +1,44 @@
+#include "platform/net/PeerWatch.h"
+
+namespace felt {
+
+void PeerWatch::Add(ConnectionId connection, double now) {
+    peers_.insert_or_assign(connection, Peer{now, now, TokenBucket(limits_.commandsPerSecond, limits_.commandBurst, now),
+                                             TokenBucket(limits_.commandsPerSecond / 4, limits_.commandBurst, now)});
+}
+
+std::vector<ConnectionId> PeerWatch::Connections() const {
+    std::vector<ConnectionId> connections;
+    for (const auto& [connection, peer] : peers_) connections.push_back(connection);
+    return connections;
+}
+
+void PeerWatch::Heard(ConnectionId connection, double now) {
+    if (const auto it = peers_.find(connection); it != peers_.end()) it->second.lastHeard = now;
+}
+
+PeerWatch::Verdict PeerWatch::Weigh(ConnectionId connection, double now) {
+    const auto it = peers_.find(connection);
+    if (it == peers_.end()) return Verdict::Drop;
+    if (it->second.messages.Take(now)) return Verdict::Take;
+    return it->second.floodAllowance.Take(now) ? Verdict::Drop : Verdict::Flood;
+}
+
+std::vector<PeerWatch::Overdue> PeerWatch::FindOverdue(double now, const std::function<bool(ConnectionId)>& isPlayer) const {
+    std::vector<Overdue> overdue;
+    for (const auto& [connection, peer] : peers_) {
+        if (now - peer.lastHeard > limits_.peerTimeout)
+            overdue.push_back({connection, "silent for " + std::to_string(int(limits_.peerTimeout)) + " s"});
+        else if (now - peer.connectedAt > limits_.helloTimeout && !isPlayer(connection))
+            overdue.push_back({connection, "did not ask for a player in time"});
+    }
+    return overdue;
+}
+
+bool PeerWatch::HeartbeatDue(double now) {
+    if (now - lastHeartbeat_ < limits_.HeartbeatInterval()) return false;
+    lastHeartbeat_ = now;
+    return true;
+}
+
+}  // namespace felt

@@ -1,0 +1,58 @@
+// What a session knows of the health of each peer that agreed on the protocol (on a client: the
+// host): when it came, when it was last heard from, and how fast it sends. It judges; the session
+// acts on the judgement (drops a phone, loses the host, logs). The time is passed in, in seconds.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetLimits.h"
+#include "platform/net/NetworkIdentity.h"
+#include "platform/net/TokenBucket.h"
+
+namespace felt {
+
+class PeerWatch {
+public:
+    // What becomes of one message: handled, dropped as beyond the sender's rate, or the last
+    // straw of a flood.
+    enum class Verdict { Take, Drop, Flood };
+    struct Overdue {
+        ConnectionId connection;
+        std::string why;
+    };
+
+    explicit PeerWatch(const NetLimits& limits) : limits_(limits) {}
+
+    void Add(ConnectionId connection, double now);
+    void Remove(ConnectionId connection) { peers_.erase(connection); }
+    void Clear() { peers_.clear(); }
+    bool Knows(ConnectionId connection) const { return peers_.count(connection) != 0; }
+    std::vector<ConnectionId> Connections() const;
+
+    // Something came from the peer.
+    void Heard(ConnectionId connection, double now);
+    // A message of the peer, weighed against its rate: a phone may go beyond it for a while and
+    // only has the excess dropped; one that keeps on is flooding.
+    Verdict Weigh(ConnectionId connection, double now);
+    // Peers silent for the peer timeout, and those that did not become players (`isPlayer`) in time.
+    std::vector<Overdue> FindOverdue(double now, const std::function<bool(ConnectionId)>& isPlayer) const;
+    // True once per heartbeat interval.
+    bool HeartbeatDue(double now);
+
+private:
+    struct Peer {
+        double connectedAt;
+        double lastHeard;
+        TokenBucket messages;
+        TokenBucket floodAllowance;  // messages beyond the rate this peer may still send
+    };
+
+    const NetLimits& limits_;
+    std::map<ConnectionId, Peer> peers_;
+    double lastHeartbeat_ = 0;
+};
+
+}  // namespace felt
