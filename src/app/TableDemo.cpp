@@ -69,10 +69,9 @@ void TableDemo::Step(float deltaTime) {
 }
 
 void TableDemo::Run(float seconds) {
-    for (float t = 0; t < seconds; t += kFrameTime) {
-        Step(kFrameTime);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    // Loopback bytes are there as soon as they are written, and both phones write theirs within
+    // the frame, so the frames follow each other without a pause.
+    for (float t = 0; t < seconds; t += kFrameTime) Step(kFrameTime);
 }
 
 bool TableDemo::JoinGuest() {
@@ -84,6 +83,8 @@ bool TableDemo::JoinGuest() {
     guest_->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
     for (float t = 0; t < kJoinSeconds; t += kFrameTime) {
         Run(kFrameTime);
+        // Connecting takes the system a moment of its own.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
         // The guest has its own hand and the table the host set up when its hand appeared.
         if (OwnHand(*guest_) != nullptr && guest_->Manager().GetDeck() != nullptr &&
             guest_->GetWorld().All<Card>().size() == host_->GetWorld().All<Card>().size())

@@ -44,6 +44,35 @@ SDL_Rect Covered(std::span<const SDL_Vertex> vertices, int width, int height) {
 SpriteCopies::~SpriteCopies() {
     for (auto& [key, copy] : copies_)
         if (copy.picture != nullptr) SDL_DestroyTexture(copy.picture);
+    for (auto& [key, texture] : tinted_)
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
+    const std::uint64_t key = Mix(Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source)),
+                                  std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+    if (const auto it = tinted_.find(key); it != tinted_.end()) return it->second;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    int w = 0, h = 0;
+    SDL_QueryTexture(source, &format, nullptr, &w, &h);
+    SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (tinted != nullptr) {
+        SDL_SetTextureScaleMode(tinted, SDL_ScaleModeLinear);
+        SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, tinted);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(source, tint.a);
+        SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetRenderTarget(renderer_, frame);
+    }
+    tinted_.emplace(key, tinted);
+    return tinted;
 }
 
 std::uint64_t SpriteCopies::Key(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
@@ -107,8 +136,19 @@ bool SpriteCopies::Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> ver
         v.position.x -= float(copy.area.x);
         v.position.y -= float(copy.area.y);
     }
-    if (copy.source != nullptr) SDL_SetTextureBlendMode(copy.source, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, copy.source, shifted.data(), int(shifted.size()), nullptr, 0);
+    SDL_Texture* source = copy.source;
+    const SDL_Color tint = vertices[0].color;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool even = std::all_of(vertices.begin(), vertices.end(), [&](const SDL_Vertex& v) {
+        return v.color.r == tint.r && v.color.g == tint.g && v.color.b == tint.b && v.color.a == tint.a;
+    });
+    if (source != nullptr && !white && even)
+        if (SDL_Texture* tinted = Tinted(source, tint)) {
+            source = tinted;
+            for (SDL_Vertex& v : shifted) v.color = {255, 255, 255, 255};
+        }
+    if (source != nullptr) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, source, shifted.data(), int(shifted.size()), nullptr, 0);
     // The board covers the whole screen: a plain copy of it is much cheaper than a blended one.
     const bool solid = opaque && std::all_of(vertices.begin(), vertices.end(),
                                              [](const SDL_Vertex& v) { return v.color.a == 255; });

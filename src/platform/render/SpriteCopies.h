@@ -3,7 +3,8 @@
 // as one unscaled copy. While the sprite looks the same (same texture, tint, place on screen and
 // surface size) later frames only copy it again; a copy not drawn in a frame is let go. The
 // software renderer draws textured triangles fast only when it need not blend, and copies blended
-// rectangles fast, so a table at rest costs about what plain copies of its pictures cost.
+// rectangles fast, so a table at rest costs about what plain copies of its pictures cost. A tinted
+// sprite (a shadow) is drawn from a tinted texture made once, for the same reason.
 #pragma once
 
 #include <cstddef>
@@ -55,9 +56,13 @@ class SpriteCopies {
     bool Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> vertices);
     // Whether every pixel of the copy, the renderer's current target, is opaque.
     bool Covers(const Copy& copy) const;
+    // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
+    // path, plain ones its fast one. None when SDL cannot make it.
+    SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     std::unordered_multimap<std::uint64_t, Copy> copies_;
+    std::unordered_map<std::uint64_t, SDL_Texture*> tinted_;  // by source and tint
 };
 
 }  // namespace felt
