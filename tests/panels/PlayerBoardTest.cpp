@@ -10,7 +10,9 @@
 #include "history/HistoryManager.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
+#include "panels/PanelPictures.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -112,6 +114,23 @@ TEST_F(Board, ThePlayerUnderAPointIsTheOneWhoseEntryLiesThere) {
     EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({header.x + 1, header.y + 1})), std::nullopt);
     board.OnClickHistoryButtonWithoutSound();
     EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({rect.x + 20, rect.y + rect.height / 2})), std::nullopt);
+}
+
+TEST_F(Board, ThePicturesFollowTheInterfaceStyle) {
+    Join("Ann", "Red");
+    Frame();
+    const auto classicRows = [this] {
+        for (const PlayerBoardElement* element : board.displayedPlayers)
+            EXPECT_EQ(element->Owner().Child(0).Get<Image>()->sprite,
+                      PanelPictures::PathOf(PanelPictures::Kind::Entry, "Classic"));
+    };
+    host.Manager().cardSelection = "Classic";
+    Frame();
+    EXPECT_EQ(board.Parts().header->Get<Image>()->sprite, PanelPictures::PathOf(PanelPictures::Kind::Header, "Classic"));
+    classicRows();
+    Join("Bob", "Blue");  // made from the template
+    Frame();
+    classicRows();
 }
 
 TEST_F(Board, OnlyTheEntryOfThePlayerUnderTheCardIsHighlighted) {
