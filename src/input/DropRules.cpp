@@ -45,6 +45,12 @@ bool DropRules::IsCancelledInHand(const FingerTracker& finger) const {
            !F::StartIsNotEnd(finger) && !F::IsStatic(finger);
 }
 
+// A player whose name was under the finger may have left since.
+bool DropRules::ReceiverIsThere(const FingerTracker& finger) const {
+    TableContext* context = scene_.Get<TableContext>();
+    return context != nullptr && context->FindHand(finger.endTargetId) != nullptr;
+}
+
 bool DropRules::HandBehindEndCard(const FingerTracker& finger, std::uint32_t& handId, std::int32_t& index) const {
     TableContext* context = scene_.Get<TableContext>();
     const Card* under = FindCard(finger.endTargetId);
@@ -76,6 +82,7 @@ bool DropRules::TryGivingCard(const FingerTracker& finger, Commands& commands, c
     const std::uint32_t player = commands.HandId();
     const bool fromBoard = card.IsOwnedBy(Owner::board);
     if (F::EndOnHand(finger)) {
+        if (!ReceiverIsThere(finger)) return false;
         PlayMoveSoundHere();
         if (fromBoard) commands.CmdBoardToOtherHandHistory(player, cardId, finger.endTargetId);
         if (card.IsOwnedBy(Owner::hand)) commands.CmdHandToOtherHandHistory(player, cardId, finger.endTargetId);
@@ -104,6 +111,7 @@ bool DropRules::TryGivingDeckCard(const FingerTracker& finger, Commands& command
     const std::uint32_t top = TopCardByRotation();
     const std::uint32_t player = commands.HandId();
     if (F::EndOnHand(finger)) {
+        if (!ReceiverIsThere(finger)) return false;
         PlayMoveSoundHere();
         commands.CmdDeckToOtherHandHistory(player, top, finger.endTargetId);
         commands.CmdAddCardToHand(top, finger.endTargetId, 0);

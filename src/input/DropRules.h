@@ -35,6 +35,7 @@ class DropRules {
     bool TryGivingDeckCard(const FingerTracker& finger, Commands& commands);
     // The hand that owns the card under the finger, and the index behind that card.
     bool HandBehindEndCard(const FingerTracker& finger, std::uint32_t& handId, std::int32_t& index) const;
+    bool ReceiverIsThere(const FingerTracker& finger) const;
     bool IsCancelledInHand(const FingerTracker& finger) const;
     void PlayMoveSoundHere() const;
     Card* FindCard(std::uint32_t id) const;
