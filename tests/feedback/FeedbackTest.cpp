@@ -2,11 +2,14 @@
 // the target's place, and which layer each part of the table is in as the focus moves.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "feedback/BlurManager.h"
 #include "feedback/DeckMenu.h"
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "input/TouchManager.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/SecondaryCamera.h"
 #include "registry/SceneManager.h"
 #include "panels/PlayerBoard.h"
@@ -168,6 +171,19 @@ TEST_F(FeedbackTest, ACardThatChangesPileTakesTheFocusOfItsNewPlaceUnlessPostPro
     Blur().FixCardBlur(card);
     EXPECT_EQ(card.face.layer, Constants::BACKGROUND_LAYER);
     EXPECT_EQ(card.back.layer, Constants::BACKGROUND_LAYER);
+}
+
+TEST_F(FeedbackTest, TheDeckMenuSpeaksThePlayersLanguage) {
+    DeckMenu& menu = *GetScene().Get<DeckMenu>();
+    for (const auto& [language, labels] :
+         {std::pair{"French", std::array{"Mélanger", "Retourner", "Réinitialiser", "Fermer"}},
+          std::pair{"English", std::array{"Shuffle", "Flip", "Reset", "Close"}}}) {
+        menu.InitializeText(language);
+        EXPECT_EQ(menu.shuffleButtonLabel->text, labels[0]);
+        EXPECT_EQ(menu.flipButtonLabel->text, labels[1]);
+        EXPECT_EQ(menu.resetButtonLabel->text, labels[2]);
+        EXPECT_EQ(menu.closeButtonLabel->text, labels[3]);
+    }
 }
 
 }  // namespace
