@@ -134,6 +134,7 @@ TEST_F(Board, ThePicturesFollowTheInterfaceStyle) {
 }
 
 TEST_F(Board, OnlyTheEntryOfThePlayerUnderTheCardIsHighlighted) {
+    host.Manager().colorSelection = "Orange";
     Join("Ann", "Red");
     Hand& bob = Join("Bob", "Blue");
     Join("Cleo", "Green");
@@ -143,6 +144,9 @@ TEST_F(Board, OnlyTheEntryOfThePlayerUnderTheCardIsHighlighted) {
     for (const PlayerBoardElement* element : board.displayedPlayers)
         lit.push_back(element->highlighted && element->Owner().Child(1).ActiveSelf());
     EXPECT_EQ(lit, (std::vector<bool>{false, true, false}));
+    // In this phone's own player's colour: where his card would go.
+    EXPECT_EQ(board.displayedPlayers[1]->Owner().Child(1).Get<Image>()->color,
+              PlayerBoardElement::ColorOf(host.Manager().colorSelection));
     board.ClearHighlight();
     for (const PlayerBoardElement* element : board.displayedPlayers) EXPECT_FALSE(element->Owner().Child(1).ActiveSelf());
 }
