@@ -102,7 +102,7 @@ void HeadlessGame::Frame(const FrameTime& frame) {
     sinceStart_ += frame.deltaTime;
     discovery_.Step(frame);
     phone_.Step(frame);
-    if (bot_ && InRoom()) bot_->Step(frame);
+    if (bot_ && InRoom() && bot_->Step(frame) && options_.traceMoves) print_("Bot move");
     PrintSearchLine(frame);
     PrintCensusWhenDue(frame);
 }
@@ -125,6 +125,11 @@ void HeadlessGame::PrintCensusWhenDue(const FrameTime& frame) {
     print_(Census());
 }
 
+void HeadlessGame::Relay() {
+    phone_.Session().Poll();
+    phone_.Session().Flush();
+}
+
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
 int HeadlessGame::RunUntilInterrupted() {
@@ -133,17 +138,24 @@ int HeadlessGame::RunUntilInterrupted() {
     constexpr auto kFrame = std::chrono::microseconds(16667);
     const auto start = Clock::now();
     auto last = start;
+    auto nextFrame = start;
     while (!signals.StopRequested()) {
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
-        if (signals.TakeCensusRequest()) print_(Census());
+        if (now < nextFrame) {
+            // Until the next frame, what arrives is handled and passed on at once, so that a
+            // move does not wait for a frame at every hop.
+            if (phone_.Session().WaitForTraffic(std::chrono::duration<double>(nextFrame - now).count())) Relay();
+        } else {
+            const float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            nextFrame = now + kFrame;
+            Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
+            if (signals.TakeCensusRequest()) print_(Census());
+        }
         if (Lost()) {
             print_("Connection lost");
             return 1;
         }
-        std::this_thread::sleep_until(now + kFrame);
     }
     phone_.Session().Stop();
     return 0;

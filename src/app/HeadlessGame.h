@@ -34,6 +34,7 @@ struct HeadlessOptions {
     DiscoverySettings discovery;
     NetLimits limits;  // the session's, the peer timeout among them
     std::uint32_t seed = std::random_device{}();
+    bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
 };
 
@@ -61,6 +62,8 @@ private:
     void OnServerFound(const DiscoveryResponse& room);
     void PrintSearchLine(const FrameTime& frame);
     void PrintCensusWhenDue(const FrameTime& frame);
+    // Between frames: what just arrived is handled and what it changed is sent on.
+    void Relay();
 
     HeadlessOptions options_;
     Print print_;

@@ -36,11 +36,11 @@ TableBot::TableBot(Scene& scene, std::uint32_t seed) : scene_(scene), random_(se
 
 float TableBot::NextDelay() { return std::uniform_real_distribution<float>(kShortestDelay, kLongestDelay)(random_); }
 
-void TableBot::Step(const FrameTime& frame) {
+bool TableBot::Step(const FrameTime& frame) {
     untilNextMove_ -= frame.deltaTime;
-    if (untilNextMove_ > 0) return;
+    if (untilNextMove_ > 0) return false;
     untilNextMove_ = NextDelay();
-    Act();
+    return Act();
 }
 
 bool TableBot::Act() {

@@ -17,7 +17,8 @@ class TableBot {
 public:
     TableBot(Scene& scene, std::uint32_t seed);
 
-    void Step(const FrameTime& frame);
+    // True when the bot moved in this frame.
+    bool Step(const FrameTime& frame);
     // One move now; false when none of the moves was possible.
     bool Act();
 

@@ -35,6 +35,7 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_flag("--host", o.host, "Headless: host a room and advertise it on the network");
     app.add_flag("--join", join, "Headless: join the first room found on the network");
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
+    app.add_flag("--trace-moves", o.traceMoves, "Headless bot: print \"Bot move\" the moment it moves (for latency checks)");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
     app.add_option("--players", o.players, "Headless host: the player limit, 1 to 16")->check(CLI::Range(1, 16));
     app.add_option("--deck", o.deck, "Headless host: the deck, one of " + felt::HeadlessChoices::DeckList())

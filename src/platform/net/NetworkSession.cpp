@@ -1,7 +1,9 @@
 #include "platform/net/NetworkSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "platform/net/Compression.h"
 #include "platform/net/SessionMessage.h"
@@ -195,6 +197,12 @@ void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t
 void NetworkSession::RunBroadcast(NetId target, std::uint32_t broadcast, Reader& args) {
     NetworkObject* object = world_.FindObject(target);
     if (object != nullptr && onBroadcast) onBroadcast(*object, broadcast, args);
+}
+
+bool NetworkSession::WaitForTraffic(double seconds) {
+    if (role_ != Role::None) return transport_.WaitForTraffic(seconds);
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
 }
 
 void NetworkSession::Poll() {

@@ -62,6 +62,10 @@ public:
     // Frame phases: handle what arrived; send what this frame changed.
     void Poll();
     void Flush();
+    // Between frames: blocks until bytes arrive (or other socket work is ready) or `seconds` have
+    // passed; true in the first case, when a Poll and a Flush pass the news on at once.
+    // Without a session it only waits.
+    bool WaitForTraffic(double seconds);
     // Seconds between two state sends; 0 sends at the end of every frame.
     void SetSendInterval(float seconds) { sendInterval_ = seconds; }
     void AdvanceTime(float deltaTime);

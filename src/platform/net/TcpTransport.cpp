@@ -1,6 +1,7 @@
 #include "platform/net/TcpTransport.h"
 
 #include <asio.hpp>
+#include <chrono>
 
 #include "platform/net/TcpConnection.h"
 
@@ -184,6 +185,12 @@ std::vector<TransportEvent> TcpTransport::Poll() {
     std::vector<TransportEvent> events;
     events.swap(impl_->events);
     return events;
+}
+
+bool TcpTransport::WaitForTraffic(double seconds) {
+    if (seconds <= 0) return false;
+    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+    return impl_->io.run_one_for(timeout) > 0;
 }
 
 std::uint64_t TcpTransport::BytesReceived() const { return impl_->bytesReceived; }

@@ -44,6 +44,9 @@ public:
 
     // Runs the socket work that is ready and hands over what happened since the last poll.
     std::vector<TransportEvent> Poll();
+    // Blocks until some socket work has run (bytes arrived, a write ended, a peer came) or
+    // `seconds` have passed; true in the first case. What happened waits for the next Poll.
+    bool WaitForTraffic(double seconds);
     void AdvanceTime(float seconds) { now_ += seconds; }
 
     std::size_t ConnectionCount() const;
