@@ -29,7 +29,8 @@ constexpr int kHeight = 800;
 // A history line as the builders write them, different for each `i`.
 std::string Entry(int i) {
     return "<color=#e53f2e>Player " + std::to_string(i) +
-           "</color> took a card <color=#ffffff>(Ace of Clubs)</color> from the <color=#ffffff>deck</color> and "
+           "</color> took a card <color=#ffffff>(Ace of Clubs)</color> from the <color=#ffffff>deck</color> "
+           "and "
            "dropped it on the <color=#ffffff>board</color>.";
 }
 
@@ -55,13 +56,19 @@ void DrawDemo(benchmark::State& state, Panels panels) {
 }
 
 // The same frame without the board, for comparison.
-void BM_DrawFrameWithoutPlayerBoard(benchmark::State& state) { DrawDemo(state, Panels::None); }
+void BM_DrawFrameWithoutPlayerBoard(benchmark::State& state) {
+    DrawDemo(state, Panels::None);
+}
 BENCHMARK(BM_DrawFrameWithoutPlayerBoard)->Unit(benchmark::kMillisecond);
 
-void BM_DrawFrameWithPlayerBoard(benchmark::State& state) { DrawDemo(state, Panels::PlayerBoard); }
+void BM_DrawFrameWithPlayerBoard(benchmark::State& state) {
+    DrawDemo(state, Panels::PlayerBoard);
+}
 BENCHMARK(BM_DrawFrameWithPlayerBoard)->Unit(benchmark::kMillisecond);
 
-void BM_DrawFrameWithHistoryOpen(benchmark::State& state) { DrawDemo(state, Panels::HistoryOpen); }
+void BM_DrawFrameWithHistoryOpen(benchmark::State& state) {
+    DrawDemo(state, Panels::HistoryOpen);
+}
 BENCHMARK(BM_DrawFrameWithHistoryOpen)->Unit(benchmark::kMillisecond);
 
 // A phone alone with its history open and full; every iteration files one more entry, which

@@ -6,8 +6,12 @@
 
 namespace felt {
 
-void HandEvents::UpdatePlayerBoardEntry(Hand& hand) { board_.UpdateElement(hand.GetNetId()); }
+void HandEvents::UpdatePlayerBoardEntry(Hand& hand) {
+    board_.UpdateElement(hand.GetNetId());
+}
 
-void HandEvents::AnnounceJoin(Hand& hand) { relay_.AnnounceJoin(hand); }
+void HandEvents::AnnounceJoin(Hand& hand) {
+    relay_.AnnounceJoin(hand);
+}
 
 }  // namespace felt

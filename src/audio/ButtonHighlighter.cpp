@@ -18,7 +18,9 @@ void ButtonHighlighter::Attached() {
     }
 }
 
-RectTransform* ButtonHighlighter::Highlight() const { return HasOwner() ? Owner().Find(kHighlightName) : nullptr; }
+RectTransform* ButtonHighlighter::Highlight() const {
+    return HasOwner() ? Owner().Find(kHighlightName) : nullptr;
+}
 
 void ButtonHighlighter::Show(bool shown) const {
     if (RectTransform* highlight = Highlight()) highlight->SetActive(shown);

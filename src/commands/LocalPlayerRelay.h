@@ -1,7 +1,8 @@
 // Speaks for this phone's own player. When the player's hand first appears it becomes the
 // registry's local hand, every phone is asked to collect its hands again and, on the host, the
 // game is set up. In every frame in which the hand's name or colour is still empty it sends the
-// player's choice. When the second of the two arrives, the phone's HandEvents has it announce the player in the history.
+// player's choice. When the second of the two arrives, the phone's HandEvents has it announce
+// the player in the history.
 #pragma once
 
 #include "platform/net/World.h"
@@ -9,9 +10,8 @@
 
 namespace felt {
 
-class Scene;
-
 class Hand;
+class Scene;
 
 class LocalPlayerRelay {
 public:

@@ -42,6 +42,8 @@ void LogsManager::Step(const FrameTime& frame) {
     if (BannerPosition* banner = scene_.Get<BannerPosition>()) banner->MoveBannerToBottom();
 }
 
-bool LogsManager::StripShown() const { return canvas_.IsEnabled(); }
+bool LogsManager::StripShown() const {
+    return canvas_.IsEnabled();
+}
 
 }  // namespace felt

@@ -29,7 +29,7 @@ class LogsManager {
     // Runs Step in the messages phase of every frame of `scene`.
     void AddStepTo(Scene& scene);
 
-    std::string log;    // the message being shown
+    std::string log;     // the message being shown
     float timeLeft = 0;  // seconds the message stays; 0 or less: no message
 
     // Shows `log` in the strip of the scene's LogsManager; nothing when the scene has none.

@@ -21,8 +21,9 @@ class PanelPictures {
         float height;
     };
 
-    static constexpr Kind STYLED[] = {Kind::Header,      Kind::Entry,   Kind::PlayersButton, Kind::HistoryButton,
-                                      Kind::ShareButton, Kind::History, Kind::MessageStrip};
+    static constexpr Kind STYLED[] = {Kind::Header,        Kind::Entry,       Kind::PlayersButton,
+                                      Kind::HistoryButton, Kind::ShareButton, Kind::History,
+                                      Kind::MessageStrip};
 
     // "UI/PlayerBoard/Golden/Header", "UI/MessageStrip/Classic", ...
     static std::string PathOf(Kind kind, Constants::UIStyle style);

@@ -72,8 +72,9 @@ void PlayerBoard::RemovePlayer(std::uint32_t handId) {
 }
 
 void PlayerBoard::UpdateElement(std::uint32_t playerId) {
-    const auto found = std::find_if(displayedPlayers.begin(), displayedPlayers.end(),
-                                    [playerId](const PlayerBoardElement* e) { return e->playerId == playerId; });
+    const auto found =
+        std::find_if(displayedPlayers.begin(), displayedPlayers.end(),
+                     [playerId](const PlayerBoardElement* e) { return e->playerId == playerId; });
     const Hand* hand = sceneManager_.FindHand(playerId);
     if (found == displayedPlayers.end() || hand == nullptr) return;
     (*found)->SetPlayerName(hand->name.Get());
@@ -98,7 +99,8 @@ void PlayerBoard::UpdateScrollViewSize() {
 }
 
 void PlayerBoard::HighlightPlayer(std::uint32_t playerId) {
-    for (PlayerBoardElement* element : displayedPlayers) element->SetHighlighted(element->playerId == playerId);
+    for (PlayerBoardElement* element : displayedPlayers)
+        element->SetHighlighted(element->playerId == playerId);
 }
 
 void PlayerBoard::ClearHighlight() {
@@ -121,7 +123,8 @@ std::optional<std::uint32_t> PlayerBoard::PlayerIdAt(Vec2 screen) const {
     std::optional<std::uint32_t> found;
     for (const RaycastResult& result : canvas->RaycastAll(screen)) {
         if (result.Label() != PlayerBoardElement::kLabel) continue;
-        if (const PlayerBoardElement* element = result.element->Get<PlayerBoardElement>()) found = element->playerId;
+        if (const PlayerBoardElement* element = result.element->Get<PlayerBoardElement>())
+            found = element->playerId;
     }
     return found;
 }
@@ -154,7 +157,8 @@ void PlayerBoard::OnClickHistoryButton() {
 void PlayerBoard::OnClickHistoryButtonWithoutSound() {
     ShowHistory(!historyIsShowing);
     if (!historyIsShowing) return;
-    if (DeckMenu* deckMenu = scene_.Get<DeckMenu>(); deckMenu && deckMenu->open) deckMenu->OnClickCloseButtonWithoutSound();
+    if (DeckMenu* deckMenu = scene_.Get<DeckMenu>(); deckMenu && deckMenu->open)
+        deckMenu->OnClickCloseButtonWithoutSound();
     if (QRCodePopupShown()) SetQRCodePopupShown(false);
     playerListIsShowing = false;
     UpdateContent();
@@ -168,7 +172,9 @@ void PlayerBoard::OnClickQRCodeButton() {
     OnClickQRCodeButtonWithoutSound();
 }
 
-void PlayerBoard::OnClickQRCodeButtonWithoutSound() { SetQRCodePopupShown(!QRCodePopupShown()); }
+void PlayerBoard::OnClickQRCodeButtonWithoutSound() {
+    SetQRCodePopupShown(!QRCodePopupShown());
+}
 
 void PlayerBoard::SetQRCodePopupShown(bool shown) {
     if (SharePopup* popup = scene_.Get<SharePopup>()) {

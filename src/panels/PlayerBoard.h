@@ -50,7 +50,7 @@ class PlayerBoard : public PlayerBoardFace {
 
     bool playerListIsShowing = true;
     bool historyIsShowing = false;
-    Vec2 screenSize;  // the panel's size when it started
+    Vec2 screenSize;                                    // the panel's size when it started
     std::vector<PlayerBoardElement*> displayedPlayers;  // in the order they were added
 
     void AddPlayer(std::uint32_t handId);

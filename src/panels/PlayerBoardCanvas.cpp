@@ -56,8 +56,9 @@ PlayerBoardParts PlayerBoardCanvas::Build(CanvasSet& canvases, Scene& scene, con
     PlayerBoardParts parts;
     parts.canvas = &canvases.Add(kName, kSortOrder, kScaler);
     RectTransform& panel = parts.canvas->Root().AddChild("PlayerBoard");
-    PlaceTopLeft(panel, kMargin, kMargin,
-                 {SizeOf(Kind::Header).x, -PlayerListSize::OFFSET_MAX.y + PlayerListSize::MAX_VISIBLE_HEIGHT});
+    PlaceTopLeft(
+        panel, kMargin, kMargin,
+        {SizeOf(Kind::Header).x, -PlayerListSize::OFFSET_MAX.y + PlayerListSize::MAX_VISIBLE_HEIGHT});
     parts.panel = &panel;
     BuildHeader(panel, style, parts);
     BuildList(panel, parts);
@@ -68,7 +69,8 @@ PlayerBoardParts PlayerBoardCanvas::Build(CanvasSet& canvases, Scene& scene, con
 
 void PlayerBoardCanvas::Restyle(const PlayerBoardParts& parts, const std::string& style) {
     const auto show = [&style](const RectTransform* rect, Kind kind) {
-        if (Image* image = rect ? rect->Get<Image>() : nullptr) image->sprite = PanelPictures::PathOf(kind, style);
+        if (Image* image = rect ? rect->Get<Image>() : nullptr)
+            image->sprite = PanelPictures::PathOf(kind, style);
     };
     show(parts.header, Kind::Header);
     show(parts.historyScrollArea, Kind::History);
@@ -77,10 +79,12 @@ void PlayerBoardCanvas::Restyle(const PlayerBoardParts& parts, const std::string
     show(parts.qrCodeButton ? &parts.qrCodeButton->Owner() : nullptr, Kind::ShareButton);
     if (parts.elementPrefab) show(&parts.elementPrefab->Child(0), Kind::Entry);
     if (parts.playerList == nullptr) return;
-    for (std::size_t i = 0; i < parts.playerList->ChildCount(); ++i) show(&parts.playerList->Child(i).Child(0), Kind::Entry);
+    for (std::size_t i = 0; i < parts.playerList->ChildCount(); ++i)
+        show(&parts.playerList->Child(i).Child(0), Kind::Entry);
 }
 
-Button& PlayerBoardCanvas::AddButton(RectTransform& parent, const char* name, float x, const std::string& picture) {
+Button& PlayerBoardCanvas::AddButton(RectTransform& parent, const char* name, float x,
+                                     const std::string& picture) {
     RectTransform& rect = parent.AddChild(name);
     PlaceTopLeft(rect, x, (kHeaderHeight - kButtonSize) / 2, {kButtonSize, kButtonSize});
     rect.Add<Image>(picture);
@@ -98,7 +102,8 @@ void PlayerBoardCanvas::BuildHeader(RectTransform& panel, const std::string& sty
     header.Add<Image>(PanelPictures::PathOf(Kind::Header, style));
     parts.header = &header;
     const float gap = 6, x0 = 10;
-    parts.playerBoardButton = &AddButton(header, "PlayerBoardButton", x0, PanelPictures::PathOf(Kind::PlayersButton, style));
+    parts.playerBoardButton =
+        &AddButton(header, "PlayerBoardButton", x0, PanelPictures::PathOf(Kind::PlayersButton, style));
     RectTransform& count = header.AddChild("PlayerCount");
     PlaceTopLeft(count, x0 + kButtonSize, (kHeaderHeight - kButtonSize) / 2, {kButtonSize, kButtonSize});
     parts.playerCountLabel = &count.Add<Text>("0", Style(26, TextAnchor::MiddleCenter, true, kCountColor));
@@ -114,13 +119,15 @@ void PlayerBoardCanvas::BuildList(RectTransform& panel, PlayerBoardParts& parts)
     view.clipsChildren = true;
     RectTransform& content = view.AddChild("PlayerList");
     content.Place({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, PlayerListSize::MARGIN});
-    content.Add<VerticalLayoutGroup>(LayoutPadding{0, 0, PlayerListSize::MARGIN / 2, PlayerListSize::MARGIN / 2}, 0);
+    content.Add<VerticalLayoutGroup>(
+        LayoutPadding{0, 0, PlayerListSize::MARGIN / 2, PlayerListSize::MARGIN / 2}, 0);
     view.Add<ScrollRect>();
     parts.playerBoardScrollView = &view;
     parts.playerList = &content;
 }
 
-void PlayerBoardCanvas::BuildHistory(RectTransform& panel, const std::string& style, PlayerBoardParts& parts) {
+void PlayerBoardCanvas::BuildHistory(RectTransform& panel, const std::string& style,
+                                     PlayerBoardParts& parts) {
     RectTransform& area = panel.AddChild("HistoryScrollArea");
     PlaceTopLeft(area, 0, -PlayerListSize::OFFSET_MAX.y, SizeOf(Kind::History));
     area.Add<Image>(PanelPictures::PathOf(Kind::History, style));

@@ -20,7 +20,9 @@ Color PlayerBoardElement::ColorOf(const std::string& colorName) {
     return code ? Color::ParseHtml(*code).value_or(Color::White()) : Color::White();
 }
 
-void PlayerBoardElement::SetPlayerId(std::uint32_t id) { playerId = id; }
+void PlayerBoardElement::SetPlayerId(std::uint32_t id) {
+    playerId = id;
+}
 
 void PlayerBoardElement::SetLabel(std::size_t child, const std::string& text) {
     if (!HasOwner() || Owner().ChildCount() <= child) return;
@@ -55,7 +57,8 @@ void PlayerBoardElement::SetHighlighted(bool value) {
 void PlayerBoardElement::Start() {
     const SceneManager* registry = scene_->Get<SceneManager>();
     if (!HasOwner() || registry == nullptr || Owner().ChildCount() <= kHighlightChild) return;
-    if (Image* picture = Owner().Child(kHighlightChild).Get<Image>()) picture->color = ColorOf(registry->colorSelection);
+    if (Image* picture = Owner().Child(kHighlightChild).Get<Image>())
+        picture->color = ColorOf(registry->colorSelection);
 }
 
 }  // namespace felt

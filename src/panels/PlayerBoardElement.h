@@ -22,7 +22,9 @@ class PlayerBoardElement : public UiComponent {
     static constexpr const char* kLabel = "hand";
 
     explicit PlayerBoardElement(Scene& scene) : scene_(&scene) {}
-    std::unique_ptr<UiComponent> Clone() const override { return std::make_unique<PlayerBoardElement>(*this); }
+    std::unique_ptr<UiComponent> Clone() const override {
+        return std::make_unique<PlayerBoardElement>(*this);
+    }
 
     std::uint32_t playerId = 0;  // network object id of the player's hand
     std::string playerName;

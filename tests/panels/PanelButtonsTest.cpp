@@ -38,16 +38,20 @@ std::unique_ptr<AudioDevice> Recorder() {
 
 int Clicks(PhoneScene& phone) {
     int clicks = 0;
-    for (const auto& played : dynamic_cast<RecordingAudioDevice&>(phone.Device()).Plays()) clicks += played.name == "click";
+    for (const auto& played : dynamic_cast<RecordingAudioDevice&>(phone.Device()).Plays())
+        clicks += played.name == "click";
     return clicks;
 }
 
-PlayerBoard& BoardOf(PhoneScene& phone) { return *phone.GetScene().Get<PlayerBoard>(); }
+PlayerBoard& BoardOf(PhoneScene& phone) {
+    return *phone.GetScene().Get<PlayerBoard>();
+}
 
 // "X Y" of the element's centre in script pixels (from the top left of the screen).
 std::string At(const RectTransform& element) {
     const UiRect rect = element.Rect();
-    const Vec2 screen = element.GetCanvas()->CanvasToScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    const Vec2 screen =
+        element.GetCanvas()->CanvasToScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
     return std::to_string(int(screen.x)) + " " + std::to_string(int(float(kHeight) - screen.y));
 }
 
@@ -63,7 +67,9 @@ void Play(PhoneScene& phone, const std::string& text, const std::function<void()
     phone.Input().SetSource(nullptr);
 }
 
-std::string Click(const Button& button) { return "down " + At(button.Owner()) + "\nup\nwait 1\n"; }
+std::string Click(const Button& button) {
+    return "down " + At(button.Owner()) + "\nup\nwait 1\n";
+}
 
 struct OnePhone : ::testing::Test {
     OnePhone() : phone(PhoneOptions{{}, Recorder(), 7}) {

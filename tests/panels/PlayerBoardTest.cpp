@@ -8,9 +8,9 @@
 
 #include "app/PhoneScene.h"
 #include "history/HistoryManager.h"
+#include "panels/PanelPictures.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
-#include "panels/PanelPictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -109,7 +109,8 @@ TEST_F(Board, ThePlayerUnderAPointIsTheOneWhoseEntryLiesThere) {
     const RectTransform& entry = board.displayedPlayers[1]->Owner();
     const Canvas& canvas = *entry.GetCanvas();
     const UiRect rect = entry.Rect();
-    EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({rect.x + 20, rect.y + rect.height / 2})), bob.GetNetId());
+    EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({rect.x + 20, rect.y + rect.height / 2})),
+              bob.GetNetId());
     const UiRect header = board.Parts().header->Rect();
     EXPECT_EQ(board.PlayerIdAt(canvas.CanvasToScreen({header.x + 1, header.y + 1})), std::nullopt);
     board.OnClickHistoryButtonWithoutSound();
@@ -126,7 +127,8 @@ TEST_F(Board, ThePicturesFollowTheInterfaceStyle) {
     };
     host.Manager().cardSelection = "Classic";
     Frame();
-    EXPECT_EQ(board.Parts().header->Get<Image>()->sprite, PanelPictures::PathOf(PanelPictures::Kind::Header, "Classic"));
+    EXPECT_EQ(board.Parts().header->Get<Image>()->sprite,
+              PanelPictures::PathOf(PanelPictures::Kind::Header, "Classic"));
     classicRows();
     Join("Bob", "Blue");  // made from the template
     Frame();
@@ -148,7 +150,8 @@ TEST_F(Board, OnlyTheEntryOfThePlayerUnderTheCardIsHighlighted) {
     EXPECT_EQ(board.displayedPlayers[1]->Owner().Child(1).Get<Image>()->color,
               PlayerBoardElement::ColorOf(host.Manager().colorSelection));
     board.ClearHighlight();
-    for (const PlayerBoardElement* element : board.displayedPlayers) EXPECT_FALSE(element->Owner().Child(1).ActiveSelf());
+    for (const PlayerBoardElement* element : board.displayedPlayers)
+        EXPECT_FALSE(element->Owner().Child(1).ActiveSelf());
 }
 
 TEST_F(Board, OpeningTheHistoryFoldsTheListUntilItsButtonIsPressed) {

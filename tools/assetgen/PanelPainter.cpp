@@ -98,7 +98,8 @@ Picture PanelPainter::History(const Theme& theme) {
     Body(cr, w, h, h * 0.06, theme);
     // Four faint suits in the lower right corner, behind the text.
     Pen::Use(cr, Pen::WithAlpha(theme.edge, 0.08));
-    for (int suit = 0; suit < 4; ++suit) SuitGlyph::Fill(cr, suit, w - h * (0.42 - suit * 0.09), h * 0.9, h * 0.06);
+    for (int suit = 0; suit < 4; ++suit)
+        SuitGlyph::Fill(cr, suit, w - h * (0.42 - suit * 0.09), h * 0.9, h * 0.06);
     return picture;
 }
 
@@ -145,8 +146,8 @@ Picture PanelPainter::EntryHighlight() {
 
 Picture PanelPainter::ButtonHighlight() {
     const auto size = PanelPictures::BUTTON_HIGHLIGHT_SIZE;
-    return Ring(size.width * PIXELS_PER_UNIT, size.height * PIXELS_PER_UNIT, size.width * PIXELS_PER_UNIT * 0.22,
-                PIXELS_PER_UNIT * 1.5);
+    return Ring(size.width * PIXELS_PER_UNIT, size.height * PIXELS_PER_UNIT,
+                size.width * PIXELS_PER_UNIT * 0.22, PIXELS_PER_UNIT * 1.5);
 }
 
 }  // namespace felt
