@@ -145,6 +145,38 @@ TEST_F(GestureEdgeTest, ATapOnTheFoldedHandOnlySpreadsItAndTheNextTapFlips) {
     EXPECT_FALSE(Own().extended);
 }
 
+TEST_F(GestureEdgeTest, ACardOfTheHandMovesBehindTheCardItIsDroppedOnOrFirstInTheBand) {
+    const std::uint32_t c = DrawIntoHand().GetNetId(), b = DrawIntoHand().GetNetId(), a = DrawIntoHand().GetNetId();
+    const auto order = [&] {
+        std::vector<std::uint32_t> ids;
+        for (int i = 0; i < Own().size.Get(); ++i) ids.push_back(Own().GetCard(i)->GetNetId());
+        return ids;
+    };
+    ASSERT_EQ(order(), (std::vector<std::uint32_t>{a, b, c}));
+    const auto screenOf = [&](std::uint32_t id) { return play->ScreenOf(*Registry().FindCard(id)); };
+    // The folded hand's cards overlap, later ones on top: the first shows only its left edge.
+    const auto leftEdgeOf = [&](std::uint32_t id) {
+        return play->ScreenOf(Registry().FindCard(id)->transform.Position() + Vec3{-1.5f, 0, 0});
+    };
+    const std::size_t entries = History().size();
+
+    // Lifted over itself, even in the bottom band, it stays.
+    play->Drag(screenOf(c), screenOf(c) + Vec2{3, 2});
+    Rest();
+    EXPECT_EQ(order(), (std::vector<std::uint32_t>{a, b, c}));
+    // Dropped on another card of the hand, right behind it.
+    // Held a moment over it: the card rising out of the hand passes over its neighbours first.
+    play->Drag(leftEdgeOf(a), screenOf(c), 12, 6);
+    Rest();
+    EXPECT_EQ(order(), (std::vector<std::uint32_t>{b, c, a}));
+    // Dropped in the band away from the cards, first.
+    play->Drag(screenOf(a), FingerPlay::BottomBand());
+    Rest();
+    EXPECT_EQ(order(), (std::vector<std::uint32_t>{a, b, c}));
+    // Moves within the own hand are not written in the history.
+    EXPECT_EQ(History().size(), entries);
+}
+
 TEST_F(GestureEdgeTest, APinchZoomsWithinItsLimitsAndTwoFingersNeverPan) {
     const Vec3 before = Own().targetPosition;
     play->Down(0, play->BoardPoint(0, 0));

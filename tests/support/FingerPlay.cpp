@@ -123,14 +123,14 @@ void FingerPlay::Tap(Vec2 at) {
     Frame();
 }
 
-void FingerPlay::Drag(Vec2 from, Vec2 to, int steps) {
+void FingerPlay::Drag(Vec2 from, Vec2 to, int steps, int hold) {
     Down(0, from);
     Frame();
     for (int i = 1; i <= steps; ++i) {
         MoveTo(0, from + (to - from) * (float(i) / float(steps)));
         Frame();
     }
-    Frame();
+    Frames(hold);
     Up(0);
     Frame();
 }

@@ -63,8 +63,8 @@ class FingerPlay : public InputSource {
 
     // A short, still touch.
     void Tap(Vec2 at);
-    // Down at `from`, `steps` frames of even moves to `to`, a frame held there, then up.
-    void Drag(Vec2 from, Vec2 to, int steps = 12);
+    // Down at `from`, `steps` frames of even moves to `to`, `hold` frames held there, then up.
+    void Drag(Vec2 from, Vec2 to, int steps = 12, int hold = 1);
     // Lets the table settle on every phone afterwards.
     bool Settle() { return harness_.Settle(); }
 
