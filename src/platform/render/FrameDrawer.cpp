@@ -86,6 +86,9 @@ void FrameDrawer::Prepare(Renderer& renderer, int width, int height) {
     starts_.clear();
     textures_.clear();
     keys_.clear();
+    std::vector<std::string_view> paths;
+    for (const DrawItem& item : queue_.Items()) paths.push_back(item.sprite->texturePath);
+    renderer.PrefetchTextures(paths);
     const auto& all = queue_.Vertices();
     for (const DrawItem& item : queue_.Items()) {
         const SpriteRenderer& sprite = *item.sprite;
@@ -109,8 +112,7 @@ std::span<const SDL_Vertex> FrameDrawer::ItemVertices(std::size_t item) const {
 }
 
 void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int height) {
-    renderer.Copies()->Draw(keys_[item], textures_[item].texture, textures_[item].opaque, ItemVertices(item), width,
-                            height);
+    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height);
 }
 
 void FrameDrawer::DrawQueued(Renderer& renderer, int width, int height) {

@@ -54,6 +54,10 @@ void Renderer::UsePictureCopies(std::string_view suffix) {
     layer_ = std::make_unique<StaticLayer>(native_);
 }
 
+void Renderer::PrefetchTextures(const std::vector<std::string_view>& paths) {
+    if (textures_) textures_->Prefetch(paths);
+}
+
 SDL_Texture* Renderer::ScratchTarget(int slot, int width, int height) {
     if (native_ == nullptr || slot < 0 || slot >= kScratchSlots) return nullptr;
     Scratch& s = scratch_[slot];

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/Color.h"
 
@@ -31,6 +32,8 @@ class Renderer {
     int Width() const { return width_; }
     int Height() const { return height_; }
     CachedTexture Texture(std::string_view path);
+    // Makes ready, all at once, the pictures of these paths that have no texture yet.
+    void PrefetchTextures(const std::vector<std::string_view>& paths);
     // Which copy of the card pictures to draw ("@2x", "@0.5x", empty for the base pictures); a
     // change drops the textures made so far.
     void UsePictureCopies(std::string_view suffix);

@@ -93,18 +93,13 @@ bool SpriteCopies::Same(const Copy& copy, SDL_Texture* texture, std::span<const 
            std::equal(copy.vertices.begin(), copy.vertices.end(), vertices.begin(), vertices.end(), SameVertex);
 }
 
-void SpriteCopies::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width,
-                        int height) {
-    if (!vertices.empty()) Draw(Key(texture, vertices, width, height), texture, opaque, vertices, width, height);
-}
-
 void SpriteCopies::Keep(std::uint64_t key) {
     const auto [first, last] = copies_.equal_range(key);
     for (auto it = first; it != last; ++it) it->second.kept = true;
 }
 
-void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices,
-                        int width, int height) {
+void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
+                        int height) {
     if (vertices.empty()) return;
     const auto [first, last] = copies_.equal_range(key);
     auto found = std::find_if(first, last, [&](const auto& entry) {
@@ -112,14 +107,14 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, st
     });
     if (found == last) {
         Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, Covered(vertices, width, height)};
-        if (copy.area.w <= 0 || copy.area.h <= 0 || !Make(copy, opaque, vertices)) return;
+        if (copy.area.w <= 0 || copy.area.h <= 0 || !Make(copy, vertices)) return;
         found = copies_.emplace(key, std::move(copy));
     }
     found->second.used = true;
     SDL_RenderCopy(renderer_, found->second.picture, nullptr, &found->second.area);
 }
 
-bool SpriteCopies::Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> vertices) {
+bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     // The copy takes the source's pixel layout, so that drawing into it is a plain pixel copy.
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     if (copy.source != nullptr) SDL_QueryTexture(copy.source, &format, nullptr, nullptr, nullptr);
@@ -149,21 +144,7 @@ bool SpriteCopies::Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> ver
         }
     if (source != nullptr) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, source, shifted.data(), int(shifted.size()), nullptr, 0);
-    // The board covers the whole screen: a plain copy of it is much cheaper than a blended one.
-    const bool solid = opaque && std::all_of(vertices.begin(), vertices.end(),
-                                             [](const SDL_Vertex& v) { return v.color.a == 255; });
-    if (solid && Covers(copy)) SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer_, frame);
-    return true;
-}
-
-bool SpriteCopies::Covers(const Copy& copy) const {
-    std::vector<std::uint8_t> pixels(std::size_t(copy.area.w) * std::size_t(copy.area.h) * 4);
-    const SDL_Rect all{0, 0, copy.area.w, copy.area.h};
-    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, pixels.data(), copy.area.w * 4) != 0)
-        return false;
-    for (std::size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 255) return false;
     return true;
 }
 

@@ -25,11 +25,9 @@ class SpriteCopies {
     ~SpriteCopies();
 
     // Blends the triangles `vertices` (pixels of a width x height target, the renderer's current
-    // one) of `texture` (none: plain colour) onto that target, through a copy. A copy of an opaque
-    // texture that covers its whole rectangle is copied without blending.
-    void Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width, int height);
-    void Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width,
-              int height);
+    // one) of `texture` (none: plain colour) onto that target, through a copy.
+    // `key` is Key() of the other arguments.
+    void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
     // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer).
     void Keep(std::uint64_t key);
     // Lets go of the copies that were neither drawn nor kept since the last call.
@@ -53,9 +51,7 @@ class SpriteCopies {
     static bool Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
                      int height);
     // Draws the triangles into a new texture covering `area`; false when SDL cannot.
-    bool Make(Copy& copy, bool opaque, std::span<const SDL_Vertex> vertices);
-    // Whether every pixel of the copy, the renderer's current target, is opaque.
-    bool Covers(const Copy& copy) const;
+    bool Make(Copy& copy, std::span<const SDL_Vertex> vertices);
     // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
     // path, plain ones its fast one. None when SDL cannot make it.
     SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);

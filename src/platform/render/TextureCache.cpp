@@ -53,6 +53,17 @@ CachedTexture TextureCache::Make(std::string_view path) const {
     return {texture, opaque};
 }
 
+void TextureCache::Prefetch(const std::vector<std::string_view>& paths) {
+    std::vector<std::string> pictures;
+    for (std::string_view path : paths) {
+        if (path.empty() || textures_.find(path) != textures_.end()) continue;
+        // The picture that Make will take: the sized copy when there is one, else the base one.
+        std::string copy = CopyPath(path);
+        pictures.push_back(!copy.empty() && resources_.HasPictureFile(copy) ? std::move(copy) : std::string(path));
+    }
+    resources_.Preload(pictures);
+}
+
 CachedTexture TextureCache::Get(std::string_view path) {
     if (path.empty()) return {};
     if (const auto it = textures_.find(path); it != textures_.end()) return it->second;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,6 +34,8 @@ class TextureCache {
     ~TextureCache();
 
     CachedTexture Get(std::string_view path);
+    // Reads the pictures of the paths that have no texture yet all at once, ahead of Get.
+    void Prefetch(const std::vector<std::string_view>& paths);
     const std::string& CopySuffix() const { return copySuffix_; }
 
   private:

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "platform/resources/TablePictures.h"
 
 namespace felt {
@@ -51,6 +55,35 @@ SDL_Surface* Resources::GetPicture(std::string_view path) {
     SDL_Surface* picture = pictures_.emplace(std::string(path), Load(path)).first->second.get();
     loadedPictures_ += picture != nullptr;
     return picture;
+}
+
+bool Resources::HasPictureFile(std::string_view path) const {
+    return std::filesystem::is_regular_file(root_ / (std::string(path) + ".png"));
+}
+
+void Resources::Preload(const std::vector<std::string>& paths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths)
+        if (pictures_.find(path) == pictures_.end() && std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+            wanted.push_back(path);
+    if (wanted.size() < 2) return;
+    // Decoding is most of a picture's cost, and each decodes alone; the picture reader is set up
+    // here first, as its own set-up is not made for several threads.
+    IMG_Init(IMG_INIT_PNG);
+    std::vector<SurfacePtr> loaded(wanted.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();) loaded[i] = Load(wanted[i]);
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 4) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::min(helpers, wanted.size() - 1); ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        loadedPictures_ += loaded[i] != nullptr;
+        pictures_.emplace(std::move(wanted[i]), std::move(loaded[i]));
+    }
 }
 
 void Resources::ReleasePicture(std::string_view path) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct SDL_Surface;
 struct _TTF_Font;
@@ -32,6 +33,11 @@ class Resources {
     const std::filesystem::path& Root() const { return root_; }
     // The picture in 32-bit RGBA, or none when there is no such picture.
     SDL_Surface* GetPicture(std::string_view path);
+    // Reads the pictures of `paths` that are not loaded yet, several at a time (the first frame of
+    // a game needs a dozen at once).
+    void Preload(const std::vector<std::string>& paths);
+    // Whether the picture's file is there, without reading it.
+    bool HasPictureFile(std::string_view path) const;
     // Frees a loaded picture whose pixels now live elsewhere (in a texture); asked for again, it
     // is read again.
     void ReleasePicture(std::string_view path);

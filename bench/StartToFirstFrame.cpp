@@ -1,0 +1,79 @@
+// From starting the felt program to its first frame in a window: `felt --frames 1` is started
+// several times (SDL's dummy video driver stands in for a display, silent audio) and timed from
+// outside, up to its exit right after that frame. FELT_PROGRAM names another build to time.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace felt {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRuns = 9;
+constexpr double kGoalMs = 150;
+
+std::string Program() {
+    if (const char* other = std::getenv("FELT_PROGRAM")) return other;
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "felt").string();
+}
+
+// Wall seconds of one run, or a negative number when it did not end well.
+double TimeOneRun(const std::string& program) {
+    std::vector<std::string> args{program, "--frames", "1"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::string(*e).rfind("SDL_", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const std::string program = Program();
+    for (auto _ : state) {
+        TimeOneRun(program);  // a first run warms the system's file cache
+        std::vector<double> runs;
+        for (int i = 0; i < kRuns; ++i) runs.push_back(TimeOneRun(program));
+        if (std::any_of(runs.begin(), runs.end(), [](double s) { return s < 0; })) {
+            state.SkipWithError(("cannot run " + program + " --frames 1").c_str());
+            return;
+        }
+        std::sort(runs.begin(), runs.end());
+        state.counters["median_ms"] = 1000 * runs[runs.size() / 2];
+        state.counters["min_ms"] = 1000 * runs.front();
+        state.counters["goal_ms"] = kGoalMs;
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace felt
+
+BENCHMARK_MAIN();
