@@ -10,6 +10,10 @@ namespace felt {
 namespace {
 constexpr int kMaxGrid = 12;
 constexpr int kNearGrid = 16;
+// SDL's software renderer draws a textured triangle that covers a large part of the screen wrongly
+// (or reads outside the texture), so a large picture is cut into cells of at most this share of
+// the view across and up.
+constexpr float kLargestCell = 0.25f;
 
 template <typename T>
 T Bilinear(const T& a, const T& b, const T& c, const T& d, float s, float t) {
@@ -103,8 +107,19 @@ int DrawQueue::GridSize(const CameraFrame& camera, const ViewPoint (&corners)[4]
     if (nearest < camera.nearClip) return kNearGrid;
     // Drawn flat, a slanted picture bends at its diagonal by about the depth ratio.
     const float ratio = farthest / nearest - 1;
-    if (ratio < 0.002f) return 1;
-    return int(std::clamp(std::ceil(ratio * 40), 2.0f, float(kMaxGrid)));
+    const float forDepth = ratio < 0.002f ? 1.0f : std::clamp(std::ceil(ratio * 40), 2.0f, float(kMaxGrid));
+    return std::max(int(forDepth), CellsForSize(camera, corners));
+}
+
+int DrawQueue::CellsForSize(const CameraFrame& camera, const ViewPoint (&corners)[4]) {
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const ViewPoint& p : corners) {
+        const Vec2 v = Project(camera, p).position;
+        low = {std::min(low.x, v.x), std::min(low.y, v.y)};
+        high = {std::max(high.x, v.x), std::max(high.y, v.y)};
+    }
+    const float largest = std::max(high.x - low.x, high.y - low.y);
+    return int(std::clamp(std::ceil(largest / kLargestCell), 1.0f, float(kMaxGrid)));
 }
 
 void DrawQueue::AddCell(const CameraFrame& camera, const ViewPoint (&cell)[4]) {
@@ -128,7 +143,7 @@ void DrawQueue::AddCell(const CameraFrame& camera, const ViewPoint (&cell)[4]) {
     }
 }
 
-DrawVertex DrawQueue::Project(const CameraFrame& camera, const ViewPoint& point) const {
+DrawVertex DrawQueue::Project(const CameraFrame& camera, const ViewPoint& point) {
     const Vec3& v = point.view;
     return {
         {0.5f + 0.5f * v.x / (v.z * camera.tanHalfWidth), 0.5f - 0.5f * v.y / (v.z * camera.tanHalfHeight)},

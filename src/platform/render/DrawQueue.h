@@ -39,8 +39,9 @@ class DrawQueue {
     static bool Finite(const ViewPoint (&corners)[4]);
     static bool OutsideView(const CameraFrame& camera, const ViewPoint (&corners)[4]);
     static int GridSize(const CameraFrame& camera, const ViewPoint (&corners)[4]);
+    static int CellsForSize(const CameraFrame& camera, const ViewPoint (&corners)[4]);
     void AddCell(const CameraFrame& camera, const ViewPoint (&cell)[4]);
-    DrawVertex Project(const CameraFrame& camera, const ViewPoint& point) const;
+    static DrawVertex Project(const CameraFrame& camera, const ViewPoint& point);
 
     std::vector<DrawItem> items_;
     std::vector<DrawVertex> vertices_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -128,6 +129,22 @@ TEST_F(DrawQueueTest, PicturesBehindTheCameraAreCutAtTheNearPlane) {
     for (const DrawVertex& v : queue.Vertices()) {
         EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
         EXPECT_GE(v.position.y, 0.5f);  // the part in front lies below the centre of the view
+    }
+}
+
+// The software renderer mangles textured triangles that span much of the screen.
+TEST_F(DrawQueueTest, ALargePictureIsCutIntoCellsOfAQuarterOfTheView) {
+    Add({0, 0, 0}, 0).size = {30, 12};  // wider than the view (20 units at this distance)
+    DrawQueue queue;
+    queue.Build(camera, List());
+    ASSERT_EQ(queue.Items().size(), 1u);
+    const DrawItem& item = queue.Items()[0];
+    EXPECT_GT(item.vertexCount, 6u);
+    for (std::size_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; i += 3) {
+        const auto& v = queue.Vertices();
+        const float across = std::max({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x}) -
+                             std::min({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x});
+        EXPECT_LE(across, 0.25f + 1e-5f);
     }
 }
 
