@@ -3,12 +3,15 @@
 # the engine layer include SDL, and game folders include nothing above them: the scene registry sits
 # below the commands and the session events above them. Run by ctest as
 # `cmake -DSRC=<src> -P LayerCheck.cmake`.
-set(game_folders table registry commands input feedback audio history session panels catalogue ui services app)
+set(game_folders table registry commands input feedback audio history session panels catalogue ui services menus lifecycle app)
 # Each entry: a folder, then the folders above it that it may not include.
 set(upward_rules
     "table registry commands session panels app"
     "registry commands session panels app"
-    "commands session panels app")
+    "commands session panels app"
+    "services menus lifecycle app"
+    "menus lifecycle app"
+    "lifecycle app")
 set(sdl_folders render input audio ui resources)
 set(violations "")
 

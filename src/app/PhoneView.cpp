@@ -5,6 +5,7 @@
 #include "feedback/AddCard.h"
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
+#include "menus/UIManager.h"
 #include "platform/math/Angles.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/Renderer.h"
@@ -60,6 +61,8 @@ DrawOptions PhoneView::Options() const {
 std::vector<const SpriteRenderer*> PhoneView::Sprites() const {
     std::vector<const SpriteRenderer*> sprites;
     TableView::CollectSprites(scene_.GetWorld(), sprites);
+    // The menus' tabs, windows and background, while the menus are loaded.
+    if (const UIManager* menus = scene_.Get<UIManager>()) menus->CollectSprites(sprites);
     // The drag feedback of this phone, drawn while shown.
     if (const Shadow* shadow = scene_.Get<Shadow>()) sprites.push_back(&shadow->renderer);
     if (const Target* target = scene_.Get<Target>()) sprites.push_back(&target->renderer);

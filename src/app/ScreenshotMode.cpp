@@ -1,7 +1,9 @@
 #include "app/ScreenshotMode.h"
 
 #include <iostream>
+#include <memory>
 
+#include "app/FeltApp.h"
 #include "app/TableDemo.h"
 #include "registry/SceneManager.h"
 #include "platform/input/PhoneInput.h"
@@ -14,24 +16,26 @@ namespace felt {
 
 namespace {
 
-bool DrawAndSave(const TableDemo& demo, OffscreenRenderer& renderer, FrameDrawer& drawer,
+constexpr float kFrameTime = 1.0f / 60;
+
+bool DrawAndSave(const ShownPhone& shown, OffscreenRenderer& renderer, FrameDrawer& drawer,
                  const std::string& file) {
-    demo.HostView().Draw(renderer, drawer);
+    shown.ShownView().Draw(renderer, drawer);
     renderer.Present();
     if (renderer.SavePng(file)) return true;
     std::cerr << "felt: cannot write " << file << "\n";
     return false;
 }
 
-// Runs the script on the host's phone; false when a picture could not be written.
-bool PlayScript(const InputScript& script, TableDemo& demo, OffscreenRenderer& renderer,
+// Runs the script on the shown phone; false when a picture could not be written.
+bool PlayScript(const InputScript& script, ShownPhone& shown, OffscreenRenderer& renderer,
                 FrameDrawer& drawer) {
     ScriptedInputSource source(script, renderer.Height());
-    PhoneInput& input = demo.Host().Input();
+    PhoneInput& input = shown.Shown().Input();
     input.SetSource(&source);
     const bool written =
-        source.PlayToEnd([&demo] { demo.Step(InputScript::kFrameTime); },
-                         [&](const std::string& file) { return DrawAndSave(demo, renderer, drawer, file); });
+        source.PlayToEnd([&shown] { shown.Step(InputScript::kFrameTime); },
+                         [&](const std::string& file) { return DrawAndSave(shown, renderer, drawer, file); });
     input.SetSource(nullptr);
     return written;
 }
@@ -39,19 +43,27 @@ bool PlayScript(const InputScript& script, TableDemo& demo, OffscreenRenderer& r
 }  // namespace
 
 int ScreenshotMode::Run(const std::string& file, int width, int height, const std::filesystem::path& assets,
-                        const InputScript* script, bool postProcessing) {
+                        const InputScript* script, const ShowOptions& options) {
     Resources resources(assets);
     OffscreenRenderer renderer(resources, width, height);
     if (!renderer.IsOpen()) {
         std::cerr << "felt: cannot draw offscreen at " << width << "x" << height << "\n";
         return 1;
     }
-    TableDemo demo(width, height);
-    if (postProcessing) demo.Host().Manager().postProcessingSelection = "Enabled";
-    demo.Play();
+    std::unique_ptr<ShownPhone> shown;
+    if (options.demo)
+        shown = std::make_unique<TableDemo>(width, height);
+    else
+        shown = std::make_unique<FeltApp>(width, height);
+    if (options.postProcessing) shown->Shown().Manager().postProcessingSelection = "Enabled";
+    shown->Prepare();
     FrameDrawer drawer;
-    if (script != nullptr && !PlayScript(*script, demo, renderer, drawer)) return 1;
-    if (!DrawAndSave(demo, renderer, drawer, file)) return 1;
+    if (options.frames > 0)
+        for (int frame = 0; frame < options.frames; ++frame) shown->Step(kFrameTime);
+    else if (script == nullptr)
+        shown->RunToRest();
+    if (script != nullptr && !PlayScript(*script, *shown, renderer, drawer)) return 1;
+    if (!DrawAndSave(*shown, renderer, drawer, file)) return 1;
     if (resources.LoadedPictureCount() == 0)
         std::cerr << "felt: no pictures found under " << assets << "; the frame is drawn without them\n";
     return 0;

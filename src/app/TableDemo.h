@@ -13,6 +13,7 @@
 
 #include "app/PhoneScene.h"
 #include "app/PhoneView.h"
+#include "app/ShownPhone.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/math/Vec3.h"
 
@@ -21,14 +22,14 @@ namespace felt {
 class Commands;
 class Hand;
 
-class TableDemo {
+class TableDemo : public ShownPhone {
   public:
     static constexpr float kFrameTime = 1.0f / 60;
 
     // The host's view is fitted to a width x height screen; the host plays its sounds on
     // `hostAudio` (silent when none).
     TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio = nullptr);
-    ~TableDemo();
+    ~TableDemo() override;
 
     PhoneScene& Host() { return *host_; }
     PhoneScene& Guest() { return *guest_; }
@@ -40,9 +41,14 @@ class TableDemo {
     // card on its way and stops while it glides.
     void Play();
     // One frame on both phones.
-    void Step(float deltaTime);
+    void Step(float deltaTime) override;
     // In the window, every few seconds a board card turns over, so the table stays alive.
-    void Animate(float deltaTime);
+    void Animate(float deltaTime) override;
+
+    PhoneScene& Shown() override { return Host(); }
+    const PhoneView& ShownView() const override { return HostView(); }
+    void Prepare() override { Play(); }
+    void RunToRest() override {}
 
   private:
     bool JoinGuest();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <thread>
 
+#include "app/FeltApp.h"
 #include "app/TableDemo.h"
 #include "registry/SceneManager.h"
 #include "platform/audio/OpenAudioDevice.h"
@@ -28,11 +30,11 @@ constexpr float kLongestFrame = 0.1f;
 
 // Asks the script for its next frame, writing the pictures it wants before it; ends the
 // script's turn when it is done.
-void AdvanceScript(ScriptedInputSource& script, OverlaidInputSource& input, const TableDemo& demo,
+void AdvanceScript(ScriptedInputSource& script, OverlaidInputSource& input, const ShownPhone& shown,
                    WindowRenderer& window, FrameDrawer& drawer) {
     ScriptRequest request = script.Next();
     for (; request == ScriptRequest::Shot; request = script.Next()) {
-        demo.HostView().Draw(window, drawer);
+        shown.ShownView().Draw(window, drawer);
         if (!window.SavePng(script.ShotFile()))
             std::cerr << "felt: cannot write " << script.ShotFile() << "\n";
     }
@@ -45,28 +47,32 @@ bool WantsToClose(const InputFrame& input) {
 
 }  // namespace
 
-int WindowMode::Run(int width, int height, const std::filesystem::path& assets, int frames,
-                    const InputScript* script, bool postProcessing) {
+int WindowMode::Run(int width, int height, const std::filesystem::path& assets, const InputScript* script,
+                    const ShowOptions& options) {
     Resources resources(assets);
     WindowRenderer window(resources, "Felt", width, height);
     if (!window.IsOpen()) {
         std::cerr << "felt: cannot open a window: " << window.Error() << "\n";
         return 1;
     }
-    TableDemo demo(window.Width(), window.Height(), OpenAudioDevice(assets, [](const std::string& line) {
-                       std::cerr << "felt: " << line << "\n";
-                   }));
-    if (postProcessing) demo.Host().Manager().postProcessingSelection = "Enabled";
-    demo.Play();
+    auto audio = OpenAudioDevice(assets, [](const std::string& line) { std::cerr << "felt: " << line << "\n"; });
+    std::unique_ptr<ShownPhone> shown;
+    if (options.demo)
+        shown = std::make_unique<TableDemo>(window.Width(), window.Height(), std::move(audio));
+    else
+        shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio));
+    PhoneScene& phone = shown->Shown();
+    if (options.postProcessing) phone.Manager().postProcessingSelection = "Enabled";
+    shown->Prepare();
     SdlInputSource live(window.Width(), window.Height());
     std::optional<ScriptedInputSource> scripted;
     if (script != nullptr) scripted.emplace(*script, window.Height());
     OverlaidInputSource input(live, scripted ? &*scripted : nullptr);
-    demo.Host().Input().SetSource(&input);
+    phone.Input().SetSource(&input);
     FrameDrawer drawer;
     auto last = Clock::now();
-    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (input.Scripted()) AdvanceScript(*scripted, input, demo, window, drawer);
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        if (input.Scripted()) AdvanceScript(*scripted, input, *shown, window, drawer);
         const bool fixed = input.Scripted();
         if (fixed)
             std::this_thread::sleep_until(last + std::chrono::duration<float>(InputScript::kFrameTime));
@@ -74,13 +80,13 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         const float dt = fixed ? InputScript::kFrameTime
                                : std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
         last = now;
-        if (!fixed) demo.Animate(dt);
-        demo.Step(dt);
-        if (WantsToClose(demo.Host().Input().Frame())) break;
-        demo.HostView().Draw(window, drawer);
+        if (!fixed) shown->Animate(dt);
+        shown->Step(dt);
+        if (WantsToClose(phone.Input().Frame())) break;
+        shown->ShownView().Draw(window, drawer);
         window.Present();
     }
-    demo.Host().Input().SetSource(nullptr);
+    phone.Input().SetSource(nullptr);
     return 0;
 }
 

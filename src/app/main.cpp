@@ -82,14 +82,18 @@ int main(int argc, char** argv) {
     int frames = 0;
     std::string inputFile;
     app.add_flag("--version", showVersion, "Print the version and exit");
+    bool demo = false;
     app.add_option("--screenshot", screenshot,
-                   "Draw one frame of the table offscreen into this PNG file and exit");
+                   "Draw offscreen what the window would show into this PNG file and exit");
+    app.add_flag("--demo", demo, "Show the demonstration table of two phones instead of the game");
     app.add_option("--size", size, "Width x height of the window or the screenshot, in pixels")
         ->capture_default_str();
     app.add_option("--assets", assets, "The assets folder (default: the one beside the program)");
-    app.add_option("--frames", frames, "Close the window after this many frames (0: when it is closed)");
     bool postProcessing = false;
     app.add_flag("--post-processing", postProcessing, "Draw the parts of the table out of focus blurred");
+    app.add_option("--frames", frames,
+                   "Close the window after this many frames (0: when it is closed); with --screenshot, the "
+                   "frames run before the picture (0: until the main menu rests)");
     app.add_option("--input", inputFile, "Play this input script (see the README) in the window or the screenshot");
     felt::HeadlessOptions headlessOptions;
     bool headless = false, join = false;
@@ -115,6 +119,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const felt::InputScript* input = inputFile.empty() ? nullptr : &script;
-    if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, postProcessing);
-    return felt::WindowMode::Run(width, height, root, frames, input, postProcessing);
+    felt::ShowOptions show;
+    show.frames = frames;
+    show.demo = demo;
+    show.postProcessing = postProcessing;
+    if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, show);
+    return felt::WindowMode::Run(width, height, root, input, show);
 }

@@ -85,8 +85,11 @@ void CustomNetworkManager::ReleaseCardsHeldBy(NetId player) {
 }
 
 void CustomNetworkManager::OnConnectionLost() {
-    CleanTableObjects();
     disconnectedScreenDue = true;
+    if (onGameLost)
+        onGameLost();
+    else
+        CleanTableObjects();
 }
 
 void CustomNetworkManager::CleanTableObjects() {

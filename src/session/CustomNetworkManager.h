@@ -2,9 +2,10 @@
 // name and a colour is announced; a leaving player is logged, the cards in his hand come back
 // face down on the board so that no card is lost, and cards he was holding elsewhere are let go.
 // On a phone whose connection ends by itself: the table is taken down and the disconnected screen
-// is due.
+// is shown (or, without screens, is marked due).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/net/NetworkIdentity.h"
@@ -26,8 +27,11 @@ public:
     // Destroys every table object of this phone and clears its history.
     void CleanTableObjects();
 
-    // Set when the connection ended by itself; the game-over screen reads and clears it.
+    // Set when the connection ended by itself; a phone without screens (headless) reads it.
     bool disconnectedScreenDue = false;
+    // The game's way to the disconnected screen, which also takes the table down; without it the
+    // table objects are destroyed here.
+    std::function<void()> onGameLost;
 
 private:
     // The cards of the hand's chain, first to last, at most as many as the game has.

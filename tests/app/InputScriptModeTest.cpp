@@ -14,6 +14,12 @@
 namespace felt {
 namespace {
 
+ShowOptions DemoTable() {
+    ShowOptions options;
+    options.demo = true;
+    return options;
+}
+
 InputScript Script(const std::string& text) {
     InputScript script;
     std::string error;
@@ -48,7 +54,7 @@ TEST(InputScriptModeTest, TheScreenshotModeWritesTheScriptsShotsAndTheFinalFrame
     const InputScript script =
         Script("down 400 700\nwait 3\nshot " + first + "\nmove 600 600\nup\nwait 0.1s\nshot " + second + "\n");
     const std::string last = (dir / "last.png").string();
-    ASSERT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &script), 0);
+    ASSERT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &script, DemoTable()), 0);
     for (const std::string& file : {first, second, last}) {
         SDL_Surface* picture = IMG_Load(file.c_str());
         ASSERT_NE(picture, nullptr) << file;
@@ -57,7 +63,7 @@ TEST(InputScriptModeTest, TheScreenshotModeWritesTheScriptsShotsAndTheFinalFrame
         SDL_FreeSurface(picture);
     }
     const InputScript unwritable = Script("shot " + (dir / "missing" / "x.png").string() + "\n");
-    EXPECT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &unwritable), 1);
+    EXPECT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &unwritable, DemoTable()), 1);
     std::filesystem::remove_all(dir);
 }
 

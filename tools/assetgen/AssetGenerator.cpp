@@ -12,10 +12,12 @@
 #include "MenuPainter.h"
 #include "MenuTable.h"
 #include "PanelPainter.h"
+#include "ShellPainter.h"
 #include "SoundSynth.h"
 #include "TutorialPainter.h"
 #include "WavFile.h"
 #include "catalogue/Inventory.h"
+#include "services/ServiceSettings.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -46,6 +48,7 @@ std::size_t AssetGenerator::Run(const std::filesystem::path& root) {
     AddMenus(plan, root);
     AddPanels(plan, root);
     AddTutorial(plan, root);
+    AddShell(plan, root);
     AddSounds(plan, root);
     JobRunner::RunAll(plan.jobs);
     return plan.files;
@@ -160,6 +163,14 @@ void AssetGenerator::AddTutorial(Plan& plan, const std::filesystem::path& root) 
         });
         plan.files += std::size(LANGUAGES);
     }
+}
+
+void AssetGenerator::AddShell(Plan& plan, const std::filesystem::path& root) {
+    plan.jobs.push_back([root] {
+        ShellPainter::Pin().Save(PngOf(root, "UI/Pin"));
+        ShellPainter::ShareCode(ServiceSettings{}.storePageAddress).Save(PngOf(root, "UI/QRCode"));
+    });
+    plan.files += 2;
 }
 
 void AssetGenerator::AddSounds(Plan& plan, const std::filesystem::path& root) {

@@ -31,6 +31,7 @@ class AssetGenerator {
     static void AddMenus(Plan& plan, const std::filesystem::path& root);
     static void AddPanels(Plan& plan, const std::filesystem::path& root);
     static void AddTutorial(Plan& plan, const std::filesystem::path& root);
+    static void AddShell(Plan& plan, const std::filesystem::path& root);
     static void AddSounds(Plan& plan, const std::filesystem::path& root);
 };
 

@@ -1,0 +1,73 @@
+#include "app/GameShell.h"
+
+#include "app/PhoneScene.h"
+#include "audio/AudioManager.h"
+#include "lifecycle/GameOverManager.h"
+#include "lifecycle/MemoryPreferences.h"
+#include "menus/MenuPages.h"
+#include "menus/TutorialMenu.h"
+#include "menus/UIManager.h"
+#include "platform/scene/Camera.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/services/LocalGamesService.h"
+#include "platform/ui/CanvasSet.h"
+#include "registry/SceneManager.h"
+#include "services/AdManager.h"
+#include "services/GamesServiceManager.h"
+
+namespace felt {
+
+namespace {
+// The deck and the player limit a room is opened with until the lobby lets the player choose.
+constexpr const char* kDefaultDeck = "deck_1";
+constexpr int kDefaultPlayerLimit = 8;
+
+void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& options) {
+    auto& games = scene.Emplace<LocalGamesService>();
+    games.failSignIn = options.failSignIn;
+    scene.Provide<GamesService>(games);
+    auto& ads = scene.Emplace<HouseAdService>(canvases);
+    ads.failToLoad = options.failAds;
+    scene.Provide<AdService>(ads);
+    auto& account = scene.Emplace<GamesServiceManager>(games);
+    auto& adManager = scene.Emplace<AdManager>(ads);
+    scene.AddStep(StepPhase::SceneManager, [&account, &adManager](const FrameTime&) {
+        account.Step();
+        adManager.Step();
+    });
+}
+
+void InstallMenus(Scene& scene, CanvasSet& canvases) {
+    SceneManager& registry = *scene.Get<SceneManager>();
+    AudioManager* audio = scene.Get<AudioManager>();
+    auto& menus = scene.Emplace<UIManager>(registry, canvases);
+    auto& tutorial = scene.Emplace<TutorialMenu>(registry, audio);
+    menus.tutorialMenu = &tutorial;
+    auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, registry, audio);
+    scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
+        menus.Step(frame.deltaTime);
+        if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
+    });
+}
+}  // namespace
+
+GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options) {
+    Scene& scene = phone.GetScene();
+    CanvasSet& canvases = *scene.Get<CanvasSet>();
+    if (scene.Get<Camera>() == nullptr) scene.Emplace<Camera>();
+    InstallServices(scene, canvases, options);
+    InstallMenus(scene, canvases);
+    auto& preferences = scene.Emplace<MemoryPreferences>();
+    auto& cover = scene.Emplace<LoadingCover>(canvases);
+    scene.Emplace<GameOverManager>(canvases, scene.Get<AudioManager>(), *scene.Get<AdManager>(), cover);
+    auto& lifecycle = scene.Emplace<GameLifecycle>(scene, preferences, options.room, cover);
+    scene.Get<MenuPages>()->startNewGame = [&lifecycle] {
+        lifecycle.HostGame(std::make_shared<DeckBuilder>(kDefaultDeck, std::nullopt), kDefaultPlayerLimit);
+    };
+    scene.AddStep(StepPhase::SceneManager,
+                  [&lifecycle](const FrameTime& frame) { lifecycle.Step(frame.deltaTime); });
+    lifecycle.Start();
+    return lifecycle;
+}
+
+}  // namespace felt

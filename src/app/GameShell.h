@@ -1,0 +1,27 @@
+// Puts the game's shell on a phone: the sign-in and advertising stand-ins with the game's
+// account and advertisement components, the menu cards and windows with their pages and the
+// tutorial, the disconnected screen and the lifecycle that moves between them, each stepped at
+// its place in the frame. Everything it makes belongs to the phone's scene.
+#pragma once
+
+#include "lifecycle/GameLifecycle.h"
+
+namespace felt {
+
+class HouseAdService;
+class LocalGamesService;
+class PhoneScene;
+
+struct ShellOptions {
+    RoomEndpoint room;
+    bool failSignIn = false;  // the sign-in stand-in answers "failed"
+    bool failAds = false;     // every interstitial fails to load, as without a network
+};
+
+class GameShell {
+  public:
+    // Installs the shell and starts it: the cover shows and the sign-in is asked for.
+    static GameLifecycle& Install(PhoneScene& phone, const ShellOptions& options = {});
+};
+
+}  // namespace felt

@@ -1,0 +1,15 @@
+// How the window and screenshot modes show the game: what they show (the game, or the
+// demonstration table), for how many frames, and whether the table's out-of-focus parts blur.
+#pragma once
+
+namespace felt {
+
+struct ShowOptions {
+    // The window closes, or the screenshot is taken, after this many frames; 0: when the window
+    // is closed, or once the main menu rests after the loading cover.
+    int frames = 0;
+    bool demo = false;
+    bool postProcessing = false;
+};
+
+}  // namespace felt

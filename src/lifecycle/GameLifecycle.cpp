@@ -1,0 +1,314 @@
+#include "lifecycle/GameLifecycle.h"
+
+#include "audio/AudioManager.h"
+#include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
+#include "feedback/Target.h"
+#include "input/ScreenCovers.h"
+#include "input/TouchManager.h"
+#include "lifecycle/GameOverManager.h"
+#include "lifecycle/StoredPreferences.h"
+#include "menus/MenuPages.h"
+#include "menus/MenuWidgets.h"
+#include "menus/UIManager.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SecondaryCamera.h"
+#include "platform/ui/CanvasSet.h"
+#include "registry/SceneManager.h"
+#include "services/AdManager.h"
+#include "services/GamesServiceManager.h"
+#include "session/CustomNetworkManager.h"
+#include "table/Hand.h"
+#include "table/TableCamera.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+constexpr int kGameCanvasOrder = 30;
+constexpr int kSharePopupOrder = 190;
+constexpr int kQuitPopupOrder = 200;
+const std::vector<std::string> kGameCanvases = {"GameCanvas"};
+const std::vector<std::string> kGameOverCanvases = {"GameOverCanvas"};
+constexpr const char* kPlayerBoardCanvas = "PlayerBoardCanvas";
+}  // namespace
+
+GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomEndpoint endpoint,
+                             LoadingCover& cover)
+    : loadingScreenCanvas(cover),
+      quitPopup(*scene.Get<CanvasSet>(), "QuitPopupCanvas", kQuitPopupOrder, [this] { QuitGame(); },
+                [this] { HideQuitPopup(); }),
+      qrCodePopup(*scene.Get<CanvasSet>(), kSharePopupOrder, [this] { HideQRCodePopup(); }),
+      scene_(scene),
+      sceneManager_(*scene.Get<SceneManager>()),
+      preferences_(preferences),
+      endpoint_(std::move(endpoint)),
+      canvases_(*scene.Get<CanvasSet>()),
+      uIManager_(*scene.Get<UIManager>()),
+      menuPages_(*scene.Get<MenuPages>()),
+      adManager_(*scene.Get<AdManager>()),
+      googlePlayServicesManager_(*scene.Get<GamesServiceManager>()),
+      gameOverManager_(*scene.Get<GameOverManager>()) {
+    gameOverManager_.sceneManager = this;
+    googlePlayServicesManager_.RegisterCallback(std::string(Constants::CALLBACK_FIRST_LOAD_MAIN_MENU),
+                                                [this] { FirstLoadMainMenu(); });
+    adManager_.onInterstitialFinished = [this] { BackFromAdvertisement(); };
+    if (auto* network = scene.Get<CustomNetworkManager>()) network->onGameLost = [this] { OnConnectionLost(); };
+    BuildGameCanvas();
+}
+
+void GameLifecycle::BuildGameCanvas() {
+    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler{{1600, 800}, 0.5f});
+    MenuWidgets::LabelButton(canvas.Root(), "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
+    canvas.Root().Child(0).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
+    canvas.SetEnabled(false);
+}
+
+std::string GameLifecycle::Say(std::string_view wording) const {
+    return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+}
+
+void GameLifecycle::Click() {
+    if (auto* audio = scene_.Get<AudioManager>()) audio->PlayClickSound();
+}
+
+void GameLifecycle::SetCanvases(const std::vector<std::string>& names, bool enabled) {
+    for (const std::string& name : names)
+        if (Canvas* canvas = canvases_.Find(name)) canvas->SetEnabled(enabled);
+}
+
+void GameLifecycle::Start() {
+    loadingScreenCanvas.Show();
+    googlePlayServicesManager_.LogIn(std::string(Constants::CALLBACK_FIRST_LOAD_MAIN_MENU), false);
+    UpdateCovers();
+}
+
+void GameLifecycle::FirstLoadMainMenu() {
+    // Built once: a second answer (a sign-in asked for again) only opens the main menu.
+    if (!menusBuilt_) {
+        LoadPreferences();
+        uIManager_.InstantiateAllCards();
+        uIManager_.InstantiateAllWindows();
+        menuPages_.Build();
+        menusBuilt_ = true;
+    }
+    LoadMainMenu();
+    loadingTimer = kFirstLoadCover;
+}
+
+void GameLifecycle::LoadPreferences() {
+    const auto english = [](std::string_view wording) { return std::string(wording); };
+    sceneManager_.playerName = preferences_.GetString("playerName", english(Wordings::PLAYER));
+    sceneManager_.cardSelection = preferences_.GetString("cardSelection", english(Wordings::GOLDEN));
+    sceneManager_.boardSelection = preferences_.GetString("boardSelection", english(Wordings::RED));
+    sceneManager_.languageSelection = preferences_.GetString("languageSelection", english(Wordings::ENGLISH));
+    sceneManager_.colorSelection = preferences_.GetString("colorSelection", english(Wordings::WHITE));
+    sceneManager_.postProcessingSelection =
+        preferences_.GetString("postProcessingSelection", english(Wordings::DISABLED));
+    sceneManager_.zCamera = preferences_.GetFloat("zCamera", TableCamera::kStartZ);
+}
+
+void GameLifecycle::SetCamera() {
+    Camera* camera = scene_.Get<Camera>();
+    if (camera == nullptr) return;
+    camera->transform.SetParent(nullptr, false);
+    const float z = TableCamera::SetCamera(*camera);
+    sceneManager_.zCamera = z;
+    preferences_.SetFloat("zCamera", z);
+}
+
+void GameLifecycle::LoadMainMenu() {
+    adManager_.CleanInterstitial();
+    uIManager_.shown = true;
+    SetCamera();
+    uIManager_.ShowBackground();
+    uIManager_.UpdateMenuType(Constants::MenuType::main_menu, 0);
+    adManager_.DisplayBanner(AdSize::SmartBanner);
+    gameState = Constants::GameState::MainMenu;
+    UpdateCovers();
+}
+
+void GameLifecycle::UnLoadMainMenu() {
+    adManager_.CleanBanner();
+    uIManager_.HideAllCards();
+    uIManager_.HideAllWindows();
+    uIManager_.HideBackground();
+    uIManager_.shown = false;
+}
+
+void GameLifecycle::LoadGame(std::shared_ptr<DeckBuilder> deckBuilder) {
+    loadingScreenCanvas.SetText(Say(Wordings::LOADING));
+    loadingScreenCanvas.Show();
+    loadingTimer = kGameLoadCover;
+    sceneManager_.deckBuilder = std::move(deckBuilder);
+    if (auto* target = scene_.Get<Target>()) target->InitColor();
+    if (auto* deckMenu = scene_.Get<DeckMenu>()) deckMenu->InitializeText(sceneManager_.languageSelection);
+    qrCodePopup.SetText(Say(Wordings::SHARE_THE_APP));
+    SetCanvases(kGameCanvases, true);
+    SetCanvases({kPlayerBoardCanvas}, true);
+    if (auto* touch = scene_.Get<TouchManager>()) touch->enabled = true;
+    gameState = Constants::GameState::InGame;
+    UpdateCovers();
+}
+
+void GameLifecycle::UnLoadGame() {
+    if (auto* deckMenu = scene_.Get<DeckMenu>(); deckMenu != nullptr && deckMenu->open)
+        deckMenu->OnClickCloseButtonWithoutSound();
+    if (auto* blurCamera = scene_.Get<SecondaryCamera>()) blurCamera->enabled = false;
+    if (auto* touch = scene_.Get<TouchManager>()) touch->enabled = false;
+    SetCanvases({kPlayerBoardCanvas}, false);
+    SetCanvases(kGameCanvases, false);
+    quitPopup.Hide();
+    qrCodePopup.Hide();
+    // The camera rode on the local hand, and the marker and shadow may lie on table objects.
+    if (auto* camera = scene_.Get<Camera>()) camera->transform.SetParent(nullptr, true);
+    if (auto* target = scene_.Get<Target>()) {
+        target->renderer.transform.SetParent(nullptr, true);
+        target->Hide();
+    }
+    if (auto* shadow = scene_.Get<Shadow>()) {
+        shadow->renderer.transform.SetParent(nullptr, true);
+        shadow->Hide();
+    }
+    // Stopped whether or not this phone ever received its own hand: the session knows its role.
+    if (auto* session = scene_.Get<NetworkSession>()) session->Stop();
+    CleanTableObjects();
+    UpdateCovers();
+}
+
+void GameLifecycle::CleanTableObjects() {
+    // The history goes with the table (the registry keeps the composition for the next game).
+    if (auto* network = scene_.Get<CustomNetworkManager>()) network->CleanTableObjects();
+}
+
+void GameLifecycle::LoadGameOver() {
+    SetCanvases(kGameOverCanvases, true);
+    gameOverManager_.ShowCanvas(sceneManager_.languageSelection);
+    adManager_.DisplayBanner(AdSize::Banner);
+    gameState = Constants::GameState::GameOver;
+}
+
+void GameLifecycle::UnLoadGameOver() {
+    adManager_.CleanBanner();
+    gameOverManager_.HideCanvas();
+    SetCanvases(kGameOverCanvases, false);
+    qrCodePopup.Hide();
+    UpdateCovers();
+}
+
+bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit) {
+    auto* session = scene_.Get<NetworkSession>();
+    if (session == nullptr) return false;
+    UnLoadMainMenu();
+    std::string error;
+    if (!session->StartHost(endpoint_.listenAddress, endpoint_.port, playerLimit, error)) {
+        if (session->log) session->log("Cannot host a room: " + error);
+        LoadMainMenu();
+        return false;
+    }
+    LoadGame(std::move(deckBuilder));
+    return true;
+}
+
+void GameLifecycle::JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder) {
+    auto* session = scene_.Get<NetworkSession>();
+    if (session == nullptr) return;
+    UnLoadMainMenu();
+    session->StartClient(host, port);
+    LoadGame(std::move(deckBuilder));
+}
+
+void GameLifecycle::OnConnectionLost() {
+    if (gameState != Constants::GameState::InGame) {
+        CleanTableObjects();
+        return;
+    }
+    UnLoadGame();
+    LoadGameOver();
+}
+
+void GameLifecycle::CloseTablePanels() {
+    if (auto* deckMenu = scene_.Get<DeckMenu>(); deckMenu != nullptr && deckMenu->open)
+        deckMenu->OnClickCloseButtonWithoutSound();
+    if (qrCodePopup.IsShown()) qrCodePopup.Hide();
+}
+
+void GameLifecycle::LookAtBoard() {
+    if (Hand* hand = sceneManager_.LocalHand()) {
+        if (!hand->extended) return;
+        hand->extended = false;
+        hand->transform.localRotation = Constants::CAMERA_ROTATION_BOARD_VIEW;
+        return;
+    }
+    if (Camera* camera = scene_.Get<Camera>()) {
+        camera->transform.SetRotation(Constants::CAMERA_ROTATION_BOARD_VIEW);
+        camera->transform.SetPosition(Vec3{0, 0, 1} * sceneManager_.zCamera);
+    }
+}
+
+void GameLifecycle::ShowQuitPopup() {
+    if (quitPopup.IsShown()) {
+        HideQuitPopup();
+        return;
+    }
+    Click();
+    CloseTablePanels();
+    LookAtBoard();
+    quitPopup.SetTexts(sceneManager_.languageSelection);
+    quitPopup.Show();
+    UpdateCovers();
+}
+
+void GameLifecycle::HideQuitPopup() {
+    Click();
+    quitPopup.Hide();
+    UpdateCovers();
+}
+
+void GameLifecycle::QuitGame() {
+    loadingScreenCanvas.Show();
+    HideQuitPopup();
+    UnLoadGame();
+    adManager_.DisplayInterstitial();
+}
+
+void GameLifecycle::BackFromAdvertisement() {
+    loadingScreenCanvas.Show();
+    loadingTimer = kAfterAdCover;
+    LoadMainMenu();
+}
+
+void GameLifecycle::ShowQRCodePopup() {
+    if (auto* deckMenu = scene_.Get<DeckMenu>(); deckMenu != nullptr && deckMenu->open)
+        deckMenu->OnClickCloseButtonWithoutSound();
+    LookAtBoard();
+    qrCodePopup.Show();
+    if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, false);
+    UpdateCovers();
+}
+
+void GameLifecycle::HideQRCodePopup() {
+    qrCodePopup.Hide();
+    if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, true);
+    UpdateCovers();
+}
+
+void GameLifecycle::UpdateCovers() {
+    if (auto* covers = scene_.Get<ScreenCovers>()) {
+        covers->quitPopupShown = quitPopup.IsShown();
+        covers->qrCodePopupShown = qrCodePopup.IsShown();
+        covers->loadingScreenShown = loadingScreenCanvas.IsShown();
+    }
+}
+
+void GameLifecycle::Step(float deltaTime) {
+    if (loadingTimer > 0) {
+        loadingTimer -= deltaTime;
+        if (loadingTimer <= 0) loadingScreenCanvas.Hide();
+    }
+    UpdateCovers();
+}
+
+}  // namespace felt

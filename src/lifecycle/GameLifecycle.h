@@ -1,0 +1,106 @@
+// The game's life on one phone: it reads the player's stored choices once at start, then moves
+// the phone between the main menu, a game and the disconnected screen, switching the screens of
+// each on and off with the camera, the loading cover and the banner. It also owns the in-game
+// quit popup and the share popup. The start waits for a sign-in attempt, whatever its answer, and
+// the way back to the menus after a game waits for an advertisement, closed or failed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lifecycle/LoadingCover.h"
+#include "lifecycle/QuitPopup.h"
+#include "lifecycle/SharePopup.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+class AdManager;
+class Canvas;
+class CanvasSet;
+class DeckBuilder;
+class GameOverManager;
+class GamesServiceManager;
+class MenuPages;
+class Scene;
+class SceneManager;
+class StoredPreferences;
+class UIManager;
+
+// Where a hosted room listens; tests take a port of the system's choosing.
+struct RoomEndpoint {
+    std::string listenAddress = "0.0.0.0";
+    std::uint16_t port = 7777;
+};
+
+class GameLifecycle {
+  public:
+    static constexpr float kFirstLoadCover = 2;
+    static constexpr float kGameLoadCover = 1;
+    static constexpr float kAfterAdCover = 0.5f;
+
+    GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomEndpoint endpoint, LoadingCover& cover);
+
+    Constants::GameState gameState = Constants::GameState::MainMenu;
+    // Seconds before the loading cover is hidden; 0 or less: no countdown.
+    float loadingTimer = 0;
+    LoadingCover& loadingScreenCanvas;
+    QuitPopup quitPopup;
+    SharePopup qrCodePopup;
+
+    SceneManager& Registry() const { return sceneManager_; }
+
+    // Shows the cover and asks for a sign-in; its answer, either way, runs the first load.
+    void Start();
+    void LoadPreferences();
+    void SetCamera();
+    void LoadMainMenu();
+    void UnLoadMainMenu();
+    void LoadGame(std::shared_ptr<DeckBuilder> deckBuilder);
+    void UnLoadGame();
+    void LoadGameOver();
+    void UnLoadGameOver();
+    void CleanTableObjects();
+
+    // The lobby's two ways into a game: host a room of that composition, or join one.
+    bool HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit);
+    void JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder);
+
+    void ShowQuitPopup();
+    void HideQuitPopup();
+    void QuitGame();
+    void ShowQRCodePopup();
+    void HideQRCodePopup();
+
+    // The countdown of the loading cover.
+    void Step(float deltaTime);
+
+  private:
+    void FirstLoadMainMenu();
+    void BackFromAdvertisement();
+    void OnConnectionLost();
+    void BuildGameCanvas();
+    void SetCanvases(const std::vector<std::string>& names, bool enabled);
+    // Turns the view back to the board: the hand leaves its focus, or the camera is reset.
+    void LookAtBoard();
+    void CloseTablePanels();
+    void Click();
+    void UpdateCovers();
+    std::string Say(std::string_view wording) const;
+
+    Scene& scene_;
+    SceneManager& sceneManager_;
+    StoredPreferences& preferences_;
+    RoomEndpoint endpoint_;
+    CanvasSet& canvases_;
+    UIManager& uIManager_;
+    MenuPages& menuPages_;
+    AdManager& adManager_;
+    GamesServiceManager& googlePlayServicesManager_;
+    GameOverManager& gameOverManager_;
+    bool menusBuilt_ = false;
+};
+
+}  // namespace felt

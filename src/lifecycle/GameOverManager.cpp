@@ -1,0 +1,77 @@
+#include "lifecycle/GameOverManager.h"
+
+#include "audio/AudioManager.h"
+#include "lifecycle/GameLifecycle.h"
+#include "lifecycle/LoadingCover.h"
+#include "menus/MenuWidgets.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
+#include "services/AdManager.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+const CanvasScaler kScaler{{1600, 800}, 0.5f};
+const Color kBackground = Color::FromBytes(30, 14, 16);
+}  // namespace
+
+GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager, AdManager& adManager,
+                                 LoadingCover& loadingScreenCanvas)
+    : quitPopup(canvases, "GameOverQuitPopupCanvas", kSortOrder + 1, [this] { QuitGame(); },
+                [this] { HideQuitPopup(); }),
+      canvas_(canvases.Add("GameOverCanvas", kSortOrder, kScaler)),
+      audioManager_(audioManager),
+      adManager_(adManager),
+      loadingScreenCanvas_(loadingScreenCanvas) {
+    RectTransform& root = canvas_.Root();
+    RectTransform& background = root.AddChild("Background");
+    background.StretchToParent();
+    background.Add<Image>("", kBackground);
+    text_ = &MenuWidgets::Label(root, "Text", {0.1f, 0.45f}, {0.9f, 0.7f}, "", MenuWidgets::Style(56));
+    MenuWidgets::LabelButton(root, "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
+    root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
+    canvas_.SetEnabled(false);
+}
+
+void GameOverManager::ShowCanvas(const std::string& languageSelection) {
+    text_->text = Wordings::Translation(Wordings::DISCONNECTED_SCREEN_TEXT, languageSelection)
+                      .value_or(std::string(Wordings::DISCONNECTED_SCREEN_TEXT));
+    canvas_.SetEnabled(true);
+}
+
+void GameOverManager::HideCanvas() { canvas_.SetEnabled(false); }
+
+bool GameOverManager::IsShown() const { return canvas_.IsEnabled(); }
+
+const std::string& GameOverManager::ScreenText() const { return text_->text; }
+
+void GameOverManager::Click() {
+    if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+}
+
+void GameOverManager::ShowQuitPopup() {
+    if (quitPopup.IsShown()) {
+        HideQuitPopup();
+        return;
+    }
+    Click();
+    quitPopup.SetTexts(sceneManager != nullptr ? sceneManager->Registry().languageSelection : "English");
+    quitPopup.Show();
+}
+
+void GameOverManager::HideQuitPopup() {
+    Click();
+    quitPopup.Hide();
+}
+
+void GameOverManager::QuitGame() {
+    loadingScreenCanvas_.Show();
+    HideQuitPopup();
+    if (sceneManager != nullptr) sceneManager->UnLoadGameOver();
+    adManager_.DisplayInterstitial();
+}
+
+}  // namespace felt

@@ -1,0 +1,24 @@
+// Stored choices that last as long as the program: every read gives the value written in this
+// run, or the default. Used until the phone has a preference file, and by tests.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "lifecycle/StoredPreferences.h"
+
+namespace felt {
+
+class MemoryPreferences : public StoredPreferences {
+  public:
+    std::string GetString(std::string_view key, std::string_view fallback) const override;
+    float GetFloat(std::string_view key, float fallback) const override;
+    void SetFloat(std::string_view key, float value) override { floats_[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string value) { strings_[std::string(key)] = std::move(value); }
+
+  private:
+    std::map<std::string, std::string, std::less<>> strings_;
+    std::map<std::string, float, std::less<>> floats_;
+};
+
+}  // namespace felt

@@ -1,0 +1,49 @@
+#include "lifecycle/QuitPopup.h"
+
+#include "menus/MenuWidgets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+std::string Say(std::string_view wording, const std::string& language) {
+    return Wordings::Translation(wording, language).value_or(std::string(wording));
+}
+
+Text& LabelOf(RectTransform& buttonElement) { return *buttonElement.Child(0).Get<Text>(); }
+}  // namespace
+
+QuitPopup::QuitPopup(CanvasSet& canvases, const std::string& canvasName, int sortOrder, std::function<void()> onYes,
+                     std::function<void()> onNo)
+    : canvas_(canvases.Add(canvasName, sortOrder, CanvasScaler{{1600, 800}, 0.5f})) {
+    RectTransform& popup = canvas_.Root().AddChild("QuitPopup");
+    popup.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 320});
+    // Its children by position: 0 the panel, 1 the question, 2 "Yes", 3 "No".
+    MenuWidgets::Panel(popup, "Background", {0, 0}, {1, 1});
+    question_ = &MenuWidgets::Label(popup, "Text", {0.05f, 0.45f}, {0.95f, 0.95f}, "", MenuWidgets::Style(36));
+    MenuWidgets::LabelButton(popup, "YesButton", {0.08f, 0.08f}, {0.46f, 0.38f}, "", std::move(onYes), 32);
+    MenuWidgets::LabelButton(popup, "NoButton", {0.54f, 0.08f}, {0.92f, 0.38f}, "", std::move(onNo), 32);
+    yes_ = &LabelOf(popup.Child(2));
+    no_ = &LabelOf(popup.Child(3));
+    canvas_.SetEnabled(false);
+}
+
+void QuitPopup::SetTexts(const std::string& languageSelection) {
+    question_->text = Say(Wordings::QUIT_POPUP_TEXT, languageSelection);
+    yes_->text = Say(Wordings::YES, languageSelection);
+    no_->text = Say(Wordings::NO, languageSelection);
+}
+
+void QuitPopup::Show() { canvas_.SetEnabled(true); }
+
+void QuitPopup::Hide() { canvas_.SetEnabled(false); }
+
+bool QuitPopup::IsShown() const { return canvas_.IsEnabled(); }
+
+const std::string& QuitPopup::Question() const { return question_->text; }
+
+}  // namespace felt

@@ -1,0 +1,31 @@
+#include "lifecycle/SharePopup.h"
+
+#include "menus/MenuWidgets.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace felt {
+
+SharePopup::SharePopup(CanvasSet& canvases, int sortOrder, std::function<void()> onClose)
+    : canvas_(canvases.Add("QRCodePopupCanvas", sortOrder, CanvasScaler{{1600, 800}, 0.5f})) {
+    RectTransform& popup = canvas_.Root().AddChild("QRCodePopup");
+    popup.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 640});
+    MenuWidgets::Panel(popup, "Background", {0, 0}, {1, 1});
+    RectTransform& code = popup.AddChild("Code");
+    code.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {400, 400});
+    code.Add<Image>(kPicture);
+    text_ = &MenuWidgets::Label(popup, "Text", {0.05f, 0.2f}, {0.95f, 0.3f}, "", MenuWidgets::Style(34));
+    MenuWidgets::LabelButton(popup, "CloseButton", {0.3f, 0.04f}, {0.7f, 0.16f}, "X", std::move(onClose), 32);
+    canvas_.SetEnabled(false);
+}
+
+void SharePopup::SetText(std::string text) { text_->text = std::move(text); }
+
+void SharePopup::Show() { canvas_.SetEnabled(true); }
+
+void SharePopup::Hide() { canvas_.SetEnabled(false); }
+
+bool SharePopup::IsShown() const { return canvas_.IsEnabled(); }
+
+}  // namespace felt

@@ -1,0 +1,183 @@
+#include "menus/MenuPages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioManager.h"
+#include "menus/MenuWidgets.h"
+#include "menus/TutorialMenu.h"
+#include "menus/UICard.h"
+#include "menus/UIManager.h"
+#include "menus/UIWindow.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+using MenuType = Constants::MenuType;
+const CanvasScaler kScaler{{1600, 800}, 0.5f};
+// The window pictures' title band is the top 92 of their 540 pixels; pages fill the rest.
+constexpr float kBelowTitle = 1 - 92.0f / 540;
+
+Vec3 WindowMin() { return Constants::VISIBLE_UI_WINDOW_POSITION - Vec3{UIWindow::kSize.x / 2, UIWindow::kSize.y / 2, 0}; }
+Vec3 WindowMax() { return Constants::VISIBLE_UI_WINDOW_POSITION + Vec3{UIWindow::kSize.x / 2, UIWindow::kSize.y / 2, 0}; }
+
+// The title band of a main-menu tab resting at height y: the top 1.8 units of its card.
+Vec3 TabMin(float y) { return {Constants::VISIBLE_UI_CARD_POSITION.x - UICard::kSize.x / 2, y + UICard::kSize.y / 2 - 1.8f, 0}; }
+Vec3 TabMax(float y) { return {Constants::VISIBLE_UI_CARD_POSITION.x + UICard::kSize.x / 2, y + UICard::kSize.y / 2, 0}; }
+}  // namespace
+
+MenuPages::MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu,
+                     SceneManager& sceneManager, AudioManager* audioManager)
+    : canvases_(canvases),
+      uIManager_(uIManager),
+      tutorialMenu_(tutorialMenu),
+      sceneManager_(sceneManager),
+      audioManager_(audioManager) {}
+
+std::string MenuPages::Say(std::string_view english, std::string_view french) const {
+    return std::string(sceneManager_.languageSelection == "French" ? french : english);
+}
+
+std::string MenuPages::Say(std::string_view wording) const {
+    return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+}
+
+void MenuPages::Open(MenuType menu, int page) {
+    if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+    uIManager_.UpdateMenuType(menu, page);
+}
+
+RectTransform& MenuPages::AddPage(const std::string& canvasName) {
+    Canvas& canvas = canvases_.Find(canvasName) ? *canvases_.Find(canvasName) : canvases_.Add(canvasName, kSortOrder, kScaler);
+    canvas.SetEnabled(false);
+    RectTransform& window = canvas.Root().AddChild("Window");
+    placed_.push_back({&window, WindowMin(), WindowMax()});
+    // The page's own area, below the window's title.
+    RectTransform& page = window.AddChild("Page");
+    page.Place({0, 0}, {1, kBelowTitle}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return page;
+}
+
+void MenuPages::BackButton(RectTransform& page, MenuType menu, int toPage) {
+    MenuWidgets::LabelButton(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK),
+                             [this, menu, toPage] { Open(menu, toPage); });
+}
+
+void MenuPages::Build() {
+    placed_.clear();
+    BuildMainMenu();
+    BuildPlayPages();
+    BuildSettingsPages();
+    BuildTutorial();
+}
+
+void MenuPages::BuildMainMenu() {
+    RectTransform& page = AddPage("MainMenuCanvas");
+    MenuWidgets::Label(page, "VersionLabel", {0.05f, 0.02f}, {0.95f, 0.14f}, std::string(Constants::APP_VERSION),
+                       MenuWidgets::Style(20, TextAnchor::MiddleRight));
+    // The tabs themselves are the buttons: their title bands in the column.
+    RectTransform& root = canvases_.Find("MainMenuCanvas")->Root();
+    const struct {
+        const char* name;
+        float y;
+        void (MenuPages::*click)();
+    } tabs[] = {{"PlayButton", 0, &MenuPages::OnClickPlayButton},
+                {"SettingsButton", -1.8f, &MenuPages::OnClickSettingsButton},
+                {"TutorialButton", -3.6f, &MenuPages::OnClickTutorialButton}};
+    for (const auto& tab : tabs) {
+        RectTransform& button = root.AddChild(tab.name);
+        button.Add<Button>([this, click = tab.click] { (this->*click)(); });
+        placed_.push_back({&button, TabMin(tab.y), TabMax(tab.y)});
+    }
+}
+
+void MenuPages::BuildPlayPages() {
+    RectTransform& choose = AddPage("PlayMenuCanvas");
+    MenuWidgets::LabelButton(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f},
+                             Say("New game", "Nouvelle partie"), [this] { Open(MenuType::play_menu, 2); });
+    MenuWidgets::LabelButton(choose, "JoinGameButton", {0.2f, 0.25f}, {0.8f, 0.5f},
+                             Say("Join a game", "Rejoindre une partie"), [this] { Open(MenuType::play_menu, 4); });
+    BackButton(choose, MenuType::main_menu, 0);
+
+    RectTransform& newGame = AddPage("NewGameMenuCanvas");
+    MenuWidgets::LabelButton(newGame, "ContinueButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::CONTINUE),
+                             [this] { Open(MenuType::play_menu, 3); });
+    BackButton(newGame, MenuType::play_menu, 1);
+
+    RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
+    MenuWidgets::LabelButton(deck, "StartButton", {0.66f, 0.05f}, {0.96f, 0.20f},
+                             "<b>" + Say(Wordings::START) + "</b>", [this] {
+                                 if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+                                 if (startNewGame) startNewGame();
+                             });
+    BackButton(deck, MenuType::play_menu, 2);
+
+    RectTransform& join = AddPage("JoinGameMenuCanvas");
+    MenuWidgets::LabelButton(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), nullptr);
+    BackButton(join, MenuType::play_menu, 1);
+}
+
+void MenuPages::BuildSettingsPages() {
+    RectTransform& settings = AddPage("SettingsMenuCanvas");
+    MenuWidgets::LabelButton(settings, "PlayerSettingsButton", {0.2f, 0.55f}, {0.8f, 0.8f},
+                             Say("Player", "Joueur"), [this] { Open(MenuType::settings_menu, 2); });
+    MenuWidgets::LabelButton(settings, "GameSettingsButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Game", "Jeu"),
+                             [this] { Open(MenuType::settings_menu, 3); });
+    BackButton(settings, MenuType::main_menu, 0);
+    BackButton(AddPage("PlayerSettingsMenuCanvas"), MenuType::settings_menu, 1);
+    BackButton(AddPage("GameSettingsMenuCanvas"), MenuType::settings_menu, 1);
+}
+
+void MenuPages::BuildTutorial() {
+    RectTransform& page = AddPage("TutorialMenuCanvas");
+    RectTransform& shot = MenuWidgets::Box(page, "TutorialScreenShot", {0.22f, 0.36f}, {0.78f, 0.98f});
+    tutorialMenu_.tutorialScreenShot = &shot.Add<Image>("");
+    tutorialMenu_.tutorialText = &MenuWidgets::Label(page, "TutorialText", {0.04f, 0.2f}, {0.96f, 0.35f}, "",
+                                                     MenuWidgets::Style(22));
+    MenuWidgets::LabelButton(page, "PreviousPageButton", {0.04f, 0.5f}, {0.18f, 0.7f}, "<",
+                             [this] { tutorialMenu_.OnClickPreviousPageButton(); }, 40);
+    MenuWidgets::LabelButton(page, "NextPageButton", {0.82f, 0.5f}, {0.96f, 0.7f}, ">",
+                             [this] { tutorialMenu_.OnClickNextPageButton(); }, 40);
+    MenuWidgets::LabelButton(page, "BackButton", {0.04f, 0.03f}, {0.30f, 0.17f}, Say(Wordings::BACK),
+                             [this] { tutorialMenu_.OnClickBackButton(); });
+    tutorialMenu_.uIManager = &uIManager_;
+    tutorialMenu_.page = 1;
+    tutorialMenu_.UpdateTutorialMenu();
+}
+
+void MenuPages::OnClickPlayButton() { Open(MenuType::play_menu, 1); }
+
+void MenuPages::OnClickSettingsButton() {
+    Open(MenuType::settings_menu, 1);
+    if (UICard* card = uIManager_.FindCard(Constants::UIType::settings)) card->showPin = false;
+}
+
+void MenuPages::OnClickTutorialButton() {
+    Open(MenuType::tutorial_menu, 1);
+    if (UICard* card = uIManager_.FindCard(Constants::UIType::tutorial)) card->showPin = false;
+}
+
+void MenuPages::Align(const Camera& camera) {
+    for (Placed& placed : placed_) {
+        RectTransform& element = *placed.element;
+        const Vec3 a = camera.WorldToScreenPoint(placed.worldMin);
+        const Vec3 b = camera.WorldToScreenPoint(placed.worldMax);
+        const float scale = kScaler.ScaleFactor(float(camera.pixelWidth), float(camera.pixelHeight));
+        const Vec2 min{std::min(a.x, b.x) / scale, std::min(a.y, b.y) / scale};
+        const Vec2 size{std::abs(b.x - a.x) / scale, std::abs(b.y - a.y) / scale};
+        // Laid out again only when the screen or the camera changed.
+        if (min == placed.min && size == placed.size) continue;
+        placed.min = min;
+        placed.size = size;
+        element.Place({0, 0}, {0, 0}, {0, 0}, min, size);
+    }
+}
+
+}  // namespace felt

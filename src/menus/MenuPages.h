@@ -1,0 +1,71 @@
+// The controls of the menu pages, one canvas per window, each laid over its window where the
+// window rests: the main menu's tabs, the buttons that lead from page to page, the tutorial's
+// slide and its buttons, and placeholders where the lobby, deck builder and settings controls go.
+// Every frame the page canvases are fitted to where the camera shows the resting windows.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+class AudioManager;
+class Camera;
+class CanvasSet;
+class RectTransform;
+class SceneManager;
+class TutorialMenu;
+class UIManager;
+
+class MenuPages {
+  public:
+    static constexpr int kSortOrder = 20;
+
+    MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu, SceneManager& sceneManager,
+              AudioManager* audioManager);
+
+    // Starts a room from the deck builder's page until the lobby brings its own start button.
+    std::function<void()> startNewGame;
+
+    // Makes the canvases of every page, with their labels in the current language.
+    void Build();
+    // Lays each page over the place its window rests at, as `camera` shows it.
+    void Align(const Camera& camera);
+
+    void OnClickPlayButton();
+    void OnClickSettingsButton();
+    void OnClickTutorialButton();
+
+  private:
+    struct Placed {
+        RectTransform* element;
+        Vec3 worldMin;
+        Vec3 worldMax;
+        Vec2 min{-1, -1};
+        Vec2 size{-1, -1};
+    };
+
+    RectTransform& AddPage(const std::string& canvasName);
+    void Open(Constants::MenuType menu, int page);
+    std::string Say(std::string_view english, std::string_view french) const;
+    std::string Say(std::string_view wording) const;
+    void BuildMainMenu();
+    void BuildPlayPages();
+    void BuildSettingsPages();
+    void BuildTutorial();
+    void BackButton(RectTransform& page, Constants::MenuType menu, int toPage);
+
+    CanvasSet& canvases_;
+    UIManager& uIManager_;
+    TutorialMenu& tutorialMenu_;
+    SceneManager& sceneManager_;
+    AudioManager* audioManager_;
+    std::vector<Placed> placed_;
+};
+
+}  // namespace felt

@@ -1,0 +1,37 @@
+// The few kinds of controls the menus and popups are made of, built the same way everywhere: a
+// labelled button, a line of text and a coloured panel, placed by anchors within their parent.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+#include "platform/ui/TextStyle.h"
+
+namespace felt {
+
+class Button;
+class RectTransform;
+class Text;
+
+class MenuWidgets {
+  public:
+    static const Color kInk;
+    static const Color kButton;
+    static const Color kPanel;
+
+    static TextStyle Style(float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = kInk);
+    // A rectangle spanning the anchors' box within the parent, inset by `inset` units all round.
+    static RectTransform& Box(RectTransform& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                              float inset = 0);
+    static RectTransform& Panel(RectTransform& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                                Color color = kPanel);
+    // A button over the anchors' box, with its label as the first child.
+    static Button& LabelButton(RectTransform& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                               const std::string& label, std::function<void()> onClick, float fontSize = 26);
+    static Text& Label(RectTransform& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                       const std::string& text, TextStyle style);
+};
+
+}  // namespace felt

@@ -1,0 +1,69 @@
+// The menus outside a game: the column of tabs (one card per menu) and the windows (one per menu
+// page), all made once and kept for the whole run, and the board background behind them. It
+// decides which tabs and which window are shown for a menu page, and switches every sprite when
+// the language, the card style or the board changes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "menus/UICard.h"
+#include "menus/UIWindow.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+class CanvasSet;
+class SceneManager;
+class TutorialMenu;
+
+class UIManager {
+  public:
+    // The background's drawn size in world units.
+    static constexpr Vec2 kBackgroundSize{50, 50};
+
+    UIManager(SceneManager& sceneManager, CanvasSet& canvases);
+
+    // The menu sprites are stepped and drawn only while the menus are loaded.
+    bool shown = false;
+    // Held apart, since each carries its own transform.
+    std::vector<std::unique_ptr<UICard>> uiCards;
+    std::vector<std::unique_ptr<UIWindow>> uiWindows;
+    SpriteRenderer background;
+    TutorialMenu* tutorialMenu = nullptr;
+    // The deck builder's preview, refreshed when its page is opened; none until it exists.
+    std::function<void()> updateDeckPreview;
+
+    void InstantiateAllCards();
+    void InstantiateAllWindows();
+    void UpdateMenuType(Constants::MenuType newMenuType, int page);
+    void HideAllCards();
+    void HideAllWindows();
+    void ShowBackground() { background.enabled = true; }
+    void HideBackground() { background.enabled = false; }
+    void UpdateUILanguage(Constants::UILanguage newUILanguage);
+    void UpdateUIStyle(Constants::UIStyle newUIStyle);
+    void UpdateUIBackground(Constants::UIBackground newUIBackground);
+
+    UICard* FindCard(Constants::UIType type);
+    UIWindow* FindWindow(Constants::UIType type, int page);
+    // Whether a tab or a window is on its way somewhere.
+    bool AnyMoving() const;
+
+    void Step(float deltaTime);
+    void CollectSprites(std::vector<const SpriteRenderer*>& sprites) const;
+
+  private:
+    Constants::UILanguage Language() const;
+    Constants::UIStyle Style() const;
+    void SetBackgroundSprite();
+    void ShowCard(Constants::UIType type, float y);
+    void ShowWindow(Constants::UIType type, int page);
+
+    SceneManager& sceneManager_;
+    CanvasSet& canvases_;
+};
+
+}  // namespace felt

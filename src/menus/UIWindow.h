@@ -1,0 +1,46 @@
+// One menu page's window on the right of the menus: a sprite with the page's title that slides in
+// from the right and out again. The page's controls live on a canvas of their own, which the
+// window enables only while it rests in view and disables the moment it is told to leave, so
+// nothing on a page can be touched while its window moves.
+#pragma once
+
+#include <string>
+
+#include "platform/math/Vec3.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "table/Constants.h"
+
+namespace felt {
+
+class CanvasSet;
+
+class UIWindow {
+  public:
+    // In world units, as tall as a tab; the pictures are 900 x 540 pixels.
+    static constexpr Vec2 kSize{16.2f, 9.72f};
+
+    UIWindow(Constants::UIType type, int page, std::string canvasName, Constants::UILanguage language,
+             Constants::UIStyle style, int sortingOrder);
+
+    Constants::UIType type;
+    int page;
+    std::string canvasName;
+    Constants::UILanguage language;
+    Constants::UIStyle style;
+    Vec3 targetPosition = Constants::HIDDEN_UI_WINDOW_POSITION;
+    SpriteRenderer renderer;
+
+    void Show();
+    // Sends the window away and disables its page's canvas at once.
+    void Hide(CanvasSet& canvases);
+    void SetSprite();
+    std::string SpritePath() const;
+    void Step(float deltaTime, CanvasSet& canvases);
+    Vec3 Position() const { return renderer.transform.localPosition; }
+    bool IsResting() const;
+
+  private:
+    bool started_ = false;
+};
+
+}  // namespace felt
