@@ -7,6 +7,8 @@
 #include "menus/MenuPages.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UIManager.h"
+#include "panels/LogsManager.h"
+#include "panels/PlayerBoardCanvas.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/services/LocalGamesService.h"
@@ -14,6 +16,7 @@
 #include "registry/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
+#include "ui/Wordings.h"
 
 namespace felt {
 
@@ -31,6 +34,12 @@ void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& opti
     scene.Provide<AdService>(ads);
     auto& account = scene.Emplace<GamesServiceManager>(games);
     auto& adManager = scene.Emplace<AdManager>(ads);
+    scene.Provide<BannerPosition>(adManager);
+    account.displayLog = [&scene](std::string_view wording) {
+        const SceneManager& registry = *scene.Get<SceneManager>();
+        LogsManager::DisplayLogInGame(
+            scene, Wordings::Translation(wording, registry.languageSelection).value_or(std::string(wording)));
+    };
     scene.AddStep(StepPhase::SceneManager, [&account, &adManager](const FrameTime&) {
         account.Step();
         adManager.Step();
@@ -61,6 +70,9 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     auto& cover = scene.Emplace<LoadingCover>(canvases);
     scene.Emplace<GameOverManager>(canvases, scene.Get<AudioManager>(), *scene.Get<AdManager>(), cover);
     auto& lifecycle = scene.Emplace<GameLifecycle>(scene, preferences, options.room, cover);
+    scene.Provide<SharePopup>(lifecycle);
+    // The board's canvas is enabled while a game is loaded.
+    if (Canvas* board = canvases.Find(PlayerBoardCanvas::kName)) board->SetEnabled(false);
     scene.Get<MenuPages>()->startNewGame = [&lifecycle] {
         lifecycle.HostGame(std::make_shared<DeckBuilder>(kDefaultDeck, std::nullopt), kDefaultPlayerLimit);
     };

@@ -11,6 +11,7 @@
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
+#include "panels/PlayerBoardCanvas.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -28,11 +29,11 @@ namespace felt {
 
 namespace {
 constexpr int kGameCanvasOrder = 30;
-constexpr int kSharePopupOrder = 190;
+constexpr int kQRCodePopupOrder = 190;
 constexpr int kQuitPopupOrder = 200;
 const std::vector<std::string> kGameCanvases = {"GameCanvas"};
 const std::vector<std::string> kGameOverCanvases = {"GameOverCanvas"};
-constexpr const char* kPlayerBoardCanvas = "PlayerBoardCanvas";
+constexpr const char* kPlayerBoardCanvas = PlayerBoardCanvas::kName;
 }  // namespace
 
 GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomEndpoint endpoint,
@@ -40,7 +41,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
     : loadingScreenCanvas(cover),
       quitPopup(*scene.Get<CanvasSet>(), "QuitPopupCanvas", kQuitPopupOrder, [this] { QuitGame(); },
                 [this] { HideQuitPopup(); }),
-      qrCodePopup(*scene.Get<CanvasSet>(), kSharePopupOrder, [this] { HideQRCodePopup(); }),
+      qrCodePopup(*scene.Get<CanvasSet>(), kQRCodePopupOrder, [this] { HideQRCodePopup(); }),
       scene_(scene),
       sceneManager_(*scene.Get<SceneManager>()),
       preferences_(preferences),

@@ -12,7 +12,8 @@
 
 #include "lifecycle/LoadingCover.h"
 #include "lifecycle/QuitPopup.h"
-#include "lifecycle/SharePopup.h"
+#include "lifecycle/QRCodePopup.h"
+#include "panels/SharePopup.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -35,7 +36,7 @@ struct RoomEndpoint {
     std::uint16_t port = 7777;
 };
 
-class GameLifecycle {
+class GameLifecycle : public SharePopup {
   public:
     static constexpr float kFirstLoadCover = 2;
     static constexpr float kGameLoadCover = 1;
@@ -48,7 +49,7 @@ class GameLifecycle {
     float loadingTimer = 0;
     LoadingCover& loadingScreenCanvas;
     QuitPopup quitPopup;
-    SharePopup qrCodePopup;
+    QRCodePopup qrCodePopup;
 
     SceneManager& Registry() const { return sceneManager_; }
 
@@ -71,8 +72,8 @@ class GameLifecycle {
     void ShowQuitPopup();
     void HideQuitPopup();
     void QuitGame();
-    void ShowQRCodePopup();
-    void HideQRCodePopup();
+    void ShowQRCodePopup() override;
+    void HideQRCodePopup() override;
 
     // The countdown of the loading cover.
     void Step(float deltaTime);

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "panels/BannerPosition.h"
 #include "platform/services/AdService.h"
 
 namespace felt {
 
-class AdManager {
+class AdManager : public BannerPosition {
   public:
     explicit AdManager(AdService& service) : service_(service) {}
 
@@ -25,6 +26,9 @@ class AdManager {
     void ShowBanner(AdSize adSize);
     void CleanBanner();
     void MoveBanner(AdPosition adPosition);
+    // The message strip moves the banner out of its way.
+    void MoveBannerToTop() override { MoveBanner(AdPosition::Top); }
+    void MoveBannerToBottom() override { MoveBanner(AdPosition::Bottom); }
     void DisplayInterstitial() { ShowInterstitial(); }
     void ShowInterstitial();
     void CleanInterstitial();

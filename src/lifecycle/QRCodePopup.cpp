@@ -1,4 +1,4 @@
-#include "lifecycle/SharePopup.h"
+#include "lifecycle/QRCodePopup.h"
 
 #include "menus/MenuWidgets.h"
 #include "platform/ui/CanvasSet.h"
@@ -7,7 +7,7 @@
 
 namespace felt {
 
-SharePopup::SharePopup(CanvasSet& canvases, int sortOrder, std::function<void()> onClose)
+QRCodePopup::QRCodePopup(CanvasSet& canvases, int sortOrder, std::function<void()> onClose)
     : canvas_(canvases.Add("QRCodePopupCanvas", sortOrder, CanvasScaler{{1600, 800}, 0.5f})) {
     RectTransform& popup = canvas_.Root().AddChild("QRCodePopup");
     popup.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 640});
@@ -20,12 +20,12 @@ SharePopup::SharePopup(CanvasSet& canvases, int sortOrder, std::function<void()>
     canvas_.SetEnabled(false);
 }
 
-void SharePopup::SetText(std::string text) { text_->text = std::move(text); }
+void QRCodePopup::SetText(std::string text) { text_->text = std::move(text); }
 
-void SharePopup::Show() { canvas_.SetEnabled(true); }
+void QRCodePopup::Show() { canvas_.SetEnabled(true); }
 
-void SharePopup::Hide() { canvas_.SetEnabled(false); }
+void QRCodePopup::Hide() { canvas_.SetEnabled(false); }
 
-bool SharePopup::IsShown() const { return canvas_.IsEnabled(); }
+bool QRCodePopup::IsShown() const { return canvas_.IsEnabled(); }
 
 }  // namespace felt

@@ -11,11 +11,11 @@ class Canvas;
 class CanvasSet;
 class Text;
 
-class SharePopup {
+class QRCodePopup {
   public:
     static constexpr const char* kPicture = "UI/QRCode";
 
-    SharePopup(CanvasSet& canvases, int sortOrder, std::function<void()> onClose);
+    QRCodePopup(CanvasSet& canvases, int sortOrder, std::function<void()> onClose);
 
     void SetText(std::string text);
     void Show();
