@@ -72,7 +72,8 @@ bool HeadlessGame::Start(std::string& error) {
     discovery_.deckDefinitionId = deck->deckDefinition.id;
     discovery_.cardCounts = deck->deckDefinition.cardsCount;
     discovery_.StartAdvertising();  // a room nobody can find still plays
-    print_("Hosting \"" + room + "\" on port " + std::to_string(phone_.Session().ListeningPort()));
+    print_("Hosting \"" + room + "\" on port " + std::to_string(phone_.Session().ListeningPort()) +
+           ", found on UDP port " + std::to_string(discovery_.AdvertisingPort()));
     return true;
 }
 
