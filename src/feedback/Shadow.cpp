@@ -87,6 +87,8 @@ void Shadow::Step(const FrameTime&) {
     if (renderer.enabled && renderer.transform.Parent() == nullptr) Hide();
     std::vector<ColliderBody> bodies;
     TableView::CollectColliders(scene_.GetWorld(), bodies);
+    // Only the deck's contacts count, so the cards need not be compared at all.
+    std::erase_if(bodies, [](const ColliderBody& body) { return body.tag != TableView::kDeckTag; });
     contacts_.Update(
         Body(), bodies, [this](std::uint32_t, std::string_view tag) { OnContact(tag, true); },
         [this](std::uint32_t, std::string_view tag) { OnContact(tag, false); });

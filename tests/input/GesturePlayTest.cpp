@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 
+#include "audio/AudioManager.h"
 #include "feedback/DeckMenu.h"
+#include "platform/audio/RecordingAudioDevice.h"
 #include "history/HistoryManager.h"
 #include "platform/ui/RectTransform.h"
 #include "input/TouchManager.h"
@@ -24,6 +28,12 @@ using test::MultiPhoneHarness;
 
 MultiPhoneHarness::Options SmallTable() {
     MultiPhoneHarness::Options options;
+    // Every sound exists and lasts no time, so a move's pick and put are heard in one frame.
+    options.audio = [] {
+        std::map<std::string, float, std::less<>> clips;
+        for (const std::string_view name : AudioManager::SOUND_NAMES) clips.emplace(std::string(name), 0.0f);
+        return std::make_unique<RecordingAudioDevice>(std::move(clips));
+    };
     options.cardsCount.assign(54, 0);
     for (int i = 2; i < 10; ++i) options.cardsCount[i] = 1;
     return options;
@@ -66,6 +76,17 @@ class GesturePlayTest : public ::testing::Test {
     void Rest() {
         ASSERT_TRUE(room.Settle());
         guest->Frames(60);
+    }
+    // What the phone played since the last call: a move's random takes read "pick" and "put".
+    std::vector<std::string> Heard(PhoneScene& phone) {
+        auto& device = static_cast<RecordingAudioDevice&>(phone.Device());
+        std::vector<std::string> names;
+        for (const auto& played : device.Plays()) {
+            const bool take = played.name != "pick_4" && played.name != "put_4" && played.name.find('_') != std::string::npos;
+            names.push_back(take ? played.name.substr(0, played.name.find('_')) : played.name);
+        }
+        device.ClearPlays();
+        return names;
     }
     std::size_t HistorySize(PhoneScene& phone) { return phone.GetScene().Get<HistoryManager>()->history.size(); }
 
@@ -172,6 +193,41 @@ TEST_F(GesturePlayTest, EveryGestureOfTheTablePlaysTheSameOnBothPhones) {
     press("Reset");
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ResetGame(GuestHand(p)); });
     EXPECT_EQ(DeckOn(room.Host()).size.Get(), 8);
+}
+
+TEST_F(GesturePlayTest, MovesIntoAHandAreHeardHereAndMovesOntoTheTableEverywhere) {
+    using Sounds = std::vector<std::string>;
+    const Sounds none, move{"pick", "put"};
+    struct Step {
+        const char* what;
+        std::function<void()> play;
+        Sounds guestHears, hostHears;
+    };
+    DeckMenu& menu = *Guest().GetScene().Get<DeckMenu>();
+    const auto press = [&](const char* label) { guest->Tap(FingerPlay::CenterOf(*menu.ButtonLabelled(label))); };
+    std::uint32_t card = 0;
+    const std::vector<Step> steps = {
+        {"draw", [&] { card = TopOfDeck(); guest->Drag(guest->DeckOnScreen(), FingerPlay::BottomBand()); }, move, none},
+        {"spread", [&] { guest->Tap(guest->ScreenOf(GuestCardInHand(0))); }, {"slide"}, none},
+        {"fold", [&] { guest->Tap(guest->BoardPoint(5, 4)); }, {"slide"}, none},
+        {"fold again", [&] { guest->Tap(guest->BoardPoint(5, 4)); }, none, none},
+        {"place", [&] { guest->Drag(guest->ScreenOf(GuestCardInHand(0)), guest->BoardPoint(2, 1)); }, move, move},
+        {"flip", [&] { guest->Tap(guest->ScreenOf(CardOn(Guest(), card))); }, move, move},
+        {"open the menu", [&] { guest->Tap(guest->DeckOnScreen()); }, {"click"}, none},
+        {"shuffle", [&] { press("Shuffle"); }, {"shuffle"}, {"shuffle"}},
+        {"flip the deck", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Flip"); }, {"pick_4", "put_4"}, {"pick_4", "put_4"}},
+        {"reset", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Reset"); }, {"slide"}, {"slide"}},
+        {"close", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Close"); }, {"click"}, none},
+    };
+    Heard(Guest());
+    Heard(room.Host());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.play();
+        Rest();
+        EXPECT_EQ(Heard(Guest()), step.guestHears);
+        EXPECT_EQ(Heard(room.Host()), step.hostHears);
+    }
 }
 
 }  // namespace
