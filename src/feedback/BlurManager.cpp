@@ -55,7 +55,12 @@ BlurState BlurManager::WantedState() const {
 
 bool BlurManager::TryUpdateBlurState() {
     const SceneManager* registry = scene_.Get<SceneManager>();
-    if (registry == nullptr || registry->LocalHand() == nullptr) return false;
+    if (registry == nullptr || registry->LocalHand() == nullptr) {
+        // Between games: the next game starts in focus, with its secondary camera off, so the
+        // state the last one ended in is forgotten (else entering it again would apply nothing).
+        blurState = Constants::BlurState::NoBlur;
+        return false;
+    }
     const BlurState wanted = WantedState();
     if (wanted == blurState) return false;
     blurState = wanted;
