@@ -85,10 +85,10 @@ void Shadow::OnContact(std::string_view tag, bool begins) {
 
 void Shadow::Step(const FrameTime&) {
     if (renderer.enabled && renderer.transform.Parent() == nullptr) Hide();
+    // Only a contact with the deck means anything to the shadow: testing the cards too would cost
+    // two hundred overlap tests a frame for nothing.
     std::vector<ColliderBody> bodies;
-    TableView::CollectColliders(scene_.GetWorld(), bodies);
-    // Only the deck's contacts count, so the cards need not be compared at all.
-    std::erase_if(bodies, [](const ColliderBody& body) { return body.tag != TableView::kDeckTag; });
+    TableView::CollectDeckColliders(scene_.GetWorld(), bodies);
     contacts_.Update(
         Body(), bodies, [this](std::uint32_t, std::string_view tag) { OnContact(tag, true); },
         [this](std::uint32_t, std::string_view tag) { OnContact(tag, false); });

@@ -1,5 +1,6 @@
 #include "table/Card.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/math/Angles.h"
@@ -103,7 +104,14 @@ void Card::OnChangedHandDraggingIt() {
     RequestPileUpdate();
 }
 
-bool Card::IsOwnedBy(Constants::Owner owner) const { return ownerType.Get() == Constants::ToString(owner); }
+bool Card::IsOwnedBy(Constants::Owner owner) const {
+    // The owner names, looked up once: this runs several times per card and frame.
+    using O = Constants::Owner;
+    static const std::array<std::string_view, 3> kNames{Constants::ToString(O::board), Constants::ToString(O::hand),
+                                                        Constants::ToString(O::deck)};
+    const auto i = std::size_t(owner);
+    return ownerType.Get() == (i < kNames.size() ? kNames[i] : Constants::ToString(owner));
+}
 
 const std::string& Card::GetName(std::string_view language) const {
     return language == "French" ? name_fr.Get() : name_en.Get();
@@ -203,17 +211,25 @@ bool Card::UpdateOwner() {
 void Card::UpdateTargetPositionAndRotation() { UpdateTargets(OwningHand()); }
 
 void Card::UpdateTargets(const Hand* hand) {
-    const Vec3 turn = rotation.Get().EulerAngles();
     if (IsOwnedBy(Constants::Owner::board)) {
         targetPosition = {position.Get().x, position.Get().y, 0};
-        targetRotation = Quat::Euler(0, turn.y, turn.z);
+        targetRotation = TargetTurn(true);
     } else if (IsOwnedBy(Constants::Owner::deck)) {
         targetPosition = {0, 0, 0};
-        targetRotation = Quat::Euler(0, turn.y, 0);
+        targetRotation = TargetTurn(false);
     } else if (IsOwnedBy(Constants::Owner::hand)) {
         targetPosition = PositionInHand(hand);
-        targetRotation = Quat::Euler(0, turn.y, 0);
+        targetRotation = TargetTurn(false);
     }
+}
+
+Quat Card::TargetTurn(bool keepTableAngle) {
+    // Worked out again only when the rotation changed: refreshes come far more often.
+    if (!turn_.known || !(turn_.rotation == rotation.Get()) || turn_.keepTableAngle != keepTableAngle) {
+        const Vec3 turn = rotation.Get().EulerAngles();
+        turn_ = {rotation.Get(), keepTableAngle, Quat::Euler(0, turn.y, keepTableAngle ? turn.z : 0), true};
+    }
+    return turn_.target;
 }
 
 void Card::UpdateCardShadow() { UpdateShadow(OwningHand()); }

@@ -125,6 +125,9 @@ private:
     void UpdateTargets(const Hand* hand);
     void UpdateShadow(const Hand* hand);
     Vec3 PositionInHand(const Hand* hand) const;
+    // The target rotation of the card's replicated rotation: its vertical turn, and on the board
+    // also its angle on the table.
+    Quat TargetTurn(bool keepTableAngle);
     void SetPicturesAndTouch(bool shown, bool touchable);
     Vec3 MotionOffset(float verticalTurn) const;
     bool ShowsHeldMarker() const;
@@ -143,6 +146,13 @@ private:
     };
     bool resting_ = false;
     RestingPlace rest_;
+    struct TurnMemo {
+        Quat rotation;
+        bool keepTableAngle = false;
+        Quat target;
+        bool known = false;
+    };
+    TurnMemo turn_;
 };
 
 }  // namespace felt

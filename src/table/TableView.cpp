@@ -25,16 +25,20 @@ void TableView::CollectSprites(const World& world, std::vector<const SpriteRende
     }
 }
 
-void TableView::CollectColliders(const World& world, std::vector<ColliderBody>& bodies) {
-    for (const Board* board : world.All<Board>())
-        bodies.push_back(
-            {&board->transform, &board->collider, Board::kSortingOrder, kBoardTag, board->GetNetId()});
+void TableView::CollectDeckColliders(const World& world, std::vector<ColliderBody>& bodies) {
     for (const Deck* deck : world.All<Deck>()) {
         // The deck is drawn as its cards are.
         const Card* top = deck->GetTopCard();
         bodies.push_back({&deck->transform, &deck->collider, top ? top->face.sortingOrder : 0, kDeckTag,
                           deck->GetNetId()});
     }
+}
+
+void TableView::CollectColliders(const World& world, std::vector<ColliderBody>& bodies) {
+    for (const Board* board : world.All<Board>())
+        bodies.push_back(
+            {&board->transform, &board->collider, Board::kSortingOrder, kBoardTag, board->GetNetId()});
+    CollectDeckColliders(world, bodies);
     for (const Card* card : world.All<Card>())
         bodies.push_back(
             {&card->transform, &card->collider, card->face.sortingOrder, kCardTag, card->GetNetId()});

@@ -22,6 +22,8 @@ class TableView {
 
     static void CollectSprites(const World& world, std::vector<const SpriteRenderer*>& sprites);
     static void CollectColliders(const World& world, std::vector<ColliderBody>& bodies);
+    // The deck's alone, for what reacts to the deck only.
+    static void CollectDeckColliders(const World& world, std::vector<ColliderBody>& bodies);
 };
 
 }  // namespace felt
