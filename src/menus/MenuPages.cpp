@@ -41,12 +41,34 @@ MenuPages::MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tu
       sceneManager_(sceneManager),
       audioManager_(audioManager) {}
 
-std::string MenuPages::Say(std::string_view english, std::string_view french) const {
-    return std::string(sceneManager_.languageSelection == "French" ? french : english);
+MenuPages::Wording MenuPages::Say(std::string_view english, std::string_view french) {
+    return [this, english, french] {
+        return std::string(sceneManager_.languageSelection == "French" ? french : english);
+    };
 }
 
-std::string MenuPages::Say(std::string_view wording) const {
-    return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+MenuPages::Wording MenuPages::Say(std::string_view wording) {
+    return [this, wording] {
+        return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+    };
+}
+
+Button& MenuPages::Labelled(RectTransform& page, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                            Wording label, std::function<void()> onClick, float fontSize) {
+    Button& button = MenuWidgets::LabelButton(page, name, anchorMin, anchorMax, label(), std::move(onClick), fontSize);
+    labels_.push_back({button.Owner().Child(0).Get<Text>(), std::move(label)});
+    return button;
+}
+
+void MenuPages::UpdateLanguage() {
+    for (const Label& label : labels_) label.text->text = label.say();
+}
+
+void MenuPages::OnClickLanguageButton() {
+    if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+    const bool french = sceneManager_.languageSelection == "French";
+    uIManager_.UpdateUILanguage(french ? Constants::UILanguage::English : Constants::UILanguage::French);
+    UpdateLanguage();
 }
 
 void MenuPages::Open(MenuType menu, int page) {
@@ -66,12 +88,13 @@ RectTransform& MenuPages::AddPage(const std::string& canvasName) {
 }
 
 void MenuPages::BackButton(RectTransform& page, MenuType menu, int toPage) {
-    MenuWidgets::LabelButton(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK),
-                             [this, menu, toPage] { Open(menu, toPage); });
+    Labelled(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK),
+             [this, menu, toPage] { Open(menu, toPage); });
 }
 
 void MenuPages::Build() {
     placed_.clear();
+    labels_.clear();
     BuildMainMenu();
     BuildPlayPages();
     BuildSettingsPages();
@@ -100,39 +123,49 @@ void MenuPages::BuildMainMenu() {
 
 void MenuPages::BuildPlayPages() {
     RectTransform& choose = AddPage("PlayMenuCanvas");
-    MenuWidgets::LabelButton(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f},
-                             Say("New game", "Nouvelle partie"), [this] { Open(MenuType::play_menu, 2); });
-    MenuWidgets::LabelButton(choose, "JoinGameButton", {0.2f, 0.25f}, {0.8f, 0.5f},
-                             Say("Join a game", "Rejoindre une partie"), [this] { Open(MenuType::play_menu, 4); });
+    Labelled(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say("New game", "Nouvelle partie"),
+             [this] { Open(MenuType::play_menu, 2); });
+    Labelled(choose, "JoinGameButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Join a game", "Rejoindre une partie"),
+             [this] { Open(MenuType::play_menu, 4); });
     BackButton(choose, MenuType::main_menu, 0);
 
     RectTransform& newGame = AddPage("NewGameMenuCanvas");
-    MenuWidgets::LabelButton(newGame, "ContinueButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::CONTINUE),
-                             [this] { Open(MenuType::play_menu, 3); });
+    Labelled(newGame, "ContinueButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::CONTINUE),
+             [this] { Open(MenuType::play_menu, 3); });
     BackButton(newGame, MenuType::play_menu, 1);
 
     RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
-    MenuWidgets::LabelButton(deck, "StartButton", {0.66f, 0.05f}, {0.96f, 0.20f},
-                             "<b>" + Say(Wordings::START) + "</b>", [this] {
-                                 if (audioManager_ != nullptr) audioManager_->PlayClickSound();
-                                 if (startNewGame) startNewGame();
-                             });
+    const Wording start = Say(Wordings::START);
+    Labelled(deck, "StartButton", {0.66f, 0.05f}, {0.96f, 0.20f}, [start] { return "<b>" + start() + "</b>"; },
+             [this] {
+                 if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+                 if (startNewGame) startNewGame();
+             });
     BackButton(deck, MenuType::play_menu, 2);
 
     RectTransform& join = AddPage("JoinGameMenuCanvas");
-    MenuWidgets::LabelButton(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), nullptr);
+    Labelled(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), nullptr);
     BackButton(join, MenuType::play_menu, 1);
 }
 
 void MenuPages::BuildSettingsPages() {
     RectTransform& settings = AddPage("SettingsMenuCanvas");
-    MenuWidgets::LabelButton(settings, "PlayerSettingsButton", {0.2f, 0.55f}, {0.8f, 0.8f},
-                             Say("Player", "Joueur"), [this] { Open(MenuType::settings_menu, 2); });
-    MenuWidgets::LabelButton(settings, "GameSettingsButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Game", "Jeu"),
-                             [this] { Open(MenuType::settings_menu, 3); });
+    Labelled(settings, "PlayerSettingsButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say("Player", "Joueur"),
+             [this] { Open(MenuType::settings_menu, 2); });
+    Labelled(settings, "GameSettingsButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Game", "Jeu"),
+             [this] { Open(MenuType::settings_menu, 3); });
     BackButton(settings, MenuType::main_menu, 0);
     BackButton(AddPage("PlayerSettingsMenuCanvas"), MenuType::settings_menu, 1);
-    BackButton(AddPage("GameSettingsMenuCanvas"), MenuType::settings_menu, 1);
+    RectTransform& game = AddPage("GameSettingsMenuCanvas");
+    // The language, each named in its own tongue: the choice the settings page will make.
+    Labelled(game, "LanguageButton", {0.2f, 0.55f}, {0.8f, 0.8f},
+             [this] {
+                 const std::string_view name =
+                     sceneManager_.languageSelection == "French" ? Wordings::FRENCH : Wordings::ENGLISH;
+                 return Wordings::Translation(name, sceneManager_.languageSelection).value_or(std::string(name));
+             },
+             [this] { OnClickLanguageButton(); });
+    BackButton(game, MenuType::settings_menu, 1);
 }
 
 void MenuPages::BuildTutorial() {
@@ -145,8 +178,8 @@ void MenuPages::BuildTutorial() {
                              [this] { tutorialMenu_.OnClickPreviousPageButton(); }, 40);
     MenuWidgets::LabelButton(page, "NextPageButton", {0.82f, 0.5f}, {0.96f, 0.7f}, ">",
                              [this] { tutorialMenu_.OnClickNextPageButton(); }, 40);
-    MenuWidgets::LabelButton(page, "BackButton", {0.04f, 0.03f}, {0.30f, 0.17f}, Say(Wordings::BACK),
-                             [this] { tutorialMenu_.OnClickBackButton(); });
+    Labelled(page, "BackButton", {0.04f, 0.03f}, {0.30f, 0.17f}, Say(Wordings::BACK),
+             [this] { tutorialMenu_.OnClickBackButton(); });
     tutorialMenu_.uIManager = &uIManager_;
     tutorialMenu_.page = 1;
     tutorialMenu_.UpdateTutorialMenu();

@@ -15,10 +15,12 @@
 namespace felt {
 
 class AudioManager;
+class Button;
 class Camera;
 class CanvasSet;
 class RectTransform;
 class SceneManager;
+class Text;
 class TutorialMenu;
 class UIManager;
 
@@ -37,6 +39,9 @@ class MenuPages {
     // Lays each page over the place its window rests at, as `camera` shows it.
     void Align(const Camera& camera);
 
+    // Writes every label again in the current language.
+    void UpdateLanguage();
+    void OnClickLanguageButton();
     void OnClickPlayButton();
     void OnClickSettingsButton();
     void OnClickTutorialButton();
@@ -50,10 +55,19 @@ class MenuPages {
         Vec2 size{-1, -1};
     };
 
+    // A label's text in the current language, asked again when the language changes.
+    using Wording = std::function<std::string()>;
+    struct Label {
+        Text* text;
+        Wording say;
+    };
+
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
-    std::string Say(std::string_view english, std::string_view french) const;
-    std::string Say(std::string_view wording) const;
+    Wording Say(std::string_view english, std::string_view french);
+    Wording Say(std::string_view wording);
+    Button& Labelled(RectTransform& page, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Wording label,
+                     std::function<void()> onClick, float fontSize = 26);
     void BuildMainMenu();
     void BuildPlayPages();
     void BuildSettingsPages();
@@ -66,6 +80,7 @@ class MenuPages {
     SceneManager& sceneManager_;
     AudioManager* audioManager_;
     std::vector<Placed> placed_;
+    std::vector<Label> labels_;
 };
 
 }  // namespace felt

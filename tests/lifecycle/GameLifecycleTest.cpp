@@ -1,0 +1,147 @@
+// The game's life on two phones over loopback, driven by what their players press: main menu,
+// a room hosted from the menus and joined, the host quitting through its popup and an
+// advertisement, the other phone's disconnected screen and its way back to the menus.
+#include <gtest/gtest.h>
+
+#include "catalogue/DeckBuilder.h"
+#include "history/HistoryManager.h"
+#include "lifecycle/GameOverManager.h"
+#include "lifecycle/MemoryPreferences.h"
+#include "menus/UIManager.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/ui/CanvasSet.h"
+#include "registry/SceneManager.h"
+#include "support/ShellPhones.h"
+#include "table/Card.h"
+
+namespace felt {
+namespace {
+
+using State = Constants::GameState;
+
+Scene& SceneOf(FeltApp& app) { return app.Phone().GetScene(); }
+bool CanvasOn(FeltApp& app, const char* name) { return SceneOf(app).Get<CanvasSet>()->Find(name)->IsEnabled(); }
+std::size_t Cards(FeltApp& app) { return app.Phone().GetWorld().All<Card>().size(); }
+
+TEST(GameLifecycleTest, TheStartShowsTheCoverThenTheMainMenuWhateverTheSignInSays) {
+    for (const bool fail : {false, true}) {
+        ShellOptions options;
+        options.failSignIn = fail;
+        FeltApp app(1600, 800, nullptr, options);
+        GameLifecycle& life = app.Lifecycle();
+        EXPECT_TRUE(life.loadingScreenCanvas.IsShown());
+        EXPECT_TRUE(SceneOf(app).Get<UIManager>()->uiCards.empty());  // not before the answer
+        app.Step(1.0f / 60);
+        EXPECT_EQ(life.gameState, State::MainMenu);
+        EXPECT_EQ(SceneOf(app).Get<UIManager>()->uiCards.size(), 4u);
+        EXPECT_EQ(SceneOf(app).Get<UIManager>()->uiWindows.size(), 9u);
+        EXPECT_GT(life.loadingTimer, GameLifecycle::kFirstLoadCover - 0.02f);
+        EXPECT_TRUE(SceneOf(app).Get<HouseAdService>()->BannerShown());
+        EXPECT_EQ(SceneOf(app).Get<HouseAdService>()->BannerSize(), AdSize::SmartBanner);
+        for (int frame = 0; frame < 119; ++frame) app.Step(1.0f / 60);
+        EXPECT_TRUE(life.loadingScreenCanvas.IsShown());
+        app.Step(1.0f / 60);
+        app.Step(1.0f / 60);
+        EXPECT_FALSE(life.loadingScreenCanvas.IsShown()) << fail;
+    }
+}
+
+TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPhoneIsDisconnected) {
+    test::ShellPhones phones({false, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(2.5f);
+    ASSERT_EQ(host.Lifecycle().gameState, State::MainMenu);
+
+    // The host opens a room from the menus.
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "PlayButton") + "wait 40\n" +
+                       phones.Tap(0, "PlayMenuCanvas", "Window/Page/NewGameButton") + "wait 40\n" +
+                       phones.Tap(0, "NewGameMenuCanvas", "Window/Page/ContinueButton") + "wait 40\n" +
+                       phones.Tap(0, "DeckBuilderMenuCanvas", "Window/Page/StartButton"));
+    ASSERT_EQ(host.Lifecycle().gameState, State::InGame);
+    EXPECT_TRUE(host.Phone().Session().IsHost());
+    EXPECT_TRUE(CanvasOn(host, "GameCanvas"));
+    EXPECT_FALSE(CanvasOn(host, "MainMenuCanvas"));
+    EXPECT_FALSE(SceneOf(host).Get<HouseAdService>()->BannerShown());
+
+    guest.Lifecycle().JoinGame("127.0.0.1", host.Phone().Session().ListeningPort(),
+                               std::make_shared<DeckBuilder>("deck_1", std::nullopt));
+    ASSERT_TRUE(phones.RunUntil([&] {
+        return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) == Cards(host) && Cards(host) > 0;
+    }));
+    EXPECT_EQ(guest.Lifecycle().gameState, State::InGame);
+    phones.Run(1.1f);  // the loading cover takes every touch until it is gone
+    EXPECT_FALSE(host.Lifecycle().loadingScreenCanvas.IsShown());
+
+    // The host quits: its popup, "Yes", then the interstitial, which it closes.
+    phones.Play(0, phones.Tap(0, "GameCanvas", "QuitButton") + "wait 2\n");
+    EXPECT_TRUE(host.Lifecycle().quitPopup.IsShown());
+    EXPECT_EQ(host.Lifecycle().quitPopup.Question(), "Go back to the main menu ?");
+    phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "QuitPopup/YesButton") + "wait 2\n");
+    EXPECT_FALSE(host.Lifecycle().quitPopup.IsShown());
+    EXPECT_FALSE(host.Phone().Session().IsActive());
+    EXPECT_EQ(Cards(host), 0u);
+    EXPECT_TRUE(SceneOf(host).Get<HouseAdService>()->InterstitialShown());
+    EXPECT_TRUE(host.Lifecycle().loadingScreenCanvas.IsShown());
+
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }));
+    GameOverManager& over = *SceneOf(guest).Get<GameOverManager>();
+    EXPECT_TRUE(over.IsShown());
+    EXPECT_EQ(over.ScreenText(), "You have been disconnected");
+    EXPECT_EQ(Cards(guest), 0u);
+    EXPECT_TRUE(SceneOf(guest).Get<HistoryManager>()->history.empty());
+    EXPECT_EQ(SceneOf(guest).Get<HouseAdService>()->BannerSize(), AdSize::Banner);
+
+    phones.Play(0, phones.Tap(0, "AdCanvas", "Ad/Close"));
+    EXPECT_EQ(host.Lifecycle().gameState, State::MainMenu);
+    EXPECT_TRUE(host.Lifecycle().loadingScreenCanvas.IsShown());
+    phones.Run(0.6f);
+    EXPECT_FALSE(host.Lifecycle().loadingScreenCanvas.IsShown());
+    EXPECT_TRUE(CanvasOn(host, "MainMenuCanvas"));
+    EXPECT_FALSE(CanvasOn(host, "GameCanvas"));
+
+    // The other phone leaves its disconnected screen; its advertisement fails to load.
+    phones.Play(1, phones.Tap(1, "GameOverCanvas", "QuitButton") +
+                       phones.Tap(1, "GameOverQuitPopupCanvas", "QuitPopup/YesButton"));
+    EXPECT_EQ(guest.Lifecycle().gameState, State::MainMenu);
+    EXPECT_FALSE(over.IsShown());
+    phones.Run(1);
+    EXPECT_TRUE(CanvasOn(guest, "MainMenuCanvas"));
+    EXPECT_FALSE(guest.Lifecycle().loadingScreenCanvas.IsShown());
+}
+
+// A phone that quits before its own hand arrived still leaves the room; one whose room does not
+// answer ends on the disconnected screen.
+TEST(GameLifecycleTest, LeavingWithoutAHandStopsTheSessionAndARefusedJoinEndsDisconnected) {
+    test::ShellPhones phones({true, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(0.1f);
+    ASSERT_TRUE(host.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 4));
+    const std::uint16_t port = host.Phone().Session().ListeningPort();
+    guest.Lifecycle().JoinGame("127.0.0.1", port, std::make_shared<DeckBuilder>("deck_1", std::nullopt));
+    ASSERT_EQ(guest.Phone().Manager().LocalHand(), nullptr);
+    guest.Lifecycle().QuitGame();
+    EXPECT_FALSE(guest.Phone().Session().IsActive());
+    EXPECT_EQ(guest.Lifecycle().gameState, State::MainMenu);
+
+    host.Lifecycle().QuitGame();  // nobody listens on that port any more
+    phones.Frame();
+    guest.Lifecycle().JoinGame("127.0.0.1", port, std::make_shared<DeckBuilder>("deck_1", std::nullopt));
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }, 600));
+    EXPECT_FALSE(guest.Phone().Session().IsActive());
+}
+
+TEST(GameLifecycleTest, TheCameraBacksAwayOnANarrowScreenAndTheZoomIsStored) {
+    for (const auto& [width, height, backs] : {std::tuple{1600, 800, false}, std::tuple{800, 1600, true}}) {
+        FeltApp app(width, height);
+        app.Step(1.0f / 60);
+        const float z = app.Phone().Manager().zCamera;
+        EXPECT_EQ(z < -10, backs) << width << "x" << height;
+        EXPECT_FLOAT_EQ(SceneOf(app).Get<MemoryPreferences>()->GetFloat("zCamera", 0), z);
+    }
+}
+
+}  // namespace
+}  // namespace felt

@@ -1,0 +1,102 @@
+// The sliding tabs and windows of the menus on a phone running the game shell: where they go for
+// each menu, when a page's canvas takes touches, what is drawn, and the sprites after a switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "menus/UIManager.h"
+#include "platform/ui/CanvasSet.h"
+#include "registry/SceneManager.h"
+#include "support/ShellPhones.h"
+
+namespace felt {
+namespace {
+
+using UIType = Constants::UIType;
+using MenuType = Constants::MenuType;
+
+class MenuWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { phones.Run(2.5f); }  // the cover has gone and the main menu rests
+
+    UIManager& Menus() { return *phones.Phone(0).Phone().GetScene().Get<UIManager>(); }
+    Canvas& CanvasNamed(const char* name) {
+        return *phones.Phone(0).Phone().GetScene().Get<CanvasSet>()->Find(name);
+    }
+    bool Drawn(const SpriteRenderer& sprite) {
+        std::vector<const SpriteRenderer*> sprites;
+        Menus().CollectSprites(sprites);
+        return std::find(sprites.begin(), sprites.end(), &sprite) != sprites.end();
+    }
+
+    test::ShellPhones phones{{true}};
+};
+
+TEST_F(MenuWindowsTest, FromTheMainMenuToTheSettingsTheTabsAndWindowsTradePlaces) {
+    UICard& settings = *Menus().FindCard(UIType::settings);
+    UICard& play = *Menus().FindCard(UIType::play);
+    UIWindow& neutral = *Menus().FindWindow(UIType::neutral, 0);
+    UIWindow& settingsWindow = *Menus().FindWindow(UIType::settings, 1);
+    EXPECT_EQ(settings.Position(), (Vec3{-7.5f, -1.8f, 0}));
+    EXPECT_EQ(neutral.Position(), Constants::VISIBLE_UI_WINDOW_POSITION);
+    EXPECT_FALSE(Drawn(settingsWindow.renderer));  // hidden windows are not drawn
+
+    Menus().UpdateMenuType(MenuType::settings_menu, 1);
+    EXPECT_EQ(settings.targetPosition, (Vec3{-7.5f, 0, 0}));
+    EXPECT_EQ(play.targetPosition, Constants::HIDDEN_UI_CARD_POSITION);
+    EXPECT_FALSE(CanvasNamed("MainMenuCanvas").IsEnabled());  // at once, before it moves
+    phones.Frame();
+    EXPECT_TRUE(Drawn(play.renderer));  // still on its way down
+    EXPECT_TRUE(Drawn(neutral.renderer));
+    EXPECT_FALSE(settings.pin.enabled);  // the mark hides while the tab moves
+    EXPECT_FALSE(CanvasNamed("SettingsMenuCanvas").IsEnabled());
+    phones.Run(1.5f);
+    EXPECT_EQ(settings.Position(), (Vec3{-7.5f, 0, 0}));
+    EXPECT_EQ(play.Position(), Constants::HIDDEN_UI_CARD_POSITION);
+    EXPECT_FALSE(Drawn(play.renderer));
+    EXPECT_FALSE(Drawn(neutral.renderer));
+    EXPECT_TRUE(settings.pin.enabled);
+    EXPECT_TRUE(CanvasNamed("SettingsMenuCanvas").IsEnabled());
+}
+
+TEST_F(MenuWindowsTest, ShowingTheSameMenuAgainMovesNothingAndTheCanvasComesBackNextFrame) {
+    const Vec3 before = Menus().FindCard(UIType::tutorial)->Position();
+    Menus().UpdateMenuType(MenuType::main_menu, 0);
+    EXPECT_FALSE(CanvasNamed("MainMenuCanvas").IsEnabled());
+    phones.Frame();
+    EXPECT_EQ(Menus().FindCard(UIType::tutorial)->Position(), before);
+    EXPECT_FALSE(Menus().AnyMoving());
+    EXPECT_TRUE(CanvasNamed("MainMenuCanvas").IsEnabled());
+}
+
+// A tap where the next page's button will be, while its window slides in, does nothing.
+TEST_F(MenuWindowsTest, NoTouchReachesAPageWhileItsWindowSlides) {
+    const std::string openPlay = phones.Tap(0, "MainMenuCanvas", "PlayButton");
+    const std::string newGame = phones.Tap(0, "PlayMenuCanvas", "Window/Page/NewGameButton");
+    phones.Play(0, openPlay + "wait 3\n" + newGame + "wait 60\n");
+    EXPECT_TRUE(CanvasNamed("PlayMenuCanvas").IsEnabled());
+    EXPECT_EQ(Menus().FindWindow(UIType::play, 2)->Position(), Constants::HIDDEN_UI_WINDOW_POSITION);
+    EXPECT_FALSE(CanvasNamed("NewGameMenuCanvas").IsEnabled());
+    phones.Play(0, newGame + "wait 60\n");  // at rest, the same tap works
+    EXPECT_TRUE(CanvasNamed("NewGameMenuCanvas").IsEnabled());
+}
+
+TEST_F(MenuWindowsTest, SwitchesReachEverySpriteHiddenOrNot) {
+    Menus().UpdateUILanguage(Constants::UILanguage::French);
+    Menus().UpdateUIStyle(Constants::UIStyle::Classic);
+    Menus().UpdateUIBackground(Constants::UIBackground::Green);
+    for (const auto& card : Menus().uiCards)
+        EXPECT_EQ(card->renderer.texturePath.rfind("UI/UI_Cards/Classic/French/", 0), 0u) << card->renderer.texturePath;
+    for (const auto& window : Menus().uiWindows)
+        EXPECT_EQ(window->renderer.texturePath.rfind("UI/UI_Windows/Classic/French/", 0), 0u);
+    EXPECT_EQ(Menus().FindWindow(UIType::play, 3)->renderer.texturePath, "UI/UI_Windows/Classic/French/play_3");
+    EXPECT_EQ(Menus().FindWindow(UIType::tutorial, 0)->renderer.texturePath, "UI/UI_Windows/Classic/French/tutorial");
+    EXPECT_EQ(Menus().background.texturePath, "Boards/Green");
+    const SceneManager& registry = phones.Phone(0).Phone().Manager();
+    EXPECT_EQ(registry.languageSelection, "French");
+    EXPECT_EQ(registry.cardSelection, "Classic");
+    EXPECT_EQ(registry.boardSelection, "Green");
+}
+
+}  // namespace
+}  // namespace felt
