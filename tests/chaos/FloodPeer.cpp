@@ -1,7 +1,7 @@
 // A hostile phone for scripts/chaos: it joins a room like any phone (its own session, its own
 // player), then sends valid commands as fast as it can, far beyond any gesture, history commands
-// among them so that every honest phone would get a broadcast for each. It stops when the host
-// drops it or its time is up, and says which.
+// among them so that every honest phone would get a broadcast for each. When the host drops it,
+// it comes back half a second later, until its time is up; it says each time.
 //   felt_flood_peer HOST PORT SECONDS
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +36,34 @@ void Flood(felt::Commands& commands, felt::SceneManager& registry, long& sent) {
     }
 }
 
+// One visit: joins, floods until dropped or until `end`. True when the host dropped it.
+bool Visit(const std::string& host, std::uint16_t port, Clock::time_point end, long& sent) {
+    felt::PhoneScene phone;
+    phone.Manager().playerName = "Flooder";
+    phone.Manager().colorSelection = "Red";
+    // The composition does not matter to a flood; any playable one bounds the walks.
+    phone.Manager().deckBuilder = std::make_shared<felt::DeckBuilder>("deck_1", std::nullopt);
+    phone.Session().log = [](const std::string&) {};
+    phone.Session().StartClient(host, port);
+    const auto start = Clock::now();
+    bool announced = false;
+    while (Clock::now() < end) {
+        const auto now = Clock::now();
+        phone.Step({1.0f / 60, 1.0f / 60, std::chrono::duration<double>(now - start).count()});
+        if (phone.GetScene().Get<felt::CustomNetworkManager>()->disconnectedScreenDue) {
+            std::cout << "Flooder dropped by the host after " << sent << " commands" << std::endl;
+            return true;
+        }
+        if (auto commands = felt::Commands::GetCommands(phone.GetScene()); commands && phone.Manager().GetDeck()) {
+            if (!announced) std::cout << "Flooder in the room, flooding" << std::endl;
+            announced = true;
+            Flood(*commands, phone.Manager(), sent);
+        }
+        std::this_thread::sleep_until(now + kFrame);
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,31 +73,15 @@ int main(int argc, char** argv) {
     }
     const std::string host = argv[1];
     const auto port = static_cast<std::uint16_t>(std::atoi(argv[2]));
-    const auto limit = std::chrono::duration<double>(std::atof(argv[3]));
-    felt::PhoneScene phone;
-    phone.Manager().playerName = "Flooder";
-    phone.Manager().colorSelection = "Red";
-    // The composition does not matter to a flood; any playable one bounds the walks.
-    phone.Manager().deckBuilder = std::make_shared<felt::DeckBuilder>("deck_1", std::nullopt);
-    phone.Session().log = [](const std::string&) {};
-    phone.Session().StartClient(host, port);
-    const auto start = Clock::now();
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(std::atof(argv[3])));
     long sent = 0;
-    bool announced = false;
-    while (Clock::now() - start < limit) {
-        const auto now = Clock::now();
-        phone.Step({1.0f / 60, 1.0f / 60, std::chrono::duration<double>(now - start).count()});
-        if (phone.GetScene().Get<felt::CustomNetworkManager>()->disconnectedScreenDue) {
-            std::cout << "Flooder dropped by the host after " << sent << " commands" << std::endl;
-            return 0;
-        }
-        if (auto commands = felt::Commands::GetCommands(phone.GetScene()); commands && phone.Manager().GetDeck()) {
-            if (!announced) std::cout << "Flooder in the room, flooding" << std::endl;
-            announced = true;
-            Flood(*commands, phone.Manager(), sent);
-        }
-        std::this_thread::sleep_until(now + kFrame);
+    int drops = 0;
+    // A dropped flooder comes back, as a hostile phone would.
+    while (Clock::now() < end && Visit(host, port, end, sent)) {
+        ++drops;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    std::cout << "Flooder still connected after " << sent << " commands" << std::endl;
+    std::cout << "Flooder done: dropped " << drops << " times, " << sent << " commands in all" << std::endl;
     return 0;
 }
