@@ -1,6 +1,7 @@
-// From starting the felt program to its first frame in a window: `felt --frames 1` is started
-// several times (SDL's dummy video driver stands in for a display, silent audio) and timed from
-// outside, up to its exit right after that frame. FELT_PROGRAM names another build to time.
+// From starting the felt program to its first frame in a window, on the menus it opens on and on
+// the demonstration table: `felt --frames 1` (and `felt --demo --frames 1`) is started several
+// times (SDL's dummy video driver stands in for a display, silent audio) and timed from outside,
+// up to its exit right after that frame. FELT_PROGRAM names another build to time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,8 +30,9 @@ std::string Program() {
 }
 
 // Wall seconds of one run, or a negative number when it did not end well.
-double TimeOneRun(const std::string& program) {
+double TimeOneRun(const std::string& program, bool demo) {
     std::vector<std::string> args{program, "--frames", "1"};
+    if (demo) args.push_back("--demo");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -55,14 +57,14 @@ double TimeOneRun(const std::string& program) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+void StartToFirstFrame(benchmark::State& state, bool demo) {
     const std::string program = Program();
     for (auto _ : state) {
-        TimeOneRun(program);  // a first run warms the system's file cache
+        TimeOneRun(program, demo);  // a first run warms the system's file cache
         std::vector<double> runs;
-        for (int i = 0; i < kRuns; ++i) runs.push_back(TimeOneRun(program));
+        for (int i = 0; i < kRuns; ++i) runs.push_back(TimeOneRun(program, demo));
         if (std::any_of(runs.begin(), runs.end(), [](double s) { return s < 0; })) {
-            state.SkipWithError(("cannot run " + program + " --frames 1").c_str());
+            state.SkipWithError(("cannot run " + program + (demo ? " --demo" : "") + " --frames 1").c_str());
             return;
         }
         std::sort(runs.begin(), runs.end());
@@ -71,7 +73,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.counters["goal_ms"] = kGoalMs;
     }
 }
+void BM_StartToFirstFrame(benchmark::State& state) { StartToFirstFrame(state, false); }
+void BM_StartToFirstDemoFrame(benchmark::State& state) { StartToFirstFrame(state, true); }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstDemoFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace felt
