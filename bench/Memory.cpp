@@ -1,6 +1,7 @@
 // Resident memory of a phone that has shown every picture of a 78-card game on a 1600 x 800
 // surface: each card's face and back on the board, the deck, and the blurred pictures of a
-// shuffle. The host plays alone and draws every frame, as it would in a window.
+// shuffle, right after the shuffle and some seconds of play later (pictures not drawn for a while
+// are let go). The host plays alone and draws every frame, as it would in a window.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -70,6 +71,9 @@ class ShowingPhone {
         }
         commands.CmdShuffleDeck();
         Show(120);
+        afterShuffle = StatusMegabytes("VmRSS");
+        // Some seconds later, as a game goes on.
+        Show(720);
     }
 
     Resources resources;
@@ -77,6 +81,7 @@ class ShowingPhone {
     test::MultiPhoneHarness room;
     PhoneView view;
     FrameDrawer drawer;
+    double afterShuffle = 0;
 
   private:
     static test::MultiPhoneHarness::Options Options() {
@@ -92,6 +97,7 @@ void BM_MemoryAfterEveryPicture(benchmark::State& state) {
         phone.ShowEveryPicture();
         if (phone.resources.LoadedPictureCount() == 0) state.SkipWithError("no pictures: build the assets first");
         state.counters["resident_mb"] = StatusMegabytes("VmRSS");
+        state.counters["resident_mb_after_shuffle"] = phone.afterShuffle;
         state.counters["peak_mb"] = StatusMegabytes("VmHWM");
         state.counters["goal_mb"] = kGoalMegabytes;
     }

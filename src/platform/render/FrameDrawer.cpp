@@ -30,7 +30,7 @@ void FrameDrawer::Draw(Renderer& renderer, const Camera& camera,
         DrawItems(renderer, 0, width, height);
     else
         DrawOverLayer(renderer, options.clearColor, width, height);
-    renderer.Copies()->EndFrame();
+    renderer.EndFrame();
 }
 
 void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int height) {

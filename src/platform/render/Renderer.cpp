@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <string>
 
 #include "platform/render/KeyedTextures.h"
@@ -52,6 +56,22 @@ void Renderer::UsePictureCopies(std::string_view suffix) {
     // The copies were drawn from the textures just let go.
     copies_ = std::make_unique<SpriteCopies>(native_);
     layer_ = std::make_unique<StaticLayer>(native_);
+}
+
+void Renderer::EndFrame() {
+    // About ten seconds at sixty frames a second; read again, a picture costs a few milliseconds.
+    constexpr std::uint64_t kIdleFrames = 600;
+    if (copies_) copies_->EndFrame();
+    if (!textures_) return;
+    const std::vector<SDL_Texture*> idle = textures_->EndFrame(kIdleFrames);
+    for (SDL_Texture* texture : idle) {
+        copies_->Forget(texture);
+        SDL_DestroyTexture(texture);
+    }
+#ifdef __GLIBC__
+    // The C library keeps large freed blocks for later; pictures are large and come back rarely.
+    if (!idle.empty()) malloc_trim(0);
+#endif
 }
 
 void Renderer::PrefetchTextures(const std::vector<std::string_view>& paths) {

@@ -43,6 +43,8 @@ class Renderer {
     SpriteCopies* Copies() const { return copies_.get(); }
     // The kept bottom of this surface's frames (none while the surface is closed).
     StaticLayer* Layer() const { return layer_.get(); }
+    // A frame was drawn: copies not drawn in it go, and textures not drawn for some seconds.
+    void EndFrame();
     // A render target of this size kept for reuse (the blurred layer is drawn into it).
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);

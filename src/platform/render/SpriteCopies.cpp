@@ -44,14 +44,14 @@ SDL_Rect Covered(std::span<const SDL_Vertex> vertices, int width, int height) {
 SpriteCopies::~SpriteCopies() {
     for (auto& [key, copy] : copies_)
         if (copy.picture != nullptr) SDL_DestroyTexture(copy.picture);
-    for (auto& [key, texture] : tinted_)
-        if (texture != nullptr) SDL_DestroyTexture(texture);
+    for (auto& [key, tint] : tinted_)
+        if (tint.texture != nullptr) SDL_DestroyTexture(tint.texture);
 }
 
 SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
     const std::uint64_t key = Mix(Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source)),
                                   std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
-    if (const auto it = tinted_.find(key); it != tinted_.end()) return it->second;
+    if (const auto it = tinted_.find(key); it != tinted_.end()) return it->second.texture;
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     int w = 0, h = 0;
     SDL_QueryTexture(source, &format, nullptr, &w, &h);
@@ -71,7 +71,7 @@ SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
         SDL_SetTextureAlphaMod(source, 255);
         SDL_SetRenderTarget(renderer_, frame);
     }
-    tinted_.emplace(key, tinted);
+    tinted_.emplace(key, Tint{source, tinted});
     return tinted;
 }
 
@@ -146,6 +146,25 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     SDL_RenderGeometry(renderer_, source, shifted.data(), int(shifted.size()), nullptr, 0);
     SDL_SetRenderTarget(renderer_, frame);
     return true;
+}
+
+void SpriteCopies::Forget(SDL_Texture* source) {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->second.source != source) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.picture);
+        it = copies_.erase(it);
+    }
+    for (auto it = tinted_.begin(); it != tinted_.end();) {
+        if (it->second.source != source) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        it = tinted_.erase(it);
+    }
 }
 
 void SpriteCopies::EndFrame() {

@@ -32,6 +32,8 @@ class SpriteCopies {
     void Keep(std::uint64_t key);
     // Lets go of the copies that were neither drawn nor kept since the last call.
     void EndFrame();
+    // Lets go of everything made from `source`, a texture about to be destroyed.
+    void Forget(SDL_Texture* source);
     // What tells one look of a sprite from another, for the copies and the static layer.
     static std::uint64_t Key(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
     std::size_t Count() const { return copies_.size(); }
@@ -58,7 +60,11 @@ class SpriteCopies {
 
     SDL_Renderer* renderer_;
     std::unordered_multimap<std::uint64_t, Copy> copies_;
-    std::unordered_map<std::uint64_t, SDL_Texture*> tinted_;  // by source and tint
+    struct Tint {
+        SDL_Texture* source = nullptr;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<std::uint64_t, Tint> tinted_;  // by source and tint
 };
 
 }  // namespace felt

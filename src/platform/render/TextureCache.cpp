@@ -24,8 +24,22 @@ constexpr std::string_view kCopiedFolders[] = {"Cards", "BlurCards"};
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [path, cached] : textures_)
-        if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
+    for (auto& [path, entry] : textures_)
+        if (entry.cached.texture != nullptr) SDL_DestroyTexture(entry.cached.texture);
+}
+
+std::vector<SDL_Texture*> TextureCache::EndFrame(std::uint64_t idleFrames) {
+    ++frame_;
+    std::vector<SDL_Texture*> idle;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed <= idleFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.cached.texture != nullptr) idle.push_back(it->second.cached.texture);
+        it = textures_.erase(it);
+    }
+    return idle;
 }
 
 std::string TextureCache::CopyPath(std::string_view path) const {
@@ -66,8 +80,11 @@ void TextureCache::Prefetch(const std::vector<std::string_view>& paths) {
 
 CachedTexture TextureCache::Get(std::string_view path) {
     if (path.empty()) return {};
-    if (const auto it = textures_.find(path); it != textures_.end()) return it->second;
-    return textures_.emplace(std::string(path), Make(path)).first->second;
+    if (const auto it = textures_.find(path); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.cached;
+    }
+    return textures_.emplace(std::string(path), Entry{Make(path), frame_}).first->second.cached;
 }
 
 }  // namespace felt

@@ -4,9 +4,11 @@
 // remembered as none. A picture without transparent pixels is marked opaque, so that it can be
 // drawn without blending, which the software renderer does much faster. The card pictures come
 // in copies of several sizes ("Cards@2x/...", "Cards@0.5x/..."): the cache takes the copy it was
-// made for, falling back to the base picture when that copy is missing.
+// made for, falling back to the base picture when that copy is missing. A texture not drawn for a
+// while (the blurred pictures after a shuffle, the faces of cards long in the deck) is let go.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,8 +39,16 @@ class TextureCache {
     // Reads the pictures of the paths that have no texture yet all at once, ahead of Get.
     void Prefetch(const std::vector<std::string_view>& paths);
     const std::string& CopySuffix() const { return copySuffix_; }
+    // One more frame has been drawn. Hands over the textures not asked for in the last
+    // `idleFrames` frames (the caller destroys them); asked for again, they are made anew.
+    std::vector<SDL_Texture*> EndFrame(std::uint64_t idleFrames);
 
   private:
+    struct Entry {
+        CachedTexture cached;
+        std::uint64_t lastUsed = 0;
+    };
+
     CachedTexture Make(std::string_view path) const;
     // "Cards/Classic/1_club" -> "Cards@2x/Classic/1_club"; empty for a path without copies.
     std::string CopyPath(std::string_view path) const;
@@ -46,7 +56,8 @@ class TextureCache {
     SDL_Renderer* renderer_;
     Resources& resources_;
     std::string copySuffix_;
-    std::map<std::string, CachedTexture, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace felt

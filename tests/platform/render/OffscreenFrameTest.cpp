@@ -169,6 +169,22 @@ TEST_F(OffscreenFrameTest, CardPicturesComeFromTheChosenCopyOrElseTheBase) {
     ExpectColor(PixelOf({4, 0, 0}), kRed);
 }
 
+// A picture not drawn for some seconds is let go, and read again when it shows again.
+TEST_F(OffscreenFrameTest, PicturesNotDrawnForAWhileAreReadAgain) {
+    SpriteRenderer& red = Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
+    Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
+    Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 2u);
+    red.enabled = false;
+    for (int i = 0; i < 700; ++i) Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 2u);  // the blue one stayed
+    red.enabled = true;
+    Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 3u);
+    ExpectColor(PixelOf({-2, 0, 0}), kRed);
+    ExpectColor(PixelOf({2, 0, 0}), kBlue);
+}
+
 // Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn
 // afresh, also after a sprite moved, changed colour or went away.
 TEST_F(OffscreenFrameTest, FramesFromKeptCopiesMatchFramesDrawnAfresh) {
