@@ -1,0 +1,85 @@
+// The committed finger scripts do on the demo table what their comments say: the drag shows each
+// kind of feedback at its picture, and the deck-menu script leaves the menu open over a table out
+// of focus.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/TableDemo.h"
+#include "feedback/AddCard.h"
+#include "feedback/BlurManager.h"
+#include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
+#include "feedback/Target.h"
+#include "panels/PlayerBoard.h"
+#include "panels/PlayerBoardElement.h"
+#include "platform/input/InputScriptParser.h"
+#include "platform/input/PhoneInput.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "registry/SceneManager.h"
+#include "table/Hand.h"
+
+namespace felt {
+namespace {
+
+// Plays a committed script on the demo's host; `shot` runs at each of its pictures.
+void Play(TableDemo& demo, const std::string& name, const std::function<void(const std::string&)>& shot) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScriptParser::Load(std::string(FELT_INPUTS_DIR) + "/" + name, script, error)) << error;
+    ScriptedInputSource source(script, 800);
+    demo.Host().Input().SetSource(&source);
+    for (ScriptRequest r = source.Next(); r != ScriptRequest::Done; r = source.Next()) {
+        if (r == ScriptRequest::Frame) demo.Step(InputScript::kFrameTime);
+        if (r == ScriptRequest::Shot) shot(source.ShotFile());
+    }
+    demo.Host().Input().SetSource(nullptr);
+}
+
+std::uint32_t Highlighted(Scene& scene) {
+    for (const PlayerBoardElement* entry : scene.Get<PlayerBoard>()->displayedPlayers)
+        if (entry->highlighted) return entry->playerId;
+    return 0;
+}
+
+TEST(FingerScriptsTest, TheDragShowsEachFeedbackAtItsPicture) {
+    TableDemo demo(1600, 800);
+    demo.Play();
+    Scene& scene = demo.Host().GetScene();
+    const Shadow& shadow = *scene.Get<Shadow>();
+    const Target& target = *scene.Get<Target>();
+    const AddCard& indicator = *scene.Get<AddCard>();
+    const std::uint32_t guest = demo.Guest().Manager().LocalHand()->GetNetId();
+    int shots = 0;
+    Play(demo, "drag.txt", [&](const std::string& file) {
+        SCOPED_TRACE(file);
+        ++shots;
+        const auto named = [&](const char* part) { return file.find(part) != std::string::npos; };
+        if (named("target-on")) {
+            EXPECT_TRUE(target.IsShown());
+        } else if (named("hand-indicator")) {
+            EXPECT_TRUE(indicator.IsShown());
+            EXPECT_FALSE(shadow.IsShown());
+        } else if (named("name-highlighted")) {
+            EXPECT_EQ(Highlighted(scene), guest);
+        }
+    });
+    EXPECT_EQ(shots, 4);
+    // Mid-drag at the end: the shadow over a board card, the outline still on the hand card.
+    EXPECT_TRUE(shadow.IsShown());
+    EXPECT_TRUE(target.IsShown());
+    EXPECT_FALSE(indicator.IsShown());
+}
+
+TEST(FingerScriptsTest, TheDeckMenuScriptOpensTheMenuOverATableOutOfFocus) {
+    TableDemo demo(1600, 800);
+    demo.Play();
+    Play(demo, "deck-menu.txt", [](const std::string&) {});
+    Scene& scene = demo.Host().GetScene();
+    EXPECT_TRUE(scene.Get<DeckMenu>()->open);
+    EXPECT_EQ(scene.Get<BlurManager>()->blurState, Constants::BlurState::BlurAllButDeck);
+}
+
+}  // namespace
+}  // namespace felt
