@@ -3,7 +3,7 @@
 #include "app/PhoneScene.h"
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
-#include "lifecycle/MemoryPreferences.h"
+#include "ui/MemoryPreferences.h"
 #include "menus/MenuPages.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UIManager.h"
@@ -46,13 +46,13 @@ void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& opti
     });
 }
 
-void InstallMenus(Scene& scene, CanvasSet& canvases) {
+void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferences) {
     SceneManager& registry = *scene.Get<SceneManager>();
     AudioManager* audio = scene.Get<AudioManager>();
-    auto& menus = scene.Emplace<UIManager>(registry, canvases);
+    auto& menus = scene.Emplace<UIManager>(registry, canvases, preferences);
     auto& tutorial = scene.Emplace<TutorialMenu>(registry, audio);
     menus.tutorialMenu = &tutorial;
-    auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, registry, audio);
+    auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, registry, preferences, audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
         menus.Step(frame.deltaTime);
         if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
@@ -64,9 +64,10 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     Scene& scene = phone.GetScene();
     CanvasSet& canvases = *scene.Get<CanvasSet>();
     if (scene.Get<Camera>() == nullptr) scene.Emplace<Camera>();
-    InstallServices(scene, canvases, options);
-    InstallMenus(scene, canvases);
     auto& preferences = scene.Emplace<MemoryPreferences>();
+    scene.Provide<StoredPreferences>(preferences);
+    InstallServices(scene, canvases, options);
+    InstallMenus(scene, canvases, preferences);
     auto& cover = scene.Emplace<LoadingCover>(canvases);
     scene.Emplace<GameOverManager>(canvases, scene.Get<AudioManager>(), *scene.Get<AdManager>(), cover);
     auto& lifecycle = scene.Emplace<GameLifecycle>(scene, preferences, options.room, cover);

@@ -54,7 +54,7 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     if (options.demo)
         shown = std::make_unique<TableDemo>(width, height);
     else
-        shown = std::make_unique<FeltApp>(width, height);
+        shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell);
     if (options.postProcessing) shown->Shown().Manager().postProcessingSelection = "Enabled";
     shown->Prepare();
     FrameDrawer drawer;

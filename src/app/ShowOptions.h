@@ -1,6 +1,9 @@
 // How the window and screenshot modes show the game: what they show (the game, or the
-// demonstration table), for how many frames, and whether the table's out-of-focus parts blur.
+// demonstration table), for how many frames, whether the table's out-of-focus parts blur, and how
+// the game's rooms and services are set.
 #pragma once
+
+#include "app/GameShell.h"
 
 namespace felt {
 
@@ -10,6 +13,8 @@ struct ShowOptions {
     int frames = 0;
     bool demo = false;
     bool postProcessing = false;
+    // The game's shell: where its rooms listen, and whether its services fail.
+    ShellOptions shell;
 };
 
 }  // namespace felt

@@ -60,7 +60,7 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     if (options.demo)
         shown = std::make_unique<TableDemo>(window.Width(), window.Height(), std::move(audio));
     else
-        shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio));
+        shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio), options.shell);
     PhoneScene& phone = shown->Shown();
     if (options.postProcessing) phone.Manager().postProcessingSelection = "Enabled";
     shown->Prepare();

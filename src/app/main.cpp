@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot,
                    "Draw offscreen what the window would show into this PNG file and exit");
     app.add_flag("--demo", demo, "Show the demonstration table of two phones instead of the game");
+    bool failSignIn = false, failAds = false;
+    app.add_flag("--fail-sign-in", failSignIn, "The games-service sign-in answers that it failed");
+    app.add_flag("--fail-ads", failAds, "Every full-screen advertisement fails to load, as without a network");
     app.add_option("--size", size, "Width x height of the window or the screenshot, in pixels")
         ->capture_default_str();
     app.add_option("--assets", assets, "The assets folder (default: the one beside the program)");
@@ -123,6 +126,10 @@ int main(int argc, char** argv) {
     show.frames = frames;
     show.demo = demo;
     show.postProcessing = postProcessing;
+    show.shell.room.port = headlessOptions.port;
+    show.shell.room.listenAddress = headlessOptions.listenAddress;
+    show.shell.failSignIn = failSignIn;
+    show.shell.failAds = failAds;
     if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, show);
     return felt::WindowMode::Run(width, height, root, input, show);
 }

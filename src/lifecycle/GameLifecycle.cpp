@@ -7,7 +7,7 @@
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
 #include "lifecycle/GameOverManager.h"
-#include "lifecycle/StoredPreferences.h"
+#include "ui/StoredPreferences.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"

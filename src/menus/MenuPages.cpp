@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
+#include "ui/StoredPreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -34,11 +35,12 @@ Vec3 TabMax(float y) { return {Constants::VISIBLE_UI_CARD_POSITION.x + UICard::k
 }  // namespace
 
 MenuPages::MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu,
-                     SceneManager& sceneManager, AudioManager* audioManager)
+                     SceneManager& sceneManager, StoredPreferences& preferences, AudioManager* audioManager)
     : canvases_(canvases),
       uIManager_(uIManager),
       tutorialMenu_(tutorialMenu),
       sceneManager_(sceneManager),
+      preferences_(preferences),
       audioManager_(audioManager) {}
 
 MenuPages::Wording MenuPages::Say(std::string_view english, std::string_view french) {
@@ -187,14 +189,20 @@ void MenuPages::BuildTutorial() {
 
 void MenuPages::OnClickPlayButton() { Open(MenuType::play_menu, 1); }
 
+void MenuPages::ClearPin(Constants::UIType tab, const char* key) {
+    if (preferences_.GetInt(key, 0) == Constants::PIN_NOTIFICATION_VALUE) return;
+    preferences_.SetInt(key, Constants::PIN_NOTIFICATION_VALUE);
+    if (UICard* card = uIManager_.FindCard(tab)) card->showPin = false;
+}
+
 void MenuPages::OnClickSettingsButton() {
     Open(MenuType::settings_menu, 1);
-    if (UICard* card = uIManager_.FindCard(Constants::UIType::settings)) card->showPin = false;
+    ClearPin(Constants::UIType::settings, UIManager::kSettingsOpenedKey);
 }
 
 void MenuPages::OnClickTutorialButton() {
     Open(MenuType::tutorial_menu, 1);
-    if (UICard* card = uIManager_.FindCard(Constants::UIType::tutorial)) card->showPin = false;
+    ClearPin(Constants::UIType::tutorial, UIManager::kTutorialOpenedKey);
 }
 
 void MenuPages::Align(const Camera& camera) {

@@ -20,6 +20,7 @@ class Camera;
 class CanvasSet;
 class RectTransform;
 class SceneManager;
+class StoredPreferences;
 class Text;
 class TutorialMenu;
 class UIManager;
@@ -29,7 +30,7 @@ class MenuPages {
     static constexpr int kSortOrder = 20;
 
     MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu, SceneManager& sceneManager,
-              AudioManager* audioManager);
+              StoredPreferences& preferences, AudioManager* audioManager);
 
     // Starts a room from the deck builder's page until the lobby brings its own start button.
     std::function<void()> startNewGame;
@@ -73,11 +74,14 @@ class MenuPages {
     void BuildSettingsPages();
     void BuildTutorial();
     void BackButton(RectTransform& page, Constants::MenuType menu, int toPage);
+    // The tab's pin goes once its menu has been opened, and stays gone on later starts.
+    void ClearPin(Constants::UIType tab, const char* key);
 
     CanvasSet& canvases_;
     UIManager& uIManager_;
     TutorialMenu& tutorialMenu_;
     SceneManager& sceneManager_;
+    StoredPreferences& preferences_;
     AudioManager* audioManager_;
     std::vector<Placed> placed_;
     std::vector<Label> labels_;

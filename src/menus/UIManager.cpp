@@ -4,6 +4,7 @@
 #include "menus/TutorialMenu.h"
 #include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
+#include "ui/StoredPreferences.h"
 
 namespace felt {
 
@@ -43,8 +44,8 @@ constexpr int kDeckBuilderPage = 3;
 constexpr float kBackgroundDepth = 1;
 }  // namespace
 
-UIManager::UIManager(SceneManager& sceneManager, CanvasSet& canvases)
-    : sceneManager_(sceneManager), canvases_(canvases) {
+UIManager::UIManager(SceneManager& sceneManager, CanvasSet& canvases, StoredPreferences& preferences)
+    : sceneManager_(sceneManager), canvases_(canvases), preferences_(preferences) {
     background.size = kBackgroundSize;
     background.sortingOrder = 0;
     background.transform.localPosition = {0, 0, kBackgroundDepth};
@@ -67,9 +68,11 @@ void UIManager::InstantiateAllCards() {
     uiCards.clear();
     for (const CardRow& row : kCards) {
         UICard& made = *uiCards.emplace_back(std::make_unique<UICard>(row.type, Language(), Style(), row.sortingOrder));
-        // The pin marks a tab whose menu has never been opened; the preferences store that
-        // later, and until then every start counts as the first.
-        made.showPin = row.type == UIType::settings || row.type == UIType::tutorial;
+        // The pin marks a tab whose menu has never been opened.
+        const char* key = row.type == UIType::settings   ? kSettingsOpenedKey
+                          : row.type == UIType::tutorial ? kTutorialOpenedKey
+                                                         : nullptr;
+        made.showPin = key != nullptr && preferences_.GetInt(key, 0) != Constants::PIN_NOTIFICATION_VALUE;
     }
 }
 

@@ -17,14 +17,18 @@ namespace felt {
 
 class CanvasSet;
 class SceneManager;
+class StoredPreferences;
 class TutorialMenu;
 
 class UIManager {
   public:
+    // Stored once the menu has been opened, after which its tab shows no pin.
+    static constexpr const char* kSettingsOpenedKey = "hasOpenSettings";
+    static constexpr const char* kTutorialOpenedKey = "hasOpenTutorial";
     // The background's drawn size in world units.
     static constexpr Vec2 kBackgroundSize{50, 50};
 
-    UIManager(SceneManager& sceneManager, CanvasSet& canvases);
+    UIManager(SceneManager& sceneManager, CanvasSet& canvases, StoredPreferences& preferences);
 
     // The menu sprites are stepped and drawn only while the menus are loaded.
     bool shown = false;
@@ -64,6 +68,7 @@ class UIManager {
 
     SceneManager& sceneManager_;
     CanvasSet& canvases_;
+    StoredPreferences& preferences_;
 };
 
 }  // namespace felt

@@ -6,7 +6,7 @@
 #include "catalogue/DeckBuilder.h"
 #include "history/HistoryManager.h"
 #include "lifecycle/GameOverManager.h"
-#include "lifecycle/MemoryPreferences.h"
+#include "ui/MemoryPreferences.h"
 #include "menus/UIManager.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/services/HouseAdService.h"

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
 #include "support/ShellPhones.h"
+#include "ui/StoredPreferences.h"
 
 namespace felt {
 namespace {
@@ -96,6 +97,19 @@ TEST_F(MenuWindowsTest, SwitchesReachEverySpriteHiddenOrNot) {
     EXPECT_EQ(registry.languageSelection, "French");
     EXPECT_EQ(registry.cardSelection, "Classic");
     EXPECT_EQ(registry.boardSelection, "Green");
+}
+
+TEST_F(MenuWindowsTest, ATabsPinStaysUntilItsMenuHasBeenOpenedOnce) {
+    EXPECT_TRUE(Menus().FindCard(UIType::settings)->pin.enabled);
+    EXPECT_TRUE(Menus().FindCard(UIType::tutorial)->showPin);
+    EXPECT_FALSE(Menus().FindCard(UIType::play)->showPin);
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "SettingsButton") + "wait 60\n");
+    EXPECT_FALSE(Menus().FindCard(UIType::settings)->pin.enabled);
+    const auto& stored = *phones.Phone(0).Phone().GetScene().Get<StoredPreferences>();
+    EXPECT_EQ(stored.GetInt("hasOpenSettings", 0), Constants::PIN_NOTIFICATION_VALUE);
+    Menus().InstantiateAllCards();  // as on the next start, with the same stored choices
+    EXPECT_FALSE(Menus().FindCard(UIType::settings)->showPin);
+    EXPECT_TRUE(Menus().FindCard(UIType::tutorial)->showPin);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "lifecycle/StoredPreferences.h"
+#include "ui/StoredPreferences.h"
 
 namespace felt {
 
@@ -14,11 +14,14 @@ class MemoryPreferences : public StoredPreferences {
     std::string GetString(std::string_view key, std::string_view fallback) const override;
     float GetFloat(std::string_view key, float fallback) const override;
     void SetFloat(std::string_view key, float value) override { floats_[std::string(key)] = value; }
+    int GetInt(std::string_view key, int fallback) const override;
+    void SetInt(std::string_view key, int value) override { ints_[std::string(key)] = value; }
     void SetString(std::string_view key, std::string value) { strings_[std::string(key)] = std::move(value); }
 
   private:
     std::map<std::string, std::string, std::less<>> strings_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, int, std::less<>> ints_;
 };
 
 }  // namespace felt

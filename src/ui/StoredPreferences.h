@@ -1,4 +1,4 @@
-// The player's stored choices as the lifecycle reads and writes them: text and decimal values
+// The player's stored choices as the game reads and writes them: text, whole and decimal values
 // under string keys, each read with the default it takes when nothing is stored. The phone's
 // preference file stands behind it; `MemoryPreferences` keeps them for the run only.
 #pragma once
@@ -15,6 +15,8 @@ class StoredPreferences {
     virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
     virtual float GetFloat(std::string_view key, float fallback) const = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual int GetInt(std::string_view key, int fallback) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
 };
 
 }  // namespace felt
