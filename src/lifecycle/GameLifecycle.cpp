@@ -11,6 +11,7 @@
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
+#include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Camera.h"
@@ -230,10 +231,12 @@ void GameLifecycle::OnConnectionLost() {
     LoadGameOver();
 }
 
-void GameLifecycle::CloseTablePanels() {
+void GameLifecycle::CloseTablePanels(bool sharePopupToo) {
     if (auto* deckMenu = scene_.Get<DeckMenu>(); deckMenu != nullptr && deckMenu->open)
         deckMenu->OnClickCloseButtonWithoutSound();
-    if (qrCodePopup.IsShown()) qrCodePopup.Hide();
+    if (auto* board = scene_.Get<PlayerBoard>(); board != nullptr && board->historyIsShowing)
+        board->OnClickHistoryButtonWithoutSound();
+    if (sharePopupToo && qrCodePopup.IsShown()) HideQRCodePopup();
 }
 
 void GameLifecycle::LookAtBoard() {
@@ -255,7 +258,7 @@ void GameLifecycle::ShowQuitPopup() {
         return;
     }
     Click();
-    CloseTablePanels();
+    CloseTablePanels(true);
     LookAtBoard();
     quitPopup.SetTexts(sceneManager_.languageSelection);
     quitPopup.Show();
@@ -282,8 +285,7 @@ void GameLifecycle::BackFromAdvertisement() {
 }
 
 void GameLifecycle::ShowQRCodePopup() {
-    if (auto* deckMenu = scene_.Get<DeckMenu>(); deckMenu != nullptr && deckMenu->open)
-        deckMenu->OnClickCloseButtonWithoutSound();
+    CloseTablePanels(false);
     LookAtBoard();
     qrCodePopup.Show();
     if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, false);

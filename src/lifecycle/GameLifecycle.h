@@ -86,7 +86,8 @@ class GameLifecycle : public SharePopup {
     void SetCanvases(const std::vector<std::string>& names, bool enabled);
     // Turns the view back to the board: the hand leaves its focus, or the camera is reset.
     void LookAtBoard();
-    void CloseTablePanels();
+    // The deck menu and the history panel close, and the share popup with them when asked.
+    void CloseTablePanels(bool sharePopupToo);
     void Click();
     void UpdateCovers();
     std::string Say(std::string_view wording) const;

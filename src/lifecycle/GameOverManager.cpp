@@ -33,6 +33,9 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
     text_ = &MenuWidgets::Label(root, "Text", {0.1f, 0.45f}, {0.9f, 0.7f}, "", MenuWidgets::Style(56));
     MenuWidgets::LabelButton(root, "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
+    // The share popup takes the screen's place while it is shown.
+    MenuWidgets::LabelButton(root, "ShareButton", {1, 1}, {1, 1}, "QR", [this] { OnClickQRCodeButton(); }, 28);
+    root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-120, -20}, {80, 80});
     canvas_.SetEnabled(false);
 }
 
@@ -60,6 +63,12 @@ void GameOverManager::ShowQuitPopup() {
     Click();
     quitPopup.SetTexts(sceneManager != nullptr ? sceneManager->Registry().languageSelection : "English");
     quitPopup.Show();
+}
+
+void GameOverManager::OnClickQRCodeButton() {
+    if (quitPopup.IsShown()) return;
+    Click();
+    if (sceneManager != nullptr) sceneManager->ShowQRCodePopup();
 }
 
 void GameOverManager::HideQuitPopup() {

@@ -33,6 +33,8 @@ class GameOverManager {
     const std::string& ScreenText() const;
 
     void ShowQuitPopup();
+    // Shows the share popup in the screen's place, unless the quit popup asks its question.
+    void OnClickQRCodeButton();
     void HideQuitPopup();
     void QuitGame();
 

@@ -8,12 +8,14 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/MemoryPreferences.h"
 #include "menus/UIManager.h"
+#include "panels/PlayerBoard.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
 #include "support/ShellPhones.h"
 #include "table/Card.h"
+#include "table/Hand.h"
 
 namespace felt {
 namespace {
@@ -74,9 +76,16 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
     phones.Run(1.1f);  // the loading cover takes every touch until it is gone
     EXPECT_FALSE(host.Lifecycle().loadingScreenCanvas.IsShown());
 
-    // The host quits: its popup, "Yes", then the interstitial, which it closes.
+    // The host quits, looking at its hand with the history open: its popup turns the view back to
+    // the board and closes the history; "Yes", then the interstitial, which it closes.
+    host.Phone().Manager().LocalHand()->extended = true;
+    PlayerBoard& board = *SceneOf(host).Get<PlayerBoard>();
+    board.OnClickHistoryButtonWithoutSound();
+    ASSERT_TRUE(board.historyIsShowing);
     phones.Play(0, phones.Tap(0, "GameCanvas", "QuitButton") + "wait 2\n");
     EXPECT_TRUE(host.Lifecycle().quitPopup.IsShown());
+    EXPECT_FALSE(host.Phone().Manager().LocalHand()->extended);
+    EXPECT_FALSE(board.historyIsShowing);
     EXPECT_EQ(host.Lifecycle().quitPopup.Question(), "Go back to the main menu ?");
     phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "QuitPopup/YesButton") + "wait 2\n");
     EXPECT_FALSE(host.Lifecycle().quitPopup.IsShown());
@@ -92,6 +101,13 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
     EXPECT_EQ(Cards(guest), 0u);
     EXPECT_TRUE(SceneOf(guest).Get<HistoryManager>()->history.empty());
     EXPECT_EQ(SceneOf(guest).Get<HouseAdService>()->BannerSize(), AdSize::Banner);
+    // The share popup takes the disconnected screen's place until it is closed.
+    phones.Play(1, phones.Tap(1, "GameOverCanvas", "ShareButton"));
+    EXPECT_TRUE(guest.Lifecycle().qrCodePopup.IsShown());
+    EXPECT_FALSE(CanvasOn(guest, "GameOverCanvas"));
+    phones.Play(1, phones.Tap(1, "QRCodePopupCanvas", "QRCodePopup/CloseButton"));
+    EXPECT_FALSE(guest.Lifecycle().qrCodePopup.IsShown());
+    EXPECT_TRUE(CanvasOn(guest, "GameOverCanvas"));
 
     phones.Play(0, phones.Tap(0, "AdCanvas", "Ad/Close"));
     EXPECT_EQ(host.Lifecycle().gameState, State::MainMenu);
