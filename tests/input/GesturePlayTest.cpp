@@ -3,12 +3,15 @@
 // each move is written in both histories.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <functional>
 #include <map>
 
 #include "audio/AudioManager.h"
 #include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "history/HistoryManager.h"
 #include "platform/ui/RectTransform.h"
@@ -193,6 +196,35 @@ TEST_F(GesturePlayTest, EveryGestureOfTheTablePlaysTheSameOnBothPhones) {
     press("Reset");
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ResetGame(GuestHand(p)); });
     EXPECT_EQ(DeckOn(room.Host()).size.Get(), 8);
+}
+
+TEST_F(GesturePlayTest, TwoPlayersGrabbingTheDecksTopCardAtOnceLeaveItToTheFirst) {
+    const std::uint32_t top = TopOfDeck();
+    const Vec2 hostTo = host->BoardPoint(3, 1), guestTo = FingerPlay::BottomBand();
+    host->Down(0, host->DeckOnScreen());
+    guest->Down(0, guest->DeckOnScreen());
+    FingerPlay::Together({host.get(), guest.get()});
+    const Vec2 hostFrom = host->DeckOnScreen(), guestFrom = guest->DeckOnScreen();
+    for (int i = 1; i <= 12; ++i) {
+        host->MoveTo(0, hostFrom + (hostTo - hostFrom) * (float(i) / 12));
+        guest->MoveTo(0, guestFrom + (guestTo - guestFrom) * (float(i) / 12));
+        FingerPlay::Together({host.get(), guest.get()});
+    }
+    // Both hold still until the host's hold has crossed the network.
+    for (int i = 0; i < 2000 && Guest().Touch().finger1.active; ++i) {
+        FingerPlay::Together({host.get(), guest.get()});
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    // The host's hold reached the guest, whose gesture ended there and then.
+    EXPECT_FALSE(Guest().Touch().finger1.active);
+    EXPECT_FALSE(Guest().GetScene().Get<Shadow>()->IsShown());
+    EXPECT_EQ(CardOn(Guest(), top).handDraggingIt.Get(), HostHand(Guest()).GetNetId());
+    host->Up(0);
+    guest->Up(0);
+    FingerPlay::Together({host.get(), guest.get()});
+    ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.DeckToBoard(HostHand(p), CardOn(p, top)); });
+    EXPECT_TRUE(CardOn(room.Host(), top).IsOwnedBy(Constants::Owner::board));
+    EXPECT_EQ(GuestHand(room.Host()).size.Get(), 0);
 }
 
 TEST_F(GesturePlayTest, MovesIntoAHandAreHeardHereAndMovesOntoTheTableEverywhere) {

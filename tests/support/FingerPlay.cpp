@@ -85,7 +85,7 @@ void FingerPlay::MouseFrame(Vec2 at, bool held, float wheel) {
     mouse_.reset();
 }
 
-void FingerPlay::Frame() {
+void FingerPlay::Prepare() {
     InputFrame frame;
     if (mouse_) frame.mouse = *mouse_;
     for (auto& [id, f] : fingers_) {
@@ -97,9 +97,11 @@ void FingerPlay::Frame() {
         touch.deltaTime = f.phase == TouchPhase::Began ? 0 : MultiPhoneHarness::kFrameTime;
         frame.touches.push_back(touch);
     }
-    // Later frames of the harness alone see no finger.
     pending_ = std::move(frame);
-    harness_.Frame();
+}
+
+void FingerPlay::Advance() {
+    // Later frames of the harness alone see no finger.
     pending_ = {};
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (it->second.phase == TouchPhase::Ended) {
@@ -110,6 +112,22 @@ void FingerPlay::Frame() {
         it->second.delta = {};
         ++it;
     }
+}
+
+void FingerPlay::Frame() {
+    Prepare();
+    harness_.Frame();
+    Advance();
+}
+
+void FingerPlay::Together(std::initializer_list<FingerPlay*> phones) {
+    MultiPhoneHarness* harness = nullptr;
+    for (FingerPlay* phone : phones) {
+        phone->Prepare();
+        harness = &phone->harness_;
+    }
+    if (harness != nullptr) harness->Frame();
+    for (FingerPlay* phone : phones) phone->Advance();
 }
 
 void FingerPlay::Frames(int count) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -56,6 +57,8 @@ class FingerPlay : public InputSource {
     void Up(int finger);
     // One frame on every phone with the fingers' news since the last.
     void Frame();
+    // One frame in which each of these phones has its fingers' news.
+    static void Together(std::initializer_list<FingerPlay*> phones);
     void Frames(int count);
 
     // One frame in which the phone has a mouse at `at`, its primary button held or not.
@@ -69,6 +72,10 @@ class FingerPlay : public InputSource {
     bool Settle() { return harness_.Settle(); }
 
   private:
+    // This phone's input for the next frame, then the fingers' state after it.
+    void Prepare();
+    void Advance();
+
     struct Finger {
         Vec2 position;
         Vec2 delta;
