@@ -16,6 +16,23 @@
 namespace felt {
 namespace {
 
+// A host with its own hand and another player's, whose commands arrive from connection 1.
+struct TwoPlayers {
+    test::TableFixture t;
+    Hand& host = t.SpawnOnHost<Hand>(true);
+    Hand& other = t.SpawnOnHost<Hand>();
+    CommandReceiver& receiver = *t.host.GetScene().Get<CommandReceiver>();
+    std::vector<std::string> lines;
+
+    TwoPlayers() {
+        receiver.log = [this](const std::string& l) { lines.push_back(l); };
+    }
+    void Send(CommandCode code, const Writer& args, ConnectionId from = 1) {
+        Reader reader(args.Data());
+        receiver.HandleCommand(from, other.GetNetId(), code, reader);
+    }
+};
+
 TEST(CommandReceiverTest, ArgumentsThatDoNotReadAreRefusedAndLogged) {
     test::TableFixture t;
     Hand& me = t.SpawnOnHost<Hand>(true);
@@ -71,12 +88,7 @@ TEST(CommandReceiverTest, RandomCommandsFromAnotherPhoneNeverLoseACard) {
 // Bytes a phone might send as its name, hostile or broken, and the name the host keeps. Every one
 // of them ends with a name set, so the phone stops asking.
 TEST(CommandReceiverTest, HostileNamesAreCleanedNotRefused) {
-    test::TableFixture t;
-    t.SpawnOnHost<Hand>(true);
-    Hand& other = t.SpawnOnHost<Hand>();
-    CommandReceiver& receiver = *t.host.GetScene().Get<CommandReceiver>();
-    std::vector<std::string> lines;
-    receiver.log = [&](const std::string& l) { lines.push_back(l); };
+    TwoPlayers p;
     struct Case {
         std::string sent;
         std::string kept;
@@ -94,67 +106,51 @@ TEST(CommandReceiverTest, HostileNamesAreCleanedNotRefused) {
         {"Zo\xc3\xab \xe2\x99\xa0", "Zo\xc3\xab \xe2\x99\xa0"},  // letters and symbols stay
     };
     for (const Case& c : cases) {
-        other.name.Set("");
+        p.other.name.Set("");
         Writer args;
         // The length and the bytes go in by hand: the writer would not send broken text.
         args.WriteByte(std::uint8_t((c.sent.size() + 1) & 0xFF));
         args.WriteByte(std::uint8_t((c.sent.size() + 1) >> 8));
         args.WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(c.sent.data()), c.sent.size()));
-        args.WritePackedUInt32(other.GetNetId());
-        Reader reader(args.Data());
-        receiver.HandleCommand(1, other.GetNetId(), CommandCode::CmdSetHandName, reader);
-        EXPECT_EQ(other.name.Get(), c.kept) << c.sent;
+        args.WritePackedUInt32(p.other.GetNetId());
+        p.Send(CommandCode::CmdSetHandName, args);
+        EXPECT_EQ(p.other.name.Get(), c.kept) << c.sent;
     }
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(p.lines.empty());
 }
 
 // A colour outside the list gets the first colour no other player has, so the phone's requests
 // end; the refusals of one phone are logged once every few seconds, with a count.
 TEST(CommandReceiverTest, ARefusedColourIsReplacedByTheFirstFreeOne) {
-    test::TableFixture t;
-    Hand& host = t.SpawnOnHost<Hand>(true);
-    Hand& other = t.SpawnOnHost<Hand>();
-    host.color.Set("White");
-    CommandReceiver& receiver = *t.host.GetScene().Get<CommandReceiver>();
-    std::vector<std::string> lines;
-    receiver.log = [&](const std::string& l) { lines.push_back(l); };
+    TwoPlayers p;
+    p.host.color.Set("White");
     const std::pair<std::string, std::string> cases[] = {
         {"Blue", "Blue"}, {"red", "Light grey"}, {"", "Light grey"}, {"Whit\xd0\xb5", "Light grey"}};  // a Cyrillic e
     for (const auto& [sent, kept] : cases) {
-        other.color.Set("");
+        p.other.color.Set("");
         Writer args;
         args.WriteString(sent);
-        args.WritePackedUInt32(other.GetNetId());
-        Reader reader(args.Data());
-        receiver.HandleCommand(1, other.GetNetId(), CommandCode::CmdSetHandColor, reader);
-        EXPECT_EQ(other.color.Get(), kept) << sent;
+        args.WritePackedUInt32(p.other.GetNetId());
+        p.Send(CommandCode::CmdSetHandColor, args);
+        EXPECT_EQ(p.other.color.Get(), kept) << sent;
     }
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Refused CmdSetHandColor from connection 1: no such colour, given Light grey");
+    ASSERT_EQ(p.lines.size(), 1u);
+    EXPECT_EQ(p.lines[0], "Refused CmdSetHandColor from connection 1: no such colour, given Light grey");
 }
 
 TEST(CommandReceiverTest, RepeatedRefusalsAreLoggedOncePerKindAndSenderEveryFewSeconds) {
-    test::TableFixture t;
-    t.SpawnOnHost<Hand>(true);
-    Hand& other = t.SpawnOnHost<Hand>();
-    CommandReceiver& receiver = *t.host.GetScene().Get<CommandReceiver>();
-    std::vector<std::string> lines;
-    receiver.log = [&](const std::string& l) { lines.push_back(l); };
-    const std::vector<std::uint8_t> empty;
-    const auto send = [&](CommandCode code, ConnectionId from) {
-        Reader none(empty);
-        receiver.HandleCommand(from, other.GetNetId(), code, none);
-    };
+    TwoPlayers p;
+    const Writer none;
     for (int frame = 0; frame < 60; ++frame) {
-        send(CommandCode::CmdInitGame, 1);  // setup belongs to the host
-        send(CommandCode::CmdFlipCard, 1);  // no arguments
-        send(CommandCode::CmdInitGame, 2);
+        p.Send(CommandCode::CmdInitGame, none, 1);  // setup belongs to the host
+        p.Send(CommandCode::CmdFlipCard, none, 1);  // no arguments
+        p.Send(CommandCode::CmdInitGame, none, 2);
     }
-    EXPECT_EQ(lines.size(), 3u);
-    t.host.Step(FrameTime{6, 6, 6});
-    send(CommandCode::CmdInitGame, 1);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[3],
+    EXPECT_EQ(p.lines.size(), 3u);
+    p.t.host.Step(FrameTime{6, 6, 6});
+    p.Send(CommandCode::CmdInitGame, none, 1);
+    ASSERT_EQ(p.lines.size(), 4u);
+    EXPECT_EQ(p.lines[3],
               "Refused CmdInitGame from connection 1: the table is set up by the host (59 more like it held back)");
 }
 
