@@ -41,7 +41,7 @@ void HouseAdService::BuildBanner() {
     banner.Add<Image>("", kFelt);
     RectTransform& line = banner.AddChild("Text");
     line.StretchToParent();
-    line.Add<Text>("<b>Felt</b>  one card table on every phone", Style(18, TextAnchor::MiddleCenter));
+    line.Add<Text>("<b>Felt</b>  one table, every phone", Style(18, TextAnchor::MiddleCenter));
     banner_ = &banner;
 }
 
