@@ -5,6 +5,7 @@
 
 #include "platform/math/Angles.h"
 #include "platform/net/SyncSerializer.h"
+#include "platform/resources/TablePictures.h"
 #include "platform/scene/Scene.h"
 #include "table/Card.h"
 #include "table/Constants.h"
@@ -24,6 +25,9 @@ constexpr float kCardScaleInDeck = 0.9f;
 constexpr float kEdgePerCard = 0.012f;
 constexpr float kEdgeMost = 1.1f;
 constexpr Vec2 kEdgeSlant{0.3f, -1};
+// The stack's shadow falls as a card's does (a card's offset and margin, in deck units).
+constexpr Vec3 kShadowOffset{0.18f * kCardScaleInDeck, -0.26f * kCardScaleInDeck, 0.002f};
+constexpr float kShadowScale = 1.15f;
 // Drawn by the asset generator; without the file the deck is drawn without its side.
 constexpr const char* kEdgePicture = "Table/DeckEdge";
 // The golden decks' dark cards have dark sides, gilt by the picture's light lines.
@@ -40,6 +44,11 @@ Deck::Deck(Scene& scene) : Pile(scene) {
     edge.size = Card::PictureSize() * kCardScaleInDeck;
     edge.texturePath = kEdgePicture;
     edge.enabled = false;
+    stackShadow.transform.SetParent(&transform, false);
+    stackShadow.size = Card::PictureSize() * kCardScaleInDeck * kShadowScale;
+    stackShadow.texturePath = TablePictures::kCardShadow;
+    stackShadow.color = Color{0, 0, 0, 0.45f};
+    stackShadow.enabled = false;
 }
 
 void Deck::Serialize(SyncSerializer& s, ConnectionId) {
@@ -67,7 +76,7 @@ void Deck::UpdateCardsIndex() {
     if (context == nullptr || !hasFirstCardId.Get()) return;
     const int full = context->FullDeckSize();
     // Above the cards' shadows, below the cards.
-    edge.sortingOrder = 2 * full;
+    edge.sortingOrder = stackShadow.sortingOrder = 2 * full;
     if (const Card* first = context->FindCard(firstCardId.Get()))
         edge.color = IsGoldenBack(first->back_image_path.Get()) ? kGoldenEdge : Color::White();
     ForEachCard([full](Card& card, int k) {
@@ -112,10 +121,12 @@ void Deck::Step(const FrameTime& frame) {
 
 void Deck::UpdateEdge() {
     const int cards = hasFirstCardId.Get() ? size.Get() : 0;
-    edge.enabled = cards > 1 && !isMoving && shufflingTimer <= 0;
+    edge.enabled = stackShadow.enabled = cards > 1 && !isMoving && shufflingTimer <= 0;
     if (!edge.enabled) return;
     const float depth = std::min(kEdgeMost, kEdgePerCard * float(cards));
     edge.transform.localPosition = {kEdgeSlant.x * depth, kEdgeSlant.y * depth, 0};
+    // Under the foot of the stack, a little further from the camera than the edge so it is drawn first.
+    stackShadow.transform.localPosition = edge.transform.localPosition + kShadowOffset;
 }
 
 void Deck::UpdateShufflingTimer(float deltaTime) {

@@ -36,6 +36,8 @@ public:
     // The side of the stack, peeking out below the top card as far as the deck is thick: seen
     // from above, the cards' own offsets hardly show.
     SpriteRenderer edge;
+    // The soft shadow the whole stack casts on the felt (its cards cast none of their own).
+    SpriteRenderer stackShadow;
     BoxCollider2D collider;
     bool isMoving = false;
     float shufflingTimer = 0;

@@ -11,7 +11,10 @@ void TableView::CollectSprites(const World& world, std::vector<const SpriteRende
     for (const Board* board : world.All<Board>())
         for (const SpriteRenderer& tile : board->tiles) sprites.push_back(&tile);
     const std::vector<Deck*> decks = world.All<Deck>();
-    for (const Deck* deck : decks) sprites.push_back(&deck->edge);
+    for (const Deck* deck : decks) {
+        sprites.push_back(&deck->stackShadow);
+        sprites.push_back(&deck->edge);
+    }
     const Deck* deck = decks.empty() ? nullptr : decks.front();
     const Card* top = deck ? deck->GetTopCard() : nullptr;
     // A settled deck shows its top card alone (and its edge): the cards at rest beneath it lie
