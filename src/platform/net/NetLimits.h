@@ -29,6 +29,8 @@ struct NetLimits {
     // one would pass this, the oldest waiting one is closed, so silent sockets cannot keep a
     // real phone out.
     std::size_t maxPendingConnections = 16;
+    // Connections accepted per poll; the rest wait in the system's backlog for the next frame.
+    std::size_t maxAcceptsPerPoll = 32;
     // Seconds a connection may take to send its hello, and a connected phone to ask for its player.
     float helloTimeout = 3.0f;
 

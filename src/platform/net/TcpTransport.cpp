@@ -29,9 +29,14 @@ struct TcpTransport::Impl {
         connections[id] = Peer{connection, now};
         return connection;
     }
+    // Accepts until this poll's share is taken, so that a storm of connections cannot stall a frame.
     void Accept() {
+        if (!acceptor || accepting || acceptedThisPoll >= limits.maxAcceptsPerPoll) return;
+        accepting = true;
         acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+            accepting = false;
             if (ec) return;  // the acceptor was closed
+            ++acceptedThisPoll;
             Admit(std::move(socket));
             Accept();
         });
@@ -86,6 +91,8 @@ struct TcpTransport::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;  // keeps poll() working
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
+    bool accepting = false;
+    std::size_t acceptedThisPoll = 0;
     std::map<ConnectionId, Peer> connections;
     std::vector<TransportEvent> events;
     std::vector<ConnectionId> closed;
@@ -179,6 +186,8 @@ void TcpTransport::Shutdown() {
 std::vector<TransportEvent> TcpTransport::Poll() {
     Flush();
     for (auto& [id, peer] : impl_->connections) peer.connection->BeginPoll();
+    impl_->acceptedThisPoll = 0;
+    impl_->Accept();
     impl_->io.poll();
     impl_->CloseLateHellos();
     impl_->ForgetClosed();
