@@ -1,7 +1,8 @@
 # Fails when an include crosses a layer the wrong way: the engine layer includes no game header,
 # only platform/net includes asio, and only the drawing, input, audio, ui and resources folders of
 # the engine layer include SDL, and game folders include nothing above them: the scene registry sits
-# below the commands and the session events above them. Run by ctest as
+# below the commands and the session events above them; the account and advertising components sit
+# below the menus, and the menus below the game's lifecycle. Run by ctest as
 # `cmake -DSRC=<src> -P LayerCheck.cmake`.
 set(game_folders table registry commands input feedback audio history session panels catalogue ui services menus lifecycle app)
 # Each entry: a folder, then the folders above it that it may not include.
