@@ -58,6 +58,7 @@ TEST(ResilienceTest, AFloodingPhoneIsDroppedWhileTheOthersKeepPlaying) {
     const NetId card = ana.Manager().GetDeck()->GetTopCard()->GetNetId();
     const NetId board = ana.Manager().GetBoard()->GetNetId();
     Commands flooder = Own(flood), honest = Own(ana);
+    const ConnectionId floodConnection = room.Host().GetWorld().FindObject(floodHand)->Identity().owner;
 
     // Ana drags with five fingers' worth of holds every frame, as a busy phone may; the flooder
     // sends thousands of valid commands a frame, each of which would reach every phone.
@@ -72,6 +73,9 @@ TEST(ResilienceTest, AFloodingPhoneIsDroppedWhileTheOthersKeepPlaying) {
     }
     EXPECT_TRUE(Lost(flood));
     EXPECT_EQ(CountContaining(hostLog, "floods the host"), 1) << testing::PrintToString(hostLog);
+    // Nothing of the honest phones was dropped: every line about speed is about the flooder.
+    EXPECT_EQ(CountContaining(hostLog, "sends too fast"),
+              CountContaining(hostLog, "Connection " + std::to_string(floodConnection) + " sends too fast"));
     EXPECT_EQ(room.Host().GetWorld().Find<Hand>(floodHand), nullptr);
     for (PhoneScene* phone : {&ana, &bo}) {
         EXPECT_TRUE(phone->Session().IsActive());
