@@ -46,10 +46,17 @@ constexpr float kBackgroundDepth = 1;
 
 UIManager::UIManager(SceneManager& sceneManager, CanvasSet& canvases, StoredPreferences& preferences)
     : sceneManager_(sceneManager), canvases_(canvases), preferences_(preferences) {
-    background.size = kBackgroundSize;
-    background.sortingOrder = 0;
-    background.transform.localPosition = {0, 0, kBackgroundDepth};
-    background.enabled = false;
+    constexpr float half = kBackgroundTilesPerSide * kBackgroundTileSize / 2;
+    for (int j = 0; j < kBackgroundTilesPerSide; ++j) {
+        for (int i = 0; i < kBackgroundTilesPerSide; ++i) {
+            SpriteRenderer& tile = background[std::size_t(j * kBackgroundTilesPerSide + i)];
+            tile.size = {kBackgroundTileSize, kBackgroundTileSize};
+            tile.sortingOrder = 0;
+            tile.transform.localPosition = {(float(i) + 0.5f) * kBackgroundTileSize - half,
+                                            (float(j) + 0.5f) * kBackgroundTileSize - half, kBackgroundDepth};
+            tile.enabled = false;
+        }
+    }
     SetBackgroundSprite();
 }
 
@@ -62,7 +69,13 @@ Constants::UIStyle UIManager::Style() const {
     return Constants::Parse<Constants::UIStyle>(sceneManager_.cardSelection).value_or(Constants::UIStyle::Golden);
 }
 
-void UIManager::SetBackgroundSprite() { background.texturePath = "Boards/" + sceneManager_.boardSelection; }
+void UIManager::SetBackgroundSprite() {
+    for (SpriteRenderer& tile : background) tile.texturePath = "Boards/" + sceneManager_.boardSelection;
+}
+
+void UIManager::ShowBackgroundTiles(bool shown) {
+    for (SpriteRenderer& tile : background) tile.enabled = shown;
+}
 
 void UIManager::InstantiateAllCards() {
     uiCards.clear();
@@ -187,7 +200,8 @@ void UIManager::Step(float deltaTime) {
 
 void UIManager::CollectSprites(std::vector<const SpriteRenderer*>& sprites) const {
     if (!shown) return;
-    if (background.enabled) sprites.push_back(&background);
+    for (const SpriteRenderer& tile : background)
+        if (tile.enabled) sprites.push_back(&tile);
     for (const auto& card : uiCards) {
         if (card->renderer.enabled) sprites.push_back(&card->renderer);
         if (card->pin.enabled) sprites.push_back(&card->pin);

@@ -4,6 +4,7 @@
 // the language, the card style or the board changes.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,8 +26,10 @@ class UIManager {
     // Stored once the menu has been opened, after which its tab shows no pin.
     static constexpr const char* kSettingsOpenedKey = "hasOpenSettings";
     static constexpr const char* kTutorialOpenedKey = "hasOpenTutorial";
-    // The background's drawn size in world units.
-    static constexpr Vec2 kBackgroundSize{50, 50};
+    // The background: the board's felt laid in tiles as the table lays it, so that its weave has
+    // the same scale in the menus as in a game, over a square this many units wide.
+    static constexpr int kBackgroundTilesPerSide = 4;
+    static constexpr float kBackgroundTileSize = 16;
 
     UIManager(SceneManager& sceneManager, CanvasSet& canvases, StoredPreferences& preferences);
 
@@ -35,7 +38,7 @@ class UIManager {
     // Held apart, since each carries its own transform.
     std::vector<std::unique_ptr<UICard>> uiCards;
     std::vector<std::unique_ptr<UIWindow>> uiWindows;
-    SpriteRenderer background;
+    std::array<SpriteRenderer, kBackgroundTilesPerSide * kBackgroundTilesPerSide> background;
     TutorialMenu* tutorialMenu = nullptr;
     // The deck builder's preview, refreshed when its page is opened; none until it exists.
     std::function<void()> updateDeckPreview;
@@ -45,8 +48,8 @@ class UIManager {
     void UpdateMenuType(Constants::MenuType newMenuType, int page);
     void HideAllCards();
     void HideAllWindows();
-    void ShowBackground() { background.enabled = true; }
-    void HideBackground() { background.enabled = false; }
+    void ShowBackground() { ShowBackgroundTiles(true); }
+    void HideBackground() { ShowBackgroundTiles(false); }
     void UpdateUILanguage(Constants::UILanguage newUILanguage);
     void UpdateUIStyle(Constants::UIStyle newUIStyle);
     void UpdateUIBackground(Constants::UIBackground newUIBackground);
@@ -63,6 +66,7 @@ class UIManager {
     Constants::UILanguage Language() const;
     Constants::UIStyle Style() const;
     void SetBackgroundSprite();
+    void ShowBackgroundTiles(bool shown);
     void ShowCard(Constants::UIType type, float y);
     void ShowWindow(Constants::UIType type, int page);
 

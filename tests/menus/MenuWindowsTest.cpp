@@ -92,7 +92,7 @@ TEST_F(MenuWindowsTest, SwitchesReachEverySpriteHiddenOrNot) {
         EXPECT_EQ(window->renderer.texturePath.rfind("UI/UI_Windows/Classic/French/", 0), 0u);
     EXPECT_EQ(Menus().FindWindow(UIType::play, 3)->renderer.texturePath, "UI/UI_Windows/Classic/French/play_3");
     EXPECT_EQ(Menus().FindWindow(UIType::tutorial, 0)->renderer.texturePath, "UI/UI_Windows/Classic/French/tutorial");
-    EXPECT_EQ(Menus().background.texturePath, "Boards/Green");
+    for (const SpriteRenderer& tile : Menus().background) EXPECT_EQ(tile.texturePath, "Boards/Green");
     const SceneManager& registry = phones.Phone(0).Phone().Manager();
     EXPECT_EQ(registry.languageSelection, "French");
     EXPECT_EQ(registry.cardSelection, "Classic");
