@@ -11,6 +11,7 @@
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
+#include "panels/LogsManager.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
 #include "platform/net/NetworkSession.h"
@@ -206,7 +207,10 @@ bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playe
     UnLoadMainMenu();
     std::string error;
     if (!session->StartHost(endpoint_.listenAddress, endpoint_.port, playerLimit, error)) {
-        if (session->log) session->log("Cannot host a room: " + error);
+        // The port may be taken by another program: the player is told and stays in the menus.
+        const std::string line = "Error : " + error;
+        if (session->log) session->log(line);
+        LogsManager::DisplayLogInGame(scene_, line);
         LoadMainMenu();
         return false;
     }

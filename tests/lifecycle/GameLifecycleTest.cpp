@@ -8,6 +8,7 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/MemoryPreferences.h"
 #include "menus/UIManager.h"
+#include "panels/LogsManager.h"
 #include "panels/PlayerBoard.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/services/HouseAdService.h"
@@ -147,6 +148,23 @@ TEST(GameLifecycleTest, LeavingWithoutAHandStopsTheSessionAndARefusedJoinEndsDis
     guest.Lifecycle().JoinGame("127.0.0.1", port, std::make_shared<DeckBuilder>("deck_1", std::nullopt));
     ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }, 600));
     EXPECT_FALSE(guest.Phone().Session().IsActive());
+}
+
+TEST(GameLifecycleTest, ARoomThatCannotListenLeavesThePlayerInTheMenusWithAMessage) {
+    test::ShellPhones phones({true});
+    FeltApp& first = phones.Phone(0);
+    phones.Frame();
+    ASSERT_TRUE(first.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 4));
+    ShellOptions options;
+    options.room.listenAddress = "127.0.0.1";
+    options.room.port = first.Phone().Session().ListeningPort();  // taken
+    FeltApp second(1600, 800, nullptr, options);
+    second.Step(1.0f / 60);
+    EXPECT_FALSE(second.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 4));
+    EXPECT_EQ(second.Lifecycle().gameState, State::MainMenu);
+    EXPECT_FALSE(second.Phone().Session().IsActive());
+    EXPECT_EQ(SceneOf(second).Get<LogsManager>()->log.rfind("Error : ", 0), 0u);
+    EXPECT_TRUE(SceneOf(second).Get<UIManager>()->shown);
 }
 
 TEST(GameLifecycleTest, TheCameraBacksAwayOnANarrowScreenAndTheZoomIsStored) {
