@@ -59,8 +59,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
 }
 
 void PhoneScene::RegisterInterface() {
-    // Fonts load on the first text laid out, so a phone that never shows text reads none; a
-    // program with its assets elsewhere points the shaper there (TextShaper::SetAssets).
+    // Fonts load on the first text laid out, so a phone that never shows text reads none.
     auto& shaper = scene_->Emplace<TextShaper>(Resources::DefaultRoot());
     auto& canvases = scene_->Emplace<CanvasSet>(&shaper);
     scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
@@ -75,6 +74,10 @@ void PhoneScene::RegisterPanels() {
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
+}
+
+void PhoneScene::UseAssets(const std::filesystem::path& assets) {
+    scene_->Get<TextShaper>()->SetAssets(assets);
 }
 
 PhoneScene::~PhoneScene() { session_->Stop(); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -44,6 +45,8 @@ public:
     PhoneInput& Input() { return *input_; }
 
     void Step(const FrameTime& frame) { scene_->Step(frame); }
+    // Reads the interface's fonts from this assets folder (the one beside the program otherwise).
+    void UseAssets(const std::filesystem::path& assets);
     // What loading a game does for the table's input: the target takes the player's colour, the
     // deck menu its language, and the fingers are tracked from the next frame.
     void StartTableInput();

@@ -56,6 +56,7 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     else
         shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell);
     if (options.postProcessing) shown->Shown().Manager().postProcessingSelection = "Enabled";
+    shown->Shown().UseAssets(assets);
     shown->Prepare();
     FrameDrawer drawer;
     if (options.frames > 0)

@@ -63,6 +63,7 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio), options.shell);
     PhoneScene& phone = shown->Shown();
     if (options.postProcessing) phone.Manager().postProcessingSelection = "Enabled";
+    phone.UseAssets(assets);
     shown->Prepare();
     SdlInputSource live(window.Width(), window.Height());
     std::optional<ScriptedInputSource> scripted;
