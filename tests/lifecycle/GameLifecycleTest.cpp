@@ -126,6 +126,15 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
     phones.Run(1);
     EXPECT_TRUE(CanvasOn(guest, "MainMenuCanvas"));
     EXPECT_FALSE(guest.Lifecycle().loadingScreenCanvas.IsShown());
+
+    // Both can play again: a new room, joined by the other phone.
+    ASSERT_TRUE(host.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_2", std::nullopt), 2));
+    guest.Lifecycle().JoinGame("127.0.0.1", host.Phone().Session().ListeningPort(),
+                               std::make_shared<DeckBuilder>("deck_2", std::nullopt));
+    EXPECT_TRUE(phones.RunUntil([&] {
+        return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) == Cards(host) && Cards(host) > 0;
+    }));
+    EXPECT_EQ(guest.Lifecycle().gameState, State::InGame);
 }
 
 // A phone that quits before its own hand arrived still leaves the room; one whose room does not
