@@ -77,16 +77,17 @@ void CardFrame::Mirrored(cairo_t* cr, const std::function<void()>& draw) {
 void CardFrame::Index(cairo_t* cr, std::string_view text, int suit, Color ink) {
     Mirrored(cr, [&] {
         Pen::Use(cr, ink);
-        // Two-digit ranks ("10") are set with their digits closer together and only a little
-        // narrowed, so that every index stands as tall and none reaches the card's edge.
+        // Two-digit ranks ("10") are set with a narrow gap between their digits, a little narrowed
+        // and a little right of the column, so that every index stands as tall and none reaches
+        // the card's edge or the golden frame line.
         if (text.size() == 2) {
-            constexpr double size = 44, squeeze = 0.86, overlap = 4;
+            constexpr double size = 44, squeeze = 0.84, gap = 2.5, shift = 2;
             const std::string first(1, text[0]), second(1, text[1]);
             const double w1 = Pen::TextWidth(cr, first, size, Pen::Font::SansBold);
             const double w2 = Pen::TextWidth(cr, second, size, Pen::Font::SansBold);
-            const double total = w1 + w2 - overlap;
+            const double total = w1 + w2 + gap;
             cairo_save(cr);
-            cairo_translate(cr, INDEX_X, 38);
+            cairo_translate(cr, INDEX_X + shift, 38);
             cairo_scale(cr, squeeze, 1);
             Pen::Text(cr, first, -total / 2 + w1 / 2, 0, size, Pen::Font::SansBold);
             Pen::Text(cr, second, total / 2 - w2 / 2, 0, size, Pen::Font::SansBold);
