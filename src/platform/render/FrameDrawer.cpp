@@ -112,8 +112,7 @@ std::span<const SDL_Vertex> FrameDrawer::ItemVertices(std::size_t item) const {
 }
 
 void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int height) {
-    renderer.Copies()->Draw(keys_[item], textures_[item].texture, textures_[item].opaque, ItemVertices(item), width,
-                            height);
+    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height);
 }
 
 void FrameDrawer::DrawQueued(Renderer& renderer, int width, int height) {

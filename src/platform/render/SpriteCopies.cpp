@@ -98,18 +98,9 @@ void SpriteCopies::Keep(std::uint64_t key) {
     for (auto it = first; it != last; ++it) it->second.kept = true;
 }
 
-void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices,
-                        int width, int height) {
+void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
+                        int height) {
     if (vertices.empty()) return;
-    const bool untinted = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) {
-        return v.color.r == 255 && v.color.g == 255 && v.color.b == 255 && v.color.a == 255;
-    });
-    if (texture != nullptr && opaque && untinted) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
-        return;
-    }
     const auto [first, last] = copies_.equal_range(key);
     auto found = std::find_if(first, last, [&](const auto& entry) {
         return !entry.second.used && Same(entry.second, texture, vertices, width, height);

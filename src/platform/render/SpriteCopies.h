@@ -26,10 +26,8 @@ class SpriteCopies {
 
     // Blends the triangles `vertices` (pixels of a width x height target, the renderer's current
     // one) of `texture` (none: plain colour) onto that target, through a copy.
-    // `key` is Key() of the other arguments. An opaque texture drawn untinted needs no copy: it is
-    // drawn straight, without blending, which gives the same pixels.
-    void Draw(std::uint64_t key, SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices, int width,
-              int height);
+    // `key` is Key() of the other arguments.
+    void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
     // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer).
     void Keep(std::uint64_t key);
     // Lets go of the copies that were neither drawn nor kept since the last call.
