@@ -1,9 +1,10 @@
 // From starting the felt program to its first frame in a window, on the menus it opens on and on
-// the demonstration table: `felt --frames 1` (and `felt --demo --frames 1`) is started several
-// times (SDL's dummy video driver stands in for a display, silent audio) and timed from outside,
-// up to its exit right after that frame. FELT_PROGRAM names another build to time.
+// the demonstration table: `felt --trace-first-frame` (and with `--demo`) is started several times
+// (SDL's dummy video driver stands in for a display, silent audio) and timed from outside until it
+// prints "First frame", then stopped. FELT_PROGRAM names another build to time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +30,9 @@ std::string Program() {
     return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "felt").string();
 }
 
-// Wall seconds of one run, or a negative number when it did not end well.
+// Wall seconds from the start to the first frame, or a negative number when it never came.
 double TimeOneRun(const std::string& program, bool demo) {
-    std::vector<std::string> args{program, "--frames", "1"};
+    std::vector<std::string> args{program, "--trace-first-frame"};
     if (demo) args.push_back("--demo");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -42,19 +43,34 @@ double TimeOneRun(const std::string& program, bool demo) {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = Clock::now();
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    double seconds = -1;
+    std::string seen;
+    char buffer[256];
+    ssize_t n = 0;
+    while (spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0) {
+        seen.append(buffer, std::size_t(n));
+        if (seen.find("First frame\n") != std::string::npos) {
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            break;
+        }
+    }
+    close(out[0]);
     if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    kill(pid, SIGKILL);  // its shutdown is not part of the start
+    waitpid(pid, nullptr, 0);
+    return seconds;
 }
 
 void StartToFirstFrame(benchmark::State& state, bool demo) {
@@ -64,7 +80,7 @@ void StartToFirstFrame(benchmark::State& state, bool demo) {
         std::vector<double> runs;
         for (int i = 0; i < kRuns; ++i) runs.push_back(TimeOneRun(program, demo));
         if (std::any_of(runs.begin(), runs.end(), [](double s) { return s < 0; })) {
-            state.SkipWithError(("cannot run " + program + (demo ? " --demo" : "") + " --frames 1").c_str());
+            state.SkipWithError(("no first frame from " + program + (demo ? " --demo" : "")).c_str());
             return;
         }
         std::sort(runs.begin(), runs.end());

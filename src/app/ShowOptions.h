@@ -13,6 +13,8 @@ struct ShowOptions {
     int frames = 0;
     bool demo = false;
     bool postProcessing = false;
+    // The window prints "First frame" on standard output once it has shown its first frame.
+    bool traceFirstFrame = false;
     // The game's shell: where its rooms listen, and whether its services fail.
     ShellOptions shell;
 };

@@ -86,6 +86,7 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         if (WantsToClose(phone.Input().Frame())) break;
         shown->ShownView().Draw(window, drawer);
         window.Present();
+        if (frame == 0 && options.traceFirstFrame) std::cout << "First frame" << std::endl;
     }
     phone.Input().SetSource(nullptr);
     return 0;

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "The assets folder (default: the one beside the program)");
     bool postProcessing = false;
     app.add_flag("--post-processing", postProcessing, "Draw the parts of the table out of focus blurred");
+    bool traceFirstFrame = false;
+    app.add_flag("--trace-first-frame", traceFirstFrame,
+                 "Print \"First frame\" once the window has shown its first frame (for start-up checks)");
     app.add_option("--frames", frames,
                    "Close the window after this many frames (0: when it is closed); with --screenshot, the "
                    "frames run before the picture (0: until the main menu rests)");
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
     show.frames = frames;
     show.demo = demo;
     show.postProcessing = postProcessing;
+    show.traceFirstFrame = traceFirstFrame;
     show.shell.room.port = headlessOptions.port;
     show.shell.room.listenAddress = headlessOptions.listenAddress;
     show.shell.failSignIn = failSignIn;

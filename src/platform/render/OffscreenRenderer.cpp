@@ -7,7 +7,7 @@ namespace felt {
 
 OffscreenRenderer::OffscreenRenderer(Resources& resources, int width, int height) : Renderer(resources) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_ != nullptr) Attach(SDL_CreateSoftwareRenderer(surface_), width, height);
+    if (surface_ != nullptr) Attach(SDL_CreateSoftwareRenderer(surface_), width, height, SDL_PIXELFORMAT_RGBA32);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

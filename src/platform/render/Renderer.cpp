@@ -21,16 +21,17 @@ Renderer::~Renderer() {
     Release();
 }
 
-void Renderer::Attach(SDL_Renderer* native, int width, int height) {
+void Renderer::Attach(SDL_Renderer* native, int width, int height, std::uint32_t pictureFormat) {
     Release();
     native_ = native;
     width_ = width;
     height_ = height;
+    pictureFormat_ = pictureFormat;
     if (native_ == nullptr) return;
-    textures_ = std::make_unique<TextureCache>(native_, resources_);
+    textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(), pictureFormat_);
     keyed_ = std::make_unique<KeyedTextures>(native_);
-    copies_ = std::make_unique<SpriteCopies>(native_);
-    layer_ = std::make_unique<StaticLayer>(native_);
+    copies_ = std::make_unique<SpriteCopies>(native_, pictureFormat_);
+    layer_ = std::make_unique<StaticLayer>(native_, pictureFormat_);
 }
 
 void Renderer::Release() {
@@ -52,10 +53,10 @@ CachedTexture Renderer::Texture(std::string_view path) {
 
 void Renderer::UsePictureCopies(std::string_view suffix) {
     if (!textures_ || textures_->CopySuffix() == suffix) return;
-    textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(suffix));
+    textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(suffix), pictureFormat_);
     // The copies were drawn from the textures just let go.
-    copies_ = std::make_unique<SpriteCopies>(native_);
-    layer_ = std::make_unique<StaticLayer>(native_);
+    copies_ = std::make_unique<SpriteCopies>(native_, pictureFormat_);
+    layer_ = std::make_unique<StaticLayer>(native_, pictureFormat_);
 }
 
 void Renderer::EndFrame() {

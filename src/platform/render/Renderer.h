@@ -3,6 +3,7 @@
 // the same way.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,9 @@ class Renderer {
 
   protected:
     explicit Renderer(Resources& resources);
-    // Takes over the native renderer of a surface of the given size.
-    void Attach(SDL_Renderer* native, int width, int height);
+    // Takes over the native renderer of a surface of the given size. Textures, copies and the
+    // kept layer are made in `pictureFormat`, the layout the surface copies fastest from.
+    void Attach(SDL_Renderer* native, int width, int height, std::uint32_t pictureFormat);
     // Lets the textures go before the native renderer does.
     void Release();
 
@@ -67,6 +69,7 @@ class Renderer {
 
     Resources& resources_;
     SDL_Renderer* native_ = nullptr;
+    std::uint32_t pictureFormat_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<TextureCache> textures_;

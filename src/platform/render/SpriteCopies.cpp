@@ -52,7 +52,7 @@ SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
     const std::uint64_t key = Mix(Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source)),
                                   std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
     if (const auto it = tinted_.find(key); it != tinted_.end()) return it->second.texture;
-    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    Uint32 format = format_;
     int w = 0, h = 0;
     SDL_QueryTexture(source, &format, nullptr, &w, &h);
     SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -116,7 +116,7 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
 
 bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     // The copy takes the source's pixel layout, so that drawing into it is a plain pixel copy.
-    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    Uint32 format = format_;
     if (copy.source != nullptr) SDL_QueryTexture(copy.source, &format, nullptr, nullptr, nullptr);
     copy.picture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, copy.area.w, copy.area.h);
     if (copy.picture == nullptr) return false;

@@ -19,7 +19,8 @@ namespace felt {
 
 class SpriteCopies {
   public:
-    explicit SpriteCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `format`: the layout of copies of plain-colour sprites (others take their texture's).
+    SpriteCopies(SDL_Renderer* renderer, std::uint32_t format) : renderer_(renderer), format_(format) {}
     SpriteCopies(const SpriteCopies&) = delete;
     SpriteCopies& operator=(const SpriteCopies&) = delete;
     ~SpriteCopies();
@@ -59,6 +60,7 @@ class SpriteCopies {
     SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
 
     SDL_Renderer* renderer_;
+    std::uint32_t format_;
     std::unordered_multimap<std::uint64_t, Copy> copies_;
     struct Tint {
         SDL_Texture* source = nullptr;

@@ -19,7 +19,7 @@ bool StaticLayer::Begin(int width, int height, std::uint8_t r, std::uint8_t g, s
     keys_.clear();
     if (picture_ == nullptr || width != width_ || height != height_) {
         if (picture_ != nullptr) SDL_DestroyTexture(picture_);
-        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        picture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
         width_ = width;
         height_ = height;
         if (picture_ == nullptr) return false;

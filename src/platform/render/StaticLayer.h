@@ -16,7 +16,7 @@ namespace felt {
 
 class StaticLayer {
   public:
-    explicit StaticLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    StaticLayer(SDL_Renderer* renderer, std::uint32_t format) : renderer_(renderer), format_(format) {}
     StaticLayer(const StaticLayer&) = delete;
     StaticLayer& operator=(const StaticLayer&) = delete;
     ~StaticLayer();
@@ -35,6 +35,7 @@ class StaticLayer {
 
   private:
     SDL_Renderer* renderer_;
+    std::uint32_t format_;
     SDL_Texture* picture_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the target to draw back to, between Begin and End
     int width_ = 0;

@@ -52,13 +52,29 @@ std::string TextureCache::CopyPath(std::string_view path) const {
     return {};
 }
 
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface& picture) const {
+    if (format_ == 0 || picture.format->format == format_) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &picture);
+        return texture;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(&picture, format_, 0);
+    if (converted == nullptr) return SDL_CreateTextureFromSurface(renderer_, &picture);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // as made from a picture with alpha
+    }
+    SDL_FreeSurface(converted);
+    return texture;
+}
+
 CachedTexture TextureCache::Make(std::string_view path) const {
     SDL_Surface* picture = nullptr;
     std::string source = CopyPath(path);
     if (!source.empty()) picture = resources_.GetPicture(source);
     if (picture == nullptr) picture = resources_.GetPicture(source = std::string(path));
     if (picture == nullptr) return {};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Texture* texture = MakeTexture(*picture);
     const bool opaque = picture->format->format == SDL_PIXELFORMAT_RGBA32 && Opaque(*picture);
     // The texture holds its own pixels: the decoded picture would only be a second copy.
     resources_.ReleasePicture(source);

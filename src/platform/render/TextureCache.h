@@ -16,6 +16,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace felt {
@@ -29,8 +30,9 @@ struct CachedTexture {
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, Resources& resources, std::string copySuffix = {})
-        : renderer_(renderer), resources_(resources), copySuffix_(std::move(copySuffix)) {}
+    // Textures are made in `format` (0: as SDL chooses for each picture).
+    TextureCache(SDL_Renderer* renderer, Resources& resources, std::string copySuffix = {}, std::uint32_t format = 0)
+        : renderer_(renderer), resources_(resources), copySuffix_(std::move(copySuffix)), format_(format) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -50,12 +52,14 @@ class TextureCache {
     };
 
     CachedTexture Make(std::string_view path) const;
+    SDL_Texture* MakeTexture(SDL_Surface& picture) const;
     // "Cards/Classic/1_club" -> "Cards@2x/Classic/1_club"; empty for a path without copies.
     std::string CopyPath(std::string_view path) const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
     std::string copySuffix_;
+    std::uint32_t format_;
     std::map<std::string, Entry, std::less<>> textures_;
     std::uint64_t frame_ = 0;
 };

@@ -39,7 +39,11 @@ WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, i
     }
     int w = width, h = height;
     SDL_GetRendererOutputSize(native, &w, &h);
-    Attach(native, w, h);
+    // A software window's surface is often 32-bit RGB without alpha: pictures with the same colour
+    // layout (plus alpha) are copied onto it without converting each pixel.
+    const Uint32 surface = SDL_GetWindowPixelFormat(window_);
+    const bool rgb = surface == SDL_PIXELFORMAT_RGB888 || surface == SDL_PIXELFORMAT_ARGB8888;
+    Attach(native, w, h, rgb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
 }
 
 WindowRenderer::~WindowRenderer() {
