@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextShaper.h"
 #include "platform/ui/UiPainter.h"
+#include "platform/ui/Utf8.h"
 
 namespace felt {
 
@@ -39,7 +40,7 @@ float Text::PreferredHeight() const {
 
 float Text::PreferredWidth() const {
     const Measuring m = MeasuringFor(Owner());
-    if (m.shaper == nullptr) return float(text.size()) * style.fontSize * 0.55f;
+    if (m.shaper == nullptr) return float(Utf8::Length(text)) * style.fontSize * 0.55f;
     TextStyle unwrapped = style;
     unwrapped.wrap = false;
     return m.shaper->Layout(text, unwrapped, 0, m.scale)->width / m.scale;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace felt {
@@ -108,7 +110,16 @@ TEST_F(RectTransformTest, TreeByIndexNameAndClone) {
     EXPECT_EQ(parent->Find("list/entry/name"), &entry.Child(0));
     EXPECT_EQ(parent->Find("list/nothing"), nullptr);
 
+    int clicks = 0;
+    entry.Add<Button>([&] { ++clicks; });
+    entry.Add<ScrollRect>();
     RectTransform& copy = list.Instantiate(entry);
+    // The copy's components sit on the copy, with the template's settings and handlers.
+    ASSERT_NE(copy.Get<Button>(), nullptr);
+    EXPECT_EQ(&copy.Get<Button>()->Owner(), &copy);
+    copy.Get<Button>()->onClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(copy.clipsChildren);
     EXPECT_EQ(list.ChildCount(), 2u);
     EXPECT_EQ(&list.Child(1), &copy);
     EXPECT_EQ(copy.label, "hand");
