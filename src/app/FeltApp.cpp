@@ -1,6 +1,7 @@
 #include "app/FeltApp.h"
 
 #include "menus/UIManager.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/scene/Scene.h"
 
 namespace felt {
@@ -32,6 +33,10 @@ void FeltApp::Step(float deltaTime) {
 }  // namespace felt
 
 namespace felt {
+
+bool FeltApp::WantsToClose() {
+    return phone_->Input().Frame().quitRequested || lifecycle_->quitRequested;
+}
 
 void FeltApp::RunToRest() {
     const UIManager* menus = phone_->GetScene().Get<UIManager>();

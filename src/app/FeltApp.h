@@ -27,6 +27,8 @@ class FeltApp : public ShownPhone {
     void Prepare() override {}
     // Until the cover is gone and the main menu's tabs and window have come to rest.
     void RunToRest() override;
+    // When the window is closed, or the back key is pressed on the main menu.
+    bool WantsToClose() override;
 
   private:
     std::unique_ptr<PhoneScene> phone_;

@@ -21,6 +21,8 @@ class ShownPhone {
     virtual void Step(float deltaTime) = 0;
     // In the window, between frames of live input.
     virtual void Animate(float) {}
+    // Whether the program should end after this frame.
+    virtual bool WantsToClose() = 0;
 };
 
 }  // namespace felt

@@ -8,6 +8,7 @@
 #include "catalogue/DeckBuilder.h"
 #include "commands/Commands.h"
 #include "commands/TableRandom.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "table/Board.h"
@@ -180,6 +181,15 @@ void TableDemo::Animate(float deltaTime) {
     const int size = board ? board->size.Get() : 0;
     if (!commands || size == 0) return;
     if (const Card* card = board->GetCard(nextFlip_++ % size)) commands->CmdFlipCard(card->GetNetId());
+}
+
+}  // namespace felt
+
+namespace felt {
+
+bool TableDemo::WantsToClose() {
+    const InputFrame& input = host_->Input().Frame();
+    return input.quitRequested || input.HasKey(Key::Escape);
 }
 
 }  // namespace felt

@@ -49,6 +49,8 @@ class TableDemo : public ShownPhone {
     const PhoneView& ShownView() const override { return HostView(); }
     void Prepare() override { Play(); }
     void RunToRest() override {}
+    // When the window is closed or Escape is pressed.
+    bool WantsToClose() override;
 
   private:
     bool JoinGuest();

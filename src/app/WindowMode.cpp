@@ -41,10 +41,6 @@ void AdvanceScript(ScriptedInputSource& script, OverlaidInputSource& input, cons
     if (request == ScriptRequest::Done) input.EndScript();
 }
 
-bool WantsToClose(const InputFrame& input) {
-    return input.quitRequested || input.HasKey(Key::Escape);
-}
-
 }  // namespace
 
 int WindowMode::Run(int width, int height, const std::filesystem::path& assets, const InputScript* script,
@@ -83,7 +79,7 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         last = now;
         if (!fixed) shown->Animate(dt);
         shown->Step(dt);
-        if (WantsToClose(phone.Input().Frame())) break;
+        if (shown->WantsToClose()) break;
         shown->ShownView().Draw(window, drawer);
         window.Present();
         if (frame == 0 && options.traceFirstFrame) std::cout << "First frame" << std::endl;

@@ -1,8 +1,10 @@
 // `felt` without a screenshot: opens a window and runs the game live (or, with `--demo`, the
 // demonstration table), stepped with the real time between frames, until the window is closed or
-// Escape pressed (or after a given number of frames, for unattended checks). With an input script, the script's frames replace the live pointer, text and keys of
-// the host's phone at the script's fixed frame time, paced at that rate so that a person can
-// watch; `shot` steps write what the window shows; then the live input takes over.
+// the back key (Escape) is pressed on the main menu (the demonstration table: Escape anywhere), or
+// after a given number of frames, for unattended checks. With an input script, the script's
+// frames replace the live pointer, text and keys of the shown phone at the script's fixed frame
+// time, paced at that rate so that a person can watch; `shot` steps write what the window shows;
+// then the live input takes over.
 #pragma once
 
 #include "app/ShowOptions.h"

@@ -14,6 +14,7 @@
 #include "panels/LogsManager.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -310,7 +311,35 @@ void GameLifecycle::UpdateCovers() {
     }
 }
 
+void GameLifecycle::OnBackKey() {
+    // Nothing under the cover or the advertisement can be reached, the back key included.
+    if (loadingScreenCanvas.IsShown()) return;
+    switch (gameState) {
+        case Constants::GameState::InGame:
+            ShowQuitPopup();
+            break;
+        case Constants::GameState::GameOver:
+            if (qrCodePopup.IsShown())
+                HideQRCodePopup();
+            else
+                gameOverManager_.ShowQuitPopup();
+            break;
+        case Constants::GameState::MainMenu: {
+            const UIWindow* main = uIManager_.FindWindow(Constants::UIType::neutral, 0);
+            if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
+                quitRequested = true;
+            else
+                uIManager_.UpdateMenuType(Constants::MenuType::main_menu, 0);
+            break;
+        }
+    }
+}
+
 void GameLifecycle::Step(float deltaTime) {
+    if (const auto* input = scene_.Get<PhoneInput>()) {
+        const InputFrame& frame = input->Frame();
+        if (frame.HasKey(Key::Escape) || frame.HasKey(Key::Back)) OnBackKey();
+    }
     if (loadingTimer > 0) {
         loadingTimer -= deltaTime;
         if (loadingTimer <= 0) loadingScreenCanvas.Hide();

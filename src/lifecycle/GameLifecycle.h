@@ -75,7 +75,14 @@ class GameLifecycle : public SharePopup {
     void ShowQRCodePopup() override;
     void HideQRCodePopup() override;
 
-    // The countdown of the loading cover.
+    // The phone's back key (Escape on a desktop): in a game it asks the quit popup's question (or
+    // takes it back), on the disconnected screen likewise, on a menu page it returns to the main
+    // menu, and on the main menu itself it asks to leave the program.
+    void OnBackKey();
+    // Set once the back key was pressed on the main menu; the window closes.
+    bool quitRequested = false;
+
+    // The countdown of the loading cover, and the back key of the frame.
     void Step(float deltaTime);
 
   private:

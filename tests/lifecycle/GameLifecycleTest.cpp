@@ -176,6 +176,27 @@ TEST(GameLifecycleTest, ARoomThatCannotListenLeavesThePlayerInTheMenusWithAMessa
     EXPECT_TRUE(SceneOf(second).Get<UIManager>()->shown);
 }
 
+TEST(GameLifecycleTest, TheBackKeyStepsBackFromWhereThePlayerIs) {
+    test::ShellPhones phones({true});
+    FeltApp& app = phones.Phone(0);
+    phones.Run(2.5f);
+    phones.Play(0, "key back\n");  // not while the cover is up
+    EXPECT_TRUE(app.Lifecycle().quitRequested);
+    app.Lifecycle().quitRequested = false;
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "SettingsButton") + "wait 60\nkey escape\nwait 60\n");
+    EXPECT_FALSE(app.Lifecycle().quitRequested);
+    EXPECT_TRUE(CanvasOn(app, "MainMenuCanvas"));
+
+    ASSERT_TRUE(app.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 2));
+    phones.Run(1.1f);
+    phones.Play(0, "key back\n");
+    EXPECT_TRUE(app.Lifecycle().quitPopup.IsShown());
+    phones.Play(0, "key back\n");
+    EXPECT_FALSE(app.Lifecycle().quitPopup.IsShown());
+    EXPECT_EQ(app.Lifecycle().gameState, State::InGame);
+    EXPECT_FALSE(app.Lifecycle().quitRequested);
+}
+
 TEST(GameLifecycleTest, TheCameraBacksAwayOnANarrowScreenAndTheZoomIsStored) {
     for (const auto& [width, height, backs] : {std::tuple{1600, 800, false}, std::tuple{800, 1600, true}}) {
         FeltApp app(width, height);
