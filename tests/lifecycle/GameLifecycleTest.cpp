@@ -188,7 +188,12 @@ TEST(GameLifecycleTest, TheBackKeyStepsBackFromWhereThePlayerIs) {
     EXPECT_TRUE(CanvasOn(app, "MainMenuCanvas"));
 
     ASSERT_TRUE(app.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 2));
+    EXPECT_EQ(app.Lifecycle().loadingScreenCanvas.LoadingText(), "Loading");
+    EXPECT_FLOAT_EQ(app.Lifecycle().loadingTimer, GameLifecycle::kGameLoadCover);
+    phones.Play(0, "key back\n");  // the cover of the game's first second takes it
+    EXPECT_FALSE(app.Lifecycle().quitPopup.IsShown());
     phones.Run(1.1f);
+    EXPECT_FALSE(app.Lifecycle().loadingScreenCanvas.IsShown());
     phones.Play(0, "key back\n");
     EXPECT_TRUE(app.Lifecycle().quitPopup.IsShown());
     phones.Play(0, "key back\n");
