@@ -30,6 +30,17 @@ std::string PlainText(const std::string& entry) {
     }
     return plain;
 }
+
+// Empty for a room this phone can join; otherwise the reason, for the player.
+std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
+    if (room.version != Constants::APP_VERSION)
+        return "it runs " + room.version + ", this is " + std::string(Constants::APP_VERSION);
+    if (!deck.IsPlayable())
+        return "its deck has " + std::to_string(deck.fullDeckSize) + " cards, not 1 to " +
+               std::to_string(Constants::MAX_DECK_SIZE);
+    return {};
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
@@ -78,12 +89,12 @@ bool HeadlessGame::Start(std::string& error) {
 }
 
 void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
-    if (joining_ || room.version != Constants::APP_VERSION) return;
+    if (joining_) return;
     auto deck = std::make_shared<DeckBuilder>(room.deckDefinitionId, room.cardCounts);
-    if (!deck->IsPlayable()) {
-        const std::string line = "Not joining \"" + room.name + "\" at " + room.uri.ToString() + ": its deck has " +
-                                 std::to_string(deck->fullDeckSize) + " cards, not 1 to " +
-                                 std::to_string(Constants::MAX_DECK_SIZE);
+    const std::string refusal = WhyNotJoin(room, *deck);
+    if (!refusal.empty()) {
+        // Rooms answer every few seconds: one line per room now and then says why the search goes on.
+        const std::string line = "Not joining \"" + room.name + "\" at " + room.uri.ToString() + ": " + refusal;
         if (auto admitted = refusedRooms_.Admit("room", std::uint64_t(room.serverId), sinceStart_, line))
             print_(*admitted);
         return;

@@ -41,7 +41,7 @@ bool CustomNetworkDiscovery::StartAdvertising() {
     answers_ = DiscoveryAnswerLimit(settings.answersPerSource, settings.answersPerSecond);
     std::string error;
     if (listener_.Open({settings.listenAddress, settings.port}, true, error)) return true;
-    Log("Network discovery cannot advertise: " + error);
+    Log("Network discovery cannot advertise on UDP port " + std::to_string(settings.port) + ": " + error);
     return false;
 }
 

@@ -76,7 +76,7 @@ TEST(HeadlessGameTest, EveryEntryOfAFrameIsPrinted) {
                                                 "Ana dropped cards on the board. (x2)"}));
 }
 
-TEST(HeadlessGameTest, ASearchSaysWhereItLooksEveryFewSecondsAndSkipsUnplayableRooms) {
+TEST(HeadlessGameTest, ASearchSaysWhereItLooksEveryFewSecondsAndWhyItSkipsARoom) {
     std::vector<std::string> lines;
     std::string error;
     UdpSocket silent;  // where the requests go, and nobody answers
@@ -98,12 +98,19 @@ TEST(HeadlessGameTest, ASearchSaysWhereItLooksEveryFewSecondsAndSkipsUnplayableR
     huge.version = std::string(Constants::APP_VERSION);
     huge.deckDefinitionId = "deck_1";
     huge.cardCounts = std::vector<std::int32_t>(54, std::numeric_limits<std::int32_t>::max());
+    DiscoveryResponse older = huge;
+    older.serverId = 8;
+    older.name = "Older";
+    older.version = "V 2.0.0";
+    older.cardCounts = std::vector<std::int32_t>(54, 1);
     for (int i = 0; i < 3; ++i)
-        for (const auto& listener : joiner.Discovery().OnServerFound) listener(huge);
+        for (const DiscoveryResponse& room : {huge, older})
+            for (const auto& listener : joiner.Discovery().OnServerFound) listener(room);
     EXPECT_FALSE(joiner.Phone().Session().IsActive());
     EXPECT_TRUE(joiner.Discovery().IsSearching());
-    EXPECT_EQ(lines, std::vector<std::string>{"Not joining \"Huge\" at tcp4://127.0.0.1:1: its deck has 2147483647 "
-                                              "cards, not 1 to 200"});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Not joining \"Huge\" at tcp4://127.0.0.1:1: its deck has 2147483647 cards, not 1 to 200",
+                         "Not joining \"Older\" at tcp4://127.0.0.1:1: it runs V 2.0.0, this is V 2.1.0"}));
 }
 
 TEST(HeadlessGameTest, AHostOnATakenPortSaysWhichPortAndTheCensusCountsTheTable) {
