@@ -3,7 +3,6 @@
 #include "app/PhoneScene.h"
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
-#include "ui/MemoryPreferences.h"
 #include "menus/MenuPages.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UIManager.h"
@@ -16,6 +15,8 @@
 #include "registry/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
+#include "ui/FilePreferences.h"
+#include "ui/MemoryPreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -46,6 +47,14 @@ void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& opti
     });
 }
 
+StoredPreferences& InstallPreferences(Scene& scene, const ShellOptions& options) {
+    StoredPreferences& preferences = options.preferencesFile.empty()
+                                         ? static_cast<StoredPreferences&>(scene.Emplace<MemoryPreferences>())
+                                         : scene.Emplace<FilePreferences>(options.preferencesFile);
+    scene.Provide<StoredPreferences>(preferences);
+    return preferences;
+}
+
 void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferences) {
     SceneManager& registry = *scene.Get<SceneManager>();
     AudioManager* audio = scene.Get<AudioManager>();
@@ -64,8 +73,7 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     Scene& scene = phone.GetScene();
     CanvasSet& canvases = *scene.Get<CanvasSet>();
     if (scene.Get<Camera>() == nullptr) scene.Emplace<Camera>();
-    auto& preferences = scene.Emplace<MemoryPreferences>();
-    scene.Provide<StoredPreferences>(preferences);
+    StoredPreferences& preferences = InstallPreferences(scene, options);
     InstallServices(scene, canvases, options);
     InstallMenus(scene, canvases, preferences);
     auto& cover = scene.Emplace<LoadingCover>(canvases);

@@ -4,6 +4,8 @@
 // its place in the frame. Everything it makes belongs to the phone's scene.
 #pragma once
 
+#include <filesystem>
+
 #include "lifecycle/GameLifecycle.h"
 
 namespace felt {
@@ -16,6 +18,8 @@ struct ShellOptions {
     RoomEndpoint room;
     bool failSignIn = false;  // the sign-in stand-in answers "failed"
     bool failAds = false;     // every interstitial fails to load, as without a network
+    // The preferences file the player's choices are kept in; empty: they last for the run only.
+    std::filesystem::path preferencesFile;
 };
 
 class GameShell {

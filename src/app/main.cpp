@@ -8,6 +8,7 @@
 #include "app/ScreenshotMode.h"
 #include "app/WindowMode.h"
 #include "platform/input/InputScriptParser.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
 #include "table/Constants.h"
 
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames,
                    "Close the window after this many frames (0: when it is closed); with --screenshot, the "
                    "frames run before the picture (0: until the main menu rests)");
+    std::string prefsFile;
+    app.add_option("--prefs", prefsFile,
+                   "The preferences file the player's choices are kept in (default: "
+                   "$XDG_CONFIG_HOME/felt/preferences, or ~/.config/felt/preferences)");
     app.add_option("--input", inputFile, "Play this input script (see the README) in the window or the screenshot");
     felt::HeadlessOptions headlessOptions;
     bool headless = false, join = false;
@@ -134,6 +139,10 @@ int main(int argc, char** argv) {
     show.shell.room.listenAddress = headlessOptions.listenAddress;
     show.shell.failSignIn = failSignIn;
     show.shell.failAds = failAds;
+    show.shell.preferencesFile =
+        prefsFile.empty() ? felt::PreferenceStore::DefaultFile() : std::filesystem::path(prefsFile);
+    if (show.shell.preferencesFile.empty())
+        std::cerr << "felt: neither XDG_CONFIG_HOME nor HOME is set; the choices last for this run only\n";
     if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, show);
     return felt::WindowMode::Run(width, height, root, input, show);
 }

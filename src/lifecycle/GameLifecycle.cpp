@@ -7,6 +7,7 @@
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
 #include "lifecycle/GameOverManager.h"
+#include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
@@ -103,15 +104,14 @@ void GameLifecycle::FirstLoadMainMenu() {
 }
 
 void GameLifecycle::LoadPreferences() {
-    const auto english = [](std::string_view wording) { return std::string(wording); };
-    sceneManager_.playerName = preferences_.GetString("playerName", english(Wordings::PLAYER));
-    sceneManager_.cardSelection = preferences_.GetString("cardSelection", english(Wordings::GOLDEN));
-    sceneManager_.boardSelection = preferences_.GetString("boardSelection", english(Wordings::RED));
-    sceneManager_.languageSelection = preferences_.GetString("languageSelection", english(Wordings::ENGLISH));
-    sceneManager_.colorSelection = preferences_.GetString("colorSelection", english(Wordings::WHITE));
-    sceneManager_.postProcessingSelection =
-        preferences_.GetString("postProcessingSelection", english(Wordings::DISABLED));
-    sceneManager_.zCamera = preferences_.GetFloat("zCamera", TableCamera::kStartZ);
+    PlayerChoices choices = PlayerChoices::Read(preferences_);
+    sceneManager_.playerName = std::move(choices.playerName);
+    sceneManager_.cardSelection = std::move(choices.cardSelection);
+    sceneManager_.boardSelection = std::move(choices.boardSelection);
+    sceneManager_.languageSelection = std::move(choices.languageSelection);
+    sceneManager_.colorSelection = std::move(choices.colorSelection);
+    sceneManager_.postProcessingSelection = std::move(choices.postProcessingSelection);
+    sceneManager_.zCamera = choices.zCamera;
 }
 
 void GameLifecycle::SetCamera() {
@@ -120,7 +120,7 @@ void GameLifecycle::SetCamera() {
     camera->transform.SetParent(nullptr, false);
     const float z = TableCamera::SetCamera(*camera);
     sceneManager_.zCamera = z;
-    preferences_.SetFloat("zCamera", z);
+    preferences_.SetFloat(PlayerChoices::kZCamera, z);
 }
 
 void GameLifecycle::LoadMainMenu() {

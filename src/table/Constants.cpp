@@ -1,6 +1,7 @@
 #include "table/Constants.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace felt {
@@ -48,11 +49,15 @@ template <> constexpr const auto& Table<C::SoundType>() { return kSoundType; }
 template <> constexpr const auto& Table<C::BlurState>() { return kBlurState; }
 template <> constexpr const auto& Table<C::GameState>() { return kGameState; }
 
-std::size_t ColorIndex(std::string_view name) {
+// -1 for a name outside the list, so that stepping forward from it gives the first colour and
+// back the next-to-last.
+std::ptrdiff_t ColorIndex(std::string_view name) {
     const auto& colors = C::PLAYER_COLOR;
     const auto it = std::find(colors.begin(), colors.end(), name);
-    return it == colors.end() ? 0 : std::size_t(it - colors.begin());
+    return it == colors.end() ? -1 : it - colors.begin();
 }
+
+constexpr auto kColorCount = std::ptrdiff_t(C::PLAYER_COLOR.size());
 
 }  // namespace
 
@@ -85,11 +90,11 @@ FELT_ENUM_NAMES(GameState)
 #undef FELT_ENUM_NAMES
 
 std::string_view Constants::NextPlayerColor(std::string_view name) {
-    return PLAYER_COLOR[(ColorIndex(name) + 1) % PLAYER_COLOR.size()];
+    return PLAYER_COLOR[std::size_t((ColorIndex(name) + 1) % kColorCount)];
 }
 
 std::string_view Constants::PreviousPlayerColor(std::string_view name) {
-    return PLAYER_COLOR[(ColorIndex(name) + PLAYER_COLOR.size() - 1) % PLAYER_COLOR.size()];
+    return PLAYER_COLOR[std::size_t((ColorIndex(name) + kColorCount - 1) % kColorCount)];
 }
 
 }  // namespace felt

@@ -37,7 +37,7 @@ struct Constants {
         "White", "Light grey", "Dark grey", "Light green", "Green",  "Dark green",  "Light blue", "Blue",
         "Dark blue", "Pink", "Mauve", "Purple", "Yellow", "Orange", "Dark orange", "Red"};
     // The colour after or before `name` in PLAYER_COLOR, wrapping round; a name outside the list
-    // steps from the first colour.
+    // counts as the place before the first: forward gives "White", back "Dark orange".
     static std::string_view NextPlayerColor(std::string_view name);
     static std::string_view PreviousPlayerColor(std::string_view name);
 

@@ -16,7 +16,7 @@ class MemoryPreferences : public StoredPreferences {
     void SetFloat(std::string_view key, float value) override { floats_[std::string(key)] = value; }
     int GetInt(std::string_view key, int fallback) const override;
     void SetInt(std::string_view key, int value) override { ints_[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string value) { strings_[std::string(key)] = std::move(value); }
+    void SetString(std::string_view key, std::string value) override { strings_[std::string(key)] = std::move(value); }
 
   private:
     std::map<std::string, std::string, std::less<>> strings_;

@@ -37,6 +37,10 @@ TEST(ConstantsTest, PlayerColorsStepCyclically) {
     std::string_view color = "Blue";
     for (std::size_t i = 0; i < C::PLAYER_COLOR.size(); ++i) color = C::NextPlayerColor(color);
     EXPECT_EQ(color, "Blue");
+    // A name outside the list (a stored value from elsewhere) stands before the first colour.
+    EXPECT_EQ(C::NextPlayerColor("Teal"), "White");
+    EXPECT_EQ(C::PreviousPlayerColor("Teal"), "Dark orange");
+    EXPECT_EQ(C::PreviousPlayerColor(""), "Dark orange");
 }
 
 TEST(ConstantsTest, CameraRotations) {

@@ -1,0 +1,76 @@
+// The player's choices across runs: a phone that stores them in its preferences file, and a second
+// phone built afterwards on the same file, which starts with them; a damaged file starts on the
+// defaults and is written clean again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/FeltApp.h"
+#include "registry/SceneManager.h"
+#include "ui/PlayerChoices.h"
+#include "ui/StoredPreferences.h"
+
+namespace felt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoredChoicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "felt-choices-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        options_.room.listenAddress = "127.0.0.1";
+        options_.room.port = 0;
+        options_.preferencesFile = folder_ / "preferences";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // A phone on the file, past its first frame: the sign-in answered and the preferences loaded.
+    std::unique_ptr<FeltApp> Start() {
+        auto app = std::make_unique<FeltApp>(1600, 800, nullptr, options_);
+        app->Step(1.0f / 60);
+        return app;
+    }
+    static StoredPreferences& PreferencesOf(FeltApp& app) { return *app.Phone().GetScene().Get<StoredPreferences>(); }
+
+    fs::path folder_;
+    ShellOptions options_;
+};
+
+TEST_F(StoredChoicesTest, ASecondPhoneOnTheSameFileStartsWithTheStoredChoices) {
+    {
+        auto first = Start();
+        EXPECT_EQ(first->Phone().Manager().languageSelection, "English");
+        PlayerChoices{"Zoë", "Classic", "Green", "French", "Mauve", "Enabled", 0}.Store(PreferencesOf(*first));
+        PreferencesOf(*first).SetInt("hasOpenSettings", 3);
+    }
+    auto second = Start();
+    const SceneManager& manager = second->Phone().Manager();
+    EXPECT_EQ(manager.playerName, "Zoë");
+    EXPECT_EQ(manager.cardSelection, "Classic");
+    EXPECT_EQ(manager.boardSelection, "Green");
+    EXPECT_EQ(manager.languageSelection, "French");
+    EXPECT_EQ(manager.colorSelection, "Mauve");
+    EXPECT_EQ(manager.postProcessingSelection, "Enabled");
+    EXPECT_EQ(PreferencesOf(*second).GetInt("hasOpenSettings", 0), 3);
+    EXPECT_EQ(PreferencesOf(*second).GetFloat(PlayerChoices::kZCamera, 0), manager.zCamera);
+}
+
+TEST_F(StoredChoicesTest, ADamagedFileStartsOnTheDefaultsAndIsWrittenCleanAgain) {
+    std::ofstream(options_.preferencesFile, std::ios::binary) << std::string("\x7f" "ELF\0\0\x01garbage", 14);
+    auto app = Start();
+    EXPECT_EQ(app->Phone().Manager().playerName, "Player");
+    EXPECT_EQ(app->Phone().Manager().languageSelection, "English");
+    // Entering the menus stored the camera's zoom, which rewrote the file whole.
+    std::ifstream in(options_.preferencesFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().rfind("# Felt preferences\nf zCamera=-10\n", 0), 0u) << text.str();
+}
+
+}  // namespace
+}  // namespace felt
