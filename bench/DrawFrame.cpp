@@ -71,16 +71,26 @@ class ReferenceFrame {
     std::vector<SDL_Texture*> cards_;
 };
 
+// The demonstration table, played and ready to be drawn offscreen.
+struct DemoFrame {
+    DemoFrame() { demo.Play(); }
+
+    Resources resources{Resources::DefaultRoot()};
+    OffscreenRenderer renderer{resources, kWidth, kHeight};
+    TableDemo demo{kWidth, kHeight};
+    FrameDrawer drawer;
+
+    // Textures made once, as in a running game.
+    void DrawFirst() { demo.HostView().Draw(renderer, drawer); }
+};
+
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The demo frame and the reference frame in turn, so that both see the same machine load.
 void BM_DrawFrameAgainstReference(benchmark::State& state) {
-    Resources resources(Resources::DefaultRoot());
-    OffscreenRenderer renderer(resources, kWidth, kHeight);
-    TableDemo demo(kWidth, kHeight);
-    demo.Play();
-    FrameDrawer drawer;
-    demo.HostView().Draw(renderer, drawer);  // textures made once, as in a running game
+    DemoFrame table;
+    auto& [resources, renderer, demo, drawer] = table;
+    table.DrawFirst();
     ReferenceFrame reference(resources, renderer);
     if (!reference.Ready()) state.SkipWithError("no pictures: build the assets first");
     Clock::duration frame{}, plain{};
@@ -103,10 +113,9 @@ BENCHMARK(BM_DrawFrameAgainstReference)->Unit(benchmark::kMillisecond);
 
 // Every sprite drawn afresh, as when everything on the table moves.
 void BM_DrawFrameEverythingMoving(benchmark::State& state) {
-    Resources resources(Resources::DefaultRoot());
-    OffscreenRenderer renderer(resources, kWidth, kHeight);
-    TableDemo demo(kWidth, kHeight);
-    demo.Play();
+    DemoFrame table;
+    OffscreenRenderer& renderer = table.renderer;
+    TableDemo& demo = table.demo;
     for (auto _ : state) {
         renderer.Layer()->Forget();
         renderer.Copies()->EndFrame();  // nothing drawn since: every copy goes
@@ -119,12 +128,9 @@ void BM_DrawFrameEverythingMoving(benchmark::State& state) {
 BENCHMARK(BM_DrawFrameEverythingMoving)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFrameOffscreen(benchmark::State& state) {
-    Resources resources(Resources::DefaultRoot());
-    OffscreenRenderer renderer(resources, kWidth, kHeight);
-    TableDemo demo(kWidth, kHeight);
-    demo.Play();
-    FrameDrawer drawer;
-    demo.HostView().Draw(renderer, drawer);  // textures made once, as in a running game
+    DemoFrame table;
+    auto& [resources, renderer, demo, drawer] = table;
+    table.DrawFirst();
     if (resources.LoadedPictureCount() == 0) state.SkipWithError("no pictures: build the assets first");
     for (auto _ : state) {
         demo.HostView().Draw(renderer, drawer);
