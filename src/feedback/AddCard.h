@@ -19,8 +19,9 @@ class AddCard {
   public:
     static constexpr float kStartY = -20;
     static constexpr float kStep = 0.1f;
-    // Where the indicator sits on a hand before (and if no) calibration moves it.
-    static constexpr float kTemplateY = -9.8f;
+    // Where the indicator sits on a hand before calibration: below any view, so that calibration
+    // always finds the lowest height that shows its top.
+    static constexpr float kTemplateY = kStartY;
     static constexpr Vec2 kSize{30, 12};
 
     explicit AddCard(Scene& scene);

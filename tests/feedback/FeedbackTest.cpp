@@ -4,12 +4,14 @@
 
 #include <array>
 
+#include "feedback/AddCard.h"
 #include "feedback/BlurManager.h"
 #include "feedback/DeckMenu.h"
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "input/TouchManager.h"
 #include "platform/ui/Text.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SecondaryCamera.h"
 #include "registry/SceneManager.h"
 #include "panels/PlayerBoard.h"
@@ -171,6 +173,16 @@ TEST_F(FeedbackTest, ACardThatChangesPileTakesTheFocusOfItsNewPlaceUnlessPostPro
     Blur().FixCardBlur(card);
     EXPECT_EQ(card.face.layer, Constants::BACKGROUND_LAYER);
     EXPECT_EQ(card.back.layer, Constants::BACKGROUND_LAYER);
+}
+
+TEST_F(FeedbackTest, TheHandIndicatorSitsAtTheLowestStepThatShowsItsTop) {
+    const AddCard& indicator = *GetScene().Get<AddCard>();
+    const Camera& camera = *GetScene().Get<Camera>();
+    ASSERT_EQ(indicator.renderer.transform.Parent(), &Registry().LocalHand()->transform);
+    const Vec3 top = indicator.renderer.transform.Position() + Constants::CALIBRATION_POINT_FOR_HAND_INDICATOR;
+    EXPECT_GE(camera.WorldToViewportPoint(top).y, 0);
+    EXPECT_LT(camera.WorldToViewportPoint(top - Vec3{0, AddCard::kStep, 0}).y, 0);
+    EXPECT_EQ(indicator.renderer.color, Color::ParseHtml("#ffffff"));  // the host plays in white
 }
 
 TEST_F(FeedbackTest, TheDeckMenuSpeaksThePlayersLanguage) {
