@@ -17,11 +17,17 @@ felt_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 }
 
-# felt_build TYPE: configures build/<type> (Debug or Release) and builds everything.
+# felt_build TYPE [TARGET...]: configures build/<type> (Debug or Release) and builds the targets
+# named, or everything.
 felt_build() {
   local type=$1 dir
+  shift
   dir="$FELT_ROOT/build/$(echo "$type" | tr '[:upper:]' '[:lower:]')"
   cmake -S "$FELT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" --parallel "$(nproc)" --target "$@"
+  else
+    cmake --build "$dir" --parallel "$(nproc)"
+  fi
   FELT_BUILD_DIR=$dir
 }

@@ -34,7 +34,10 @@ std::filesystem::path Resources::DefaultRoot() {
         SDL_free(path);
     }
     if (!base.has_filename()) base = base.parent_path();  // "build/bench/" names the folder itself
-    for (const auto& candidate : {base / "assets", base.parent_path() / "assets"})
+    // Beside the program in a build folder or one above it (build/bench); installed, the program
+    // is in <prefix>/bin and its assets in <prefix>/share/felt/assets.
+    for (const auto& candidate :
+         {base / "assets", base.parent_path() / "assets", base.parent_path() / "share" / "felt" / "assets"})
         if (std::filesystem::is_directory(candidate)) return candidate;
     return base / "assets";
 }
