@@ -57,7 +57,7 @@ bool ReadCountedBytes(Reader& reader) {
 }
 
 bool Step(Reader& r, std::uint8_t op) {
-    switch (op % 15) {
+    switch (op % 16) {
         case 0:
             return RoundTrip<std::uint8_t>(
                 r, [](Reader& x, auto& v) { return x.ReadByte(v); },
@@ -112,6 +112,16 @@ bool Step(Reader& r, std::uint8_t op) {
             return RoundTrip<Vec3>(
                 r, [](Reader& x, auto& v) { return x.ReadVec3(v); },
                 [](Writer& w, auto v) { w.WriteVec3(v); });
+        case 14:
+            // What is left of broken text is well-formed UTF-8, which the writer takes.
+            return RoundTrip<std::string>(
+                r, [](Reader& x, auto& v) { return x.ReadStringDroppingInvalid(v); },
+                [](Writer& w, const auto& v) {
+                    Check(w.WriteString(v));
+                    Reader strict(w.Data());
+                    std::string text;
+                    Check(strict.ReadString(text) && text == v);
+                });
         default:
             return RoundTrip<Quat>(
                 r, [](Reader& x, auto& v) { return x.ReadQuat(v); },
