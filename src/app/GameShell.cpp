@@ -3,7 +3,10 @@
 #include "app/PhoneScene.h"
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
+#include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
+#include "menus/NewGameMenu.h"
+#include "menus/PlayMenu.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
@@ -13,6 +16,8 @@
 #include "platform/services/LocalGamesService.h"
 #include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "session/SessionDiscoveryTransport.h"
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
 #include "ui/FilePreferences.h"
@@ -22,10 +27,6 @@
 namespace felt {
 
 namespace {
-// The deck and the player limit a room is opened with until the lobby lets the player choose.
-constexpr const char* kDefaultDeck = "deck_1";
-constexpr int kDefaultPlayerLimit = 8;
-
 void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& options) {
     auto& games = scene.Emplace<LocalGamesService>();
     games.failSignIn = options.failSignIn;
@@ -67,6 +68,39 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
         if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
     });
 }
+// The lobby's pages and the discovery they search and advertise with. A phone advertises only
+// while it hosts: once its room is gone, requests get no answer.
+void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
+    Scene& scene = phone.GetScene();
+    SceneManager& registry = *scene.Get<SceneManager>();
+    UIManager& menus = *scene.Get<UIManager>();
+    AudioManager* audio = scene.Get<AudioManager>();
+    auto& discovery = scene.Emplace<CustomNetworkDiscovery>(options.discovery);
+    discovery.transport = &scene.Emplace<SessionDiscoveryTransport>(phone.Session());
+    scene.AddStep(StepPhase::NetworkReceive, [&discovery, &phone](const FrameTime& frame) {
+        if (discovery.IsAdvertising() && !phone.Session().IsHost()) discovery.StopAdvertising();
+        discovery.Step(frame);
+    });
+    auto& deckBuilder = scene.Emplace<DeckBuilderMenu>(registry, menus, audio);
+    auto& newGame = scene.Emplace<NewGameMenu>(scene, registry, menus, audio);
+    auto& play = scene.Emplace<PlayMenu>(scene, registry, menus, audio);
+    newGame.playMenu = &play;
+    newGame.networkDiscovery = &discovery;
+    newGame.deckBuilderMenu = &deckBuilder;
+    play.newGameMenu = &newGame;
+    menus.updateDeckPreview = [&deckBuilder] { deckBuilder.UpdateDeckPreview(); };
+    scene.Get<MenuPages>()->lobby = {&play, &newGame, &deckBuilder, &discovery};
+}
+
+void ConnectLobby(Scene& scene, GameLifecycle& lifecycle) {
+    scene.Get<NewGameMenu>()->hostGame = [&lifecycle](std::shared_ptr<DeckBuilder> deck, int playerLimit) {
+        return lifecycle.HostGame(std::move(deck), playerLimit);
+    };
+    scene.Get<PlayMenu>()->joinGame = [&lifecycle](const std::string& host, std::uint16_t port,
+                                                   std::shared_ptr<DeckBuilder> deck) {
+        lifecycle.JoinGame(host, port, std::move(deck));
+    };
+}
 }  // namespace
 
 GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options) {
@@ -76,15 +110,14 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     StoredPreferences& preferences = InstallPreferences(scene, options);
     InstallServices(scene, canvases, options);
     InstallMenus(scene, canvases, preferences);
+    InstallLobby(phone, options);
     auto& cover = scene.Emplace<LoadingCover>(canvases);
     scene.Emplace<GameOverManager>(canvases, scene.Get<AudioManager>(), *scene.Get<AdManager>(), cover);
     auto& lifecycle = scene.Emplace<GameLifecycle>(scene, preferences, options.room, cover);
     scene.Provide<SharePopup>(lifecycle);
     // The board's canvas is enabled while a game is loaded.
     if (Canvas* board = canvases.Find(PlayerBoardCanvas::kName)) board->SetEnabled(false);
-    scene.Get<MenuPages>()->startNewGame = [&lifecycle] {
-        lifecycle.HostGame(std::make_shared<DeckBuilder>(kDefaultDeck, std::nullopt), kDefaultPlayerLimit);
-    };
+    ConnectLobby(scene, lifecycle);
     scene.AddStep(StepPhase::SceneManager,
                   [&lifecycle](const FrameTime& frame) { lifecycle.Step(frame.deltaTime); });
     lifecycle.Start();

@@ -1,12 +1,13 @@
 // Puts the game's shell on a phone: the sign-in and advertising stand-ins with the game's
 // account and advertisement components, the menu cards and windows with their pages and the
-// tutorial, the disconnected screen and the lifecycle that moves between them, each stepped at
+// tutorial, the lobby with its room discovery, the disconnected screen and the lifecycle that moves between them, each stepped at
 // its place in the frame. Everything it makes belongs to the phone's scene.
 #pragma once
 
 #include <filesystem>
 
 #include "lifecycle/GameLifecycle.h"
+#include "session/DiscoverySettings.h"
 
 namespace felt {
 
@@ -16,6 +17,7 @@ class PhoneScene;
 
 struct ShellOptions {
     RoomEndpoint room;
+    DiscoverySettings discovery;  // how the lobby finds rooms and is found
     bool failSignIn = false;  // the sign-in stand-in answers "failed"
     bool failAds = false;     // every interstitial fails to load, as without a network
     // The preferences file the player's choices are kept in; empty: they last for the run only.

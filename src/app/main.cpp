@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     show.traceFirstFrame = traceFirstFrame;
     show.shell.room.port = headlessOptions.port;
     show.shell.room.listenAddress = headlessOptions.listenAddress;
+    show.shell.discovery = headlessOptions.discovery;
     show.shell.failSignIn = failSignIn;
     show.shell.failAds = failAds;
     show.shell.preferencesFile =

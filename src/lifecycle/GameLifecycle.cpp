@@ -1,6 +1,7 @@
 #include "lifecycle/GameLifecycle.h"
 
 #include "audio/AudioManager.h"
+#include "catalogue/Inventory.h"
 #include "feedback/DeckMenu.h"
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
@@ -9,6 +10,7 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
+#include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
@@ -124,6 +126,8 @@ void GameLifecycle::SetCamera() {
 }
 
 void GameLifecycle::LoadMainMenu() {
+    // Every deck shows its default counts again after a game.
+    if (auto* deckBuilderMenu = scene_.Get<DeckBuilderMenu>()) deckBuilderMenu->inventory->InitDeckDefinitions();
     adManager_.CleanInterstitial();
     uIManager_.shown = true;
     SetCamera();
@@ -205,16 +209,16 @@ void GameLifecycle::UnLoadGameOver() {
 bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit) {
     auto* session = scene_.Get<NetworkSession>();
     if (session == nullptr) return false;
-    UnLoadMainMenu();
     std::string error;
+    // Listening is tried before the menus go: the port may be taken by another program, and then
+    // the player is told and stays on the page they started from.
     if (!session->StartHost(endpoint_.listenAddress, endpoint_.port, playerLimit, error)) {
-        // The port may be taken by another program: the player is told and stays in the menus.
         const std::string line = "Error : " + error;
         if (session->log) session->log(line);
         LogsManager::DisplayLogInGame(scene_, line);
-        LoadMainMenu();
         return false;
     }
+    UnLoadMainMenu();
     LoadGame(std::move(deckBuilder));
     return true;
 }

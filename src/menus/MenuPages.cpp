@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "menus/DeckBuilderMenu.h"
 #include "menus/MenuWidgets.h"
+#include "menus/NewGameMenu.h"
+#include "menus/PlayMenu.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UICard.h"
 #include "menus/UIManager.h"
@@ -125,28 +128,51 @@ void MenuPages::BuildMainMenu() {
 
 void MenuPages::BuildPlayPages() {
     RectTransform& choose = AddPage("PlayMenuCanvas");
-    Labelled(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say("New game", "Nouvelle partie"),
-             [this] { Open(MenuType::play_menu, 2); });
+    PlayMenu* play = lobby.playMenu;
+    Labelled(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say("New game", "Nouvelle partie"), [this, play] {
+        if (play != nullptr) return play->OnClickNewGameButton();
+        Open(MenuType::play_menu, 2);
+    });
     Labelled(choose, "JoinGameButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Join a game", "Rejoindre une partie"),
-             [this] { Open(MenuType::play_menu, 4); });
+             [this, play] {
+                 if (play != nullptr) return play->OnClickJoinGameButton();
+                 Open(MenuType::play_menu, 4);
+             });
     BackButton(choose, MenuType::main_menu, 0);
+    BuildNewGamePages();
+    BuildJoinPage();
+}
 
-    RectTransform& newGame = AddPage("NewGameMenuCanvas");
-    Labelled(newGame, "ContinueButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::CONTINUE),
-             [this] { Open(MenuType::play_menu, 3); });
-    BackButton(newGame, MenuType::play_menu, 1);
+void MenuPages::BuildNewGamePages() {
+    NewGameMenu* newGame = lobby.newGameMenu;
+    DeckBuilderMenu* deckBuilder = lobby.deckBuilderMenu;
+    RectTransform& namePage = AddPage("NewGameMenuCanvas");
+    if (newGame != nullptr) newGame->Build(namePage);
+    Labelled(namePage, "ContinueButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::CONTINUE), [this, newGame] {
+        if (newGame != nullptr) return newGame->OnClickContinueButton();
+        Open(MenuType::play_menu, 3);
+    });
+    BackButton(namePage, MenuType::play_menu, 1);
 
     RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
+    if (deckBuilder != nullptr) deckBuilder->Build(deck);
     const Wording start = Say(Wordings::START);
-    Labelled(deck, "StartButton", {0.66f, 0.05f}, {0.96f, 0.20f}, [start] { return "<b>" + start() + "</b>"; },
-             [this] {
-                 if (audioManager_ != nullptr) audioManager_->PlayClickSound();
-                 if (startNewGame) startNewGame();
-             });
+    Button& startButton = Labelled(deck, "StartButton", {0.66f, 0.05f}, {0.96f, 0.20f},
+                                   [start] { return "<b>" + start() + "</b>"; }, [newGame] {
+                                       if (newGame != nullptr) newGame->OnClickStartNewGameButton();
+                                   });
+    if (newGame != nullptr) newGame->startNewGameButtonText = startButton.Owner().Child(0).Get<Text>();
     BackButton(deck, MenuType::play_menu, 2);
+}
 
+void MenuPages::BuildJoinPage() {
     RectTransform& join = AddPage("JoinGameMenuCanvas");
-    Labelled(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), nullptr);
+    PlayMenu* play = lobby.playMenu;
+    if (play != nullptr && lobby.discovery != nullptr) play->Build(join, *lobby.discovery);
+    // The button a player presses when the list stays empty: it also reminds them of the network.
+    Labelled(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), [play] {
+        if (play != nullptr) play->OnClickRefreshButtonWithTip();
+    });
     BackButton(join, MenuType::play_menu, 1);
 }
 

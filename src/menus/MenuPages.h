@@ -1,6 +1,7 @@
 // The controls of the menu pages, one canvas per window, each laid over its window where the
 // window rests: the main menu's tabs, the buttons that lead from page to page, the tutorial's
-// slide and its buttons, and placeholders where the lobby, deck builder and settings controls go.
+// slide and its buttons, the lobby's pages (the play menu, the new room and the deck builder),
+// and placeholders where the settings controls go.
 // Every frame the page canvases are fitted to where the camera shows the resting windows.
 #pragma once
 
@@ -18,6 +19,10 @@ class AudioManager;
 class Button;
 class Camera;
 class CanvasSet;
+class CustomNetworkDiscovery;
+class DeckBuilderMenu;
+class NewGameMenu;
+class PlayMenu;
 class RectTransform;
 class SceneManager;
 class StoredPreferences;
@@ -32,8 +37,14 @@ class MenuPages {
     MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu, SceneManager& sceneManager,
               StoredPreferences& preferences, AudioManager* audioManager);
 
-    // Starts a room from the deck builder's page until the lobby brings its own start button.
-    std::function<void()> startNewGame;
+    // The lobby's pages fill the play window's canvases; without them those pages stay bare.
+    struct Lobby {
+        PlayMenu* playMenu = nullptr;
+        NewGameMenu* newGameMenu = nullptr;
+        DeckBuilderMenu* deckBuilderMenu = nullptr;
+        CustomNetworkDiscovery* discovery = nullptr;
+    };
+    Lobby lobby;
 
     // Makes the canvases of every page, with their labels in the current language.
     void Build();
@@ -71,6 +82,8 @@ class MenuPages {
                      std::function<void()> onClick, float fontSize = 26);
     void BuildMainMenu();
     void BuildPlayPages();
+    void BuildNewGamePages();
+    void BuildJoinPage();
     void BuildSettingsPages();
     void BuildTutorial();
     void BackButton(RectTransform& page, Constants::MenuType menu, int toPage);

@@ -20,6 +20,8 @@ class MenuWidgets {
     static const Color kInk;
     static const Color kButton;
     static const Color kPanel;
+    // Canvas units per unit of the lobby's list measures (entry heights, list widths).
+    static constexpr float kMenuUnit = 3.2f;
 
     static TextStyle Style(float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = kInk);
     // A rectangle spanning the anchors' box within the parent, inset by `inset` units all round.

@@ -18,6 +18,10 @@ ShellPhones::ShellPhones(std::vector<bool> adsFail) {
         options.room.listenAddress = "127.0.0.1";
         options.room.port = 0;
         options.failAds = fail;
+        // Rooms are looked for on loopback only; each host's discovery port is its own.
+        options.discovery.port = 0;
+        options.discovery.broadcastAddress = "127.255.255.255";
+        options.discovery.requestInterval = 0.1f;
         phones_.push_back(std::make_unique<FeltApp>(kWidth, kHeight, nullptr, options));
     }
 }

@@ -1,5 +1,6 @@
 // Phones running the whole game shell, for the lifecycle and menu tests: each a FeltApp on a
-// 1600 x 800 screen whose rooms listen on loopback at a port of the system's choosing, stepped
+// 1600 x 800 screen whose rooms listen on loopback at a port of the system's choosing (and are
+// looked for by a loopback broadcast), stepped
 // together frame by frame. Taps are written as input-script lines at the centre of an element
 // of a canvas, so that the tests press what a player would press.
 #pragma once

@@ -1,0 +1,122 @@
+#include "menus/NewGameMenu.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "catalogue/DeckBuilder.h"
+#include "commands/PlayerName.h"
+#include "menus/DeckBuilderMenu.h"
+#include "menus/MenuWidgets.h"
+#include "menus/PlayMenu.h"
+#include "menus/UIManager.h"
+#include "panels/LogsManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "table/Constants.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+constexpr int kChoicePage = 1;
+constexpr int kDeckBuilderPage = 3;
+}  // namespace
+
+NewGameMenu::NewGameMenu(Scene& scene, SceneManager& registry, UIManager& menus, AudioManager* audio)
+    : audioManager(audio), uIManager(menus), sceneManager(registry), scene_(scene) {}
+
+std::string NewGameMenu::Say(std::string_view wording) const {
+    return Wordings::Translation(wording, sceneManager.languageSelection).value_or(std::string(wording));
+}
+
+void NewGameMenu::Build(RectTransform& page) {
+    RectTransform& name = MenuWidgets::Box(page, "RoomNameInputField", {0.2f, 0.62f}, {0.8f, 0.80f});
+    name.Add<Image>("", Color::FromBytes(250, 246, 236));
+    roomNameInputField = &name.Add<InputField>();
+    roomNameInputField->characterLimit = PlayerName::kMaxCharacters;
+    roomNameInputField->style.fontSize = 26;
+    roomNameInputField->style.color = Color::FromBytes(20, 30, 24);
+    roomNameInputField->padding = 10;
+    MenuWidgets::LabelButton(page, "PlayerLimitMinusButton", {0.30f, 0.34f}, {0.42f, 0.52f}, "-",
+                             [this] { OnClickPlayerLimitMinusButton(); }, 36);
+    playerLimitSelection = &MenuWidgets::Label(page, "PlayerLimitSelection", {0.42f, 0.34f}, {0.58f, 0.52f}, "",
+                                               MenuWidgets::Style(34));
+    MenuWidgets::LabelButton(page, "PlayerLimitPlusButton", {0.58f, 0.34f}, {0.70f, 0.52f}, "+",
+                             [this] { OnClickPlayerLimitPlusButton(); }, 36);
+    Reset();
+}
+
+void NewGameMenu::Click() {
+    if (audioManager != nullptr) audioManager->PlayClickSound();
+}
+
+void NewGameMenu::Reset() {
+    roomName = Say(Wordings::DEFAULT_ROOM_NAME);
+    playerLimit = kStartPlayers;
+    ShowPlayerLimit();
+    if (roomNameInputField != nullptr) roomNameInputField->SetText(roomName);
+}
+
+void NewGameMenu::ShowPlayerLimit() {
+    if (playerLimitSelection != nullptr) playerLimitSelection->text = std::to_string(playerLimit);
+}
+
+void NewGameMenu::OnClickBackButton() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::play_menu, kChoicePage);
+}
+
+void NewGameMenu::OnClickContinueButton() {
+    Click();
+    if (startNewGameButtonText != nullptr) startNewGameButtonText->text = "<b>" + Say(Wordings::START) + "</b>";
+    uIManager.UpdateMenuType(Constants::MenuType::play_menu, kDeckBuilderPage);
+}
+
+void NewGameMenu::OnClickPlayerLimitMinusButton() {
+    Click();
+    playerLimit = std::max(playerLimit - 1, kMinPlayers);
+    ShowPlayerLimit();
+}
+
+void NewGameMenu::OnClickPlayerLimitPlusButton() {
+    Click();
+    playerLimit = std::min(playerLimit + 1, kMaxPlayers);
+    ShowPlayerLimit();
+}
+
+void NewGameMenu::OnClickStartNewGameButton() {
+    Click();
+    if (deckBuilderMenu != nullptr) StartNewGame(deckBuilderMenu->DeckId());
+}
+
+void NewGameMenu::StartNewGame(const std::string& deckDefinitionId) {
+    const std::vector<std::int32_t> counts = deckBuilderMenu->Counts();
+    auto composition = std::make_shared<DeckBuilder>(deckDefinitionId, counts, deckBuilderMenu->inventory);
+    if (composition->fullDeckSize > Constants::MAX_DECK_SIZE) {
+        LogsManager::DisplayLogInGame(scene_, Say(Wordings::DECK_SIZE_LIMIT_INFO));
+        return;
+    }
+    if (composition->fullDeckSize <= 0) {
+        LogsManager::DisplayLogInGame(scene_, Say(Wordings::DECK_SIZE_EMPTY_INFO));
+        return;
+    }
+    // The name goes out to every phone of the network: announced as plain text.
+    const std::string typed = roomNameInputField != nullptr ? roomNameInputField->Text() : roomName;
+    roomName = PlayerName::Clean(typed, Say(Wordings::DEFAULT_ROOM_NAME));
+    if (playMenu != nullptr) playMenu->discoveredServers.clear();
+    if (networkDiscovery != nullptr) {
+        networkDiscovery->roomName = roomName;
+        networkDiscovery->playerLimit = playerLimit;
+        networkDiscovery->deckDefinitionId = deckDefinitionId;
+        networkDiscovery->cardCounts = counts;
+    }
+    // The session's limit is set as the host starts; a host that cannot listen advertises nothing.
+    if (!hostGame || !hostGame(std::move(composition), playerLimit)) return;
+    if (networkDiscovery != nullptr) networkDiscovery->StartAdvertising();
+}
+
+}  // namespace felt

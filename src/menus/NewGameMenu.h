@@ -1,0 +1,70 @@
+// Page 2 of the play window and the start of a room: the room's name, the player limit (1 to 16,
+// 8 each time the page is opened from page 1) and the way on to the deck builder, whose start
+// button opens the room: the composition is built from the rows and checked (1 to 200 cards),
+// the room is described to the discovery, the phone becomes the host and, once it listens, the
+// room is advertised. A host that cannot listen leaves the player where they were.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace felt {
+
+class AudioManager;
+class CustomNetworkDiscovery;
+class DeckBuilder;
+class DeckBuilderMenu;
+class InputField;
+class PlayMenu;
+class RectTransform;
+class Scene;
+class SceneManager;
+class Text;
+class UIManager;
+
+class NewGameMenu {
+  public:
+    static constexpr std::int32_t kMinPlayers = 1;
+    static constexpr std::int32_t kMaxPlayers = 16;
+    static constexpr std::int32_t kStartPlayers = 8;
+    // Opens the room with this composition and limit; false when the host could not start.
+    using HostGame = std::function<bool(std::shared_ptr<DeckBuilder>, int playerLimit)>;
+
+    NewGameMenu(Scene& scene, SceneManager& sceneManager, UIManager& uIManager, AudioManager* audioManager);
+
+    std::string roomName;
+    std::int32_t playerLimit = kStartPlayers;
+    AudioManager* audioManager;
+    UIManager& uIManager;
+    SceneManager& sceneManager;
+    PlayMenu* playMenu = nullptr;
+    CustomNetworkDiscovery* networkDiscovery = nullptr;
+    DeckBuilderMenu* deckBuilderMenu = nullptr;
+    InputField* roomNameInputField = nullptr;
+    Text* playerLimitSelection = nullptr;
+    Text* startNewGameButtonText = nullptr;
+    HostGame hostGame;
+
+    // Makes the name input and the player limit with its buttons inside `page`.
+    void Build(RectTransform& page);
+
+    void OnClickBackButton();
+    void OnClickContinueButton();
+    void OnClickPlayerLimitMinusButton();
+    void OnClickPlayerLimitPlusButton();
+    void OnClickStartNewGameButton();
+    void StartNewGame(const std::string& deckDefinitionId);
+    // The player limit back at 8 and the default room name, shown on the page.
+    void Reset();
+
+  private:
+    void Click();
+    void ShowPlayerLimit();
+    std::string Say(std::string_view wording) const;
+
+    Scene& scene_;
+};
+
+}  // namespace felt

@@ -1,0 +1,167 @@
+#include "menus/PlayMenu.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "catalogue/DeckBuilder.h"
+#include "commands/PlayerName.h"
+#include "menus/MenuWidgets.h"
+#include "menus/NewGameMenu.h"
+#include "menus/RoomButton.h"
+#include "menus/UIManager.h"
+#include "panels/LogsManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "registry/SceneManager.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "table/Constants.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+constexpr float kEntryHeight = 27;
+constexpr float kListPadding = 1;
+constexpr float kMaxVisibleHeight = 122.5f;
+constexpr float kListWidth = 222;
+constexpr int kChoicePage = 1;
+constexpr int kNewGamePage = 2;
+constexpr int kJoinPage = 4;
+}  // namespace
+
+PlayMenu::PlayMenu(Scene& scene, SceneManager& registry, UIManager& menus, AudioManager* audio)
+    : audioManager(audio), uIManager(menus), sceneManager(registry), scene_(scene) {}
+
+std::string PlayMenu::Say(std::string_view wording) const {
+    return Wordings::Translation(wording, sceneManager.languageSelection).value_or(std::string(wording));
+}
+
+void PlayMenu::Show(std::string_view message) { LogsManager::DisplayLogInGame(scene_, message); }
+
+void PlayMenu::Click() {
+    if (audioManager != nullptr) audioManager->PlayClickSound();
+}
+
+void PlayMenu::Build(RectTransform& joinPage, CustomNetworkDiscovery& discovery) {
+    networkDiscovery = &discovery;
+    discoveredServers.clear();
+    discovery.OnServerFound.push_back([this](const DiscoveryResponse& info) { OnDiscoveredServer(info); });
+    RectTransform& view = joinPage.AddChild("RoomList");
+    view.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {kListWidth * MenuWidgets::kMenuUnit, 0});
+    roomListView_ = &view;
+    roomList = &view.Add<ScrollRect>();
+    RectTransform& content = view.AddChild("Content");
+    content.Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    const float padding = kListPadding * MenuWidgets::kMenuUnit;
+    content.Add<VerticalLayoutGroup>(LayoutPadding{0, 0, padding, padding}, 0);
+    roomListContent = &content;
+    UpdateScrollViewSize();
+}
+
+void PlayMenu::OnClickBackButtonFromPage1() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::main_menu, 0);
+}
+
+void PlayMenu::OnClickBackButtonFromPage4() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::play_menu, kChoicePage);
+}
+
+void PlayMenu::OnClickNewGameButton() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::play_menu, kNewGamePage);
+    if (newGameMenu != nullptr) newGameMenu->Reset();
+}
+
+void PlayMenu::OnClickJoinGameButton() {
+    OnClickRefreshButton();
+    uIManager.UpdateMenuType(Constants::MenuType::play_menu, kJoinPage);
+}
+
+void PlayMenu::OnClickRefreshButton() {
+    Click();
+    if (roomListContent != nullptr) roomListContent->DestroyChildren();
+    discoveredServers.clear();
+    UpdateScrollViewSize();
+    if (networkDiscovery != nullptr) networkDiscovery->StartSearching();
+    ResetScrollPosition();
+}
+
+void PlayMenu::OnClickRefreshButtonWithTip() {
+    OnClickRefreshButton();
+    Show(Say(Wordings::REFRESH_TIP));
+}
+
+void PlayMenu::OnDiscoveredServer(const DiscoveryResponse& info) {
+    if (discoveredServers.contains(info.serverId)) return;
+    // A flood of made-up rooms cannot grow the list without end.
+    if (discoveredServers.size() >= kMaxRooms) return;
+    discoveredServers.emplace(info.serverId, info);
+    CreateRoomButton(info.name, info.nbrOfPlayers, info.maxNbrOfPlayers, info.uri, info.version,
+                     info.deckDefinitionId, info.cardCounts);
+    UpdateScrollViewSize();
+}
+
+void PlayMenu::CreateRoomButton(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers,
+                                const RoomUri& uri, const std::string& version, const std::string& deckDefinitionId,
+                                const std::optional<std::vector<std::int32_t>>& cardCounts) {
+    if (roomListContent == nullptr) return;
+    RectTransform& entry = roomListContent->AddChild("RoomButton");
+    entry.SetSizeDelta({0, kEntryHeight * MenuWidgets::kMenuUnit});
+    entry.Add<Image>("UI/RoomButtons/" + sceneManager.cardSelection);
+    entry.Add<Button>(nullptr);
+    RectTransform& label = entry.AddChild("Label");
+    label.StretchToParent();
+    // The name is the room's own: shown without the markup it may carry.
+    const std::string shown = PlayerName::Clean(name, "?") + " (" + std::to_string(nbrOfPlayers) + "/" +
+                              std::to_string(maxNbrOfPlayers) + ")";
+    label.Add<Text>(shown, MenuWidgets::Style(26));
+    entry.Add<RoomButton>(*this, uri, version, deckDefinitionId, cardCounts);
+}
+
+void PlayMenu::UpdateScrollViewSize() {
+    const std::size_t entries = roomListContent != nullptr ? roomListContent->ChildCount() : 0;
+    contentHeight = kEntryHeight * float(entries) + 2 * kListPadding;
+    visibleHeight = std::min(kMaxVisibleHeight, contentHeight);
+    if (roomListView_ == nullptr) return;
+    roomListView_->SetSizeDelta({kListWidth * MenuWidgets::kMenuUnit, visibleHeight * MenuWidgets::kMenuUnit});
+    roomListContent->SetSizeDelta({0, contentHeight * MenuWidgets::kMenuUnit});
+}
+
+void PlayMenu::ResetScrollPosition() {
+    if (roomList != nullptr) roomList->SetVerticalNormalizedPosition(1);
+}
+
+void PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& version,
+                               const std::string& deckDefinitionId,
+                               const std::optional<std::vector<std::int32_t>>& cardCounts) {
+    Click();
+    if (version != Constants::APP_VERSION) {
+        Show(Say(Wordings::UNABLE_TO_CONNECT_HOST_VERSION));
+        return;
+    }
+    auto composition = std::make_shared<DeckBuilder>(deckDefinitionId, cardCounts);
+    // No host could have opened such a room: the announcement is not to be trusted.
+    if (!composition->IsPlayable()) {
+        Show(sceneManager.languageSelection == "French"
+                 ? "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."
+                 : "Unable to join the game. The room's deck does not hold 1 to 200 cards.");
+        return;
+    }
+    if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition));
+}
+
+std::vector<std::string> PlayMenu::RoomLabels() const {
+    std::vector<std::string> labels;
+    if (roomListContent == nullptr) return labels;
+    for (std::size_t i = 0; i < roomListContent->ChildCount(); ++i)
+        labels.push_back(roomListContent->Child(i).Child(0).Get<Text>()->text);
+    return labels;
+}
+
+}  // namespace felt
