@@ -76,10 +76,19 @@ PreferenceFile::ReadResult PreferenceFile::Read(const std::filesystem::path& fil
     return result;
 }
 
-bool PreferenceFile::Write(const std::filesystem::path& file, const std::string& text, std::string& error,
+bool PreferenceFile::Write(const std::filesystem::path& chosen, const std::string& text, std::string& error,
                            const std::function<bool()>& beforeRename) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code ec;
+    // A link (a dotfile kept elsewhere) is written through, so that it keeps pointing at the file.
+    const std::filesystem::path file =
+        std::filesystem::is_symlink(chosen, ec) ? std::filesystem::weakly_canonical(chosen, ec) : chosen;
+    // Only a file is ever replaced: `--prefs /dev/null` must not put a file in the device's place.
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = file.string() + " is not a regular file";
+        return false;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot make " + folder.string() + ": " + ec.message();

@@ -25,8 +25,9 @@ class PreferenceFile {
     };
 
     static ReadResult Read(const std::filesystem::path& file);
-    // Makes the folder if needed. False with `error` set when the file could not be replaced; the
-    // old file is then untouched. `beforeRename`, when set and answering false, stops the write
+    // Makes the folder if needed; writes through a symbolic link to its file; never replaces what
+    // is not a regular file (a device, a pipe, a folder). False with `error` set when the file could
+    // not be replaced; the old file is then untouched. `beforeRename`, when set and answering false, stops the write
     // just before the rename, as a crash there would (the tests' way to cut a write short).
     static bool Write(const std::filesystem::path& file, const std::string& text, std::string& error,
                       const std::function<bool()>& beforeRename = {});

@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -116,15 +117,40 @@ TEST_F(PreferenceStoreTest, ADamagedFileStartsOnDefaultsWithOneLineAndIsRewritte
 }
 
 TEST_F(PreferenceStoreTest, SomethingThatIsNotAFileIsNotReadAndNotReplaced) {
-    fs::create_directories(file_);  // a folder where the file should be
+    // A folder, and a pipe (which, opened blocking, would hang the start).
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"folder", [this] { fs::create_directories(file_); }},
+        {"pipe", [this] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder_ / "felt");
+        fs::create_directories(folder_ / "felt");
+        make();
+        const auto type = fs::symlink_status(file_).type();
+        logged_.clear();
+        PreferenceStore store = Open();
+        EXPECT_TRUE(store.StartedDamaged());
+        EXPECT_EQ(logged_.size(), 1u);
+        // The write leaves it in place: it fails with a log line, the value lasts for the run.
+        EXPECT_FALSE(store.SetInt("hasOpenSettings", 3));
+        EXPECT_EQ(store.GetInt("hasOpenSettings"), 3);
+        EXPECT_EQ(logged_.size(), 2u);
+        EXPECT_EQ(fs::symlink_status(file_).type(), type);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AWriteGoesThroughASymbolicLinkToItsFile) {
+    const fs::path real = folder_ / "dotfiles" / "felt-preferences";
+    fs::create_directories(real.parent_path());
+    std::ofstream(real) << "# Felt preferences\ns playerName=Ann\n";
+    fs::create_directories(file_.parent_path());
+    fs::create_symlink(real, file_);
     PreferenceStore store = Open();
-    EXPECT_TRUE(store.StartedDamaged());
-    EXPECT_EQ(logged_.size(), 1u);
-    // The write cannot replace a folder: it fails with a log line, the value lasts for the run.
-    EXPECT_FALSE(store.SetInt("hasOpenSettings", 3));
-    EXPECT_EQ(store.GetInt("hasOpenSettings"), 3);
-    EXPECT_EQ(logged_.size(), 2u);
-    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_EQ(store.GetString("playerName"), "Ann");
+    EXPECT_TRUE(store.SetString("playerName", "Bob"));
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(Open().GetString("playerName"), "Bob");
 }
 
 TEST_F(PreferenceStoreTest, ADeviceInPlaceOfTheFileIsRefusedWithoutReadingIt) {
