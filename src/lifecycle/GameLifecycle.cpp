@@ -114,6 +114,10 @@ void GameLifecycle::LoadPreferences() {
     sceneManager_.colorSelection = std::move(choices.colorSelection);
     sceneManager_.postProcessingSelection = std::move(choices.postProcessingSelection);
     sceneManager_.zCamera = choices.zCamera;
+    // The menus' background was laid before the choices were read; the cards and windows are
+    // made after, in the stored language and style.
+    uIManager_.UpdateUIBackground(
+        Constants::Parse<Constants::UIBackground>(sceneManager_.boardSelection).value_or(Constants::UIBackground::Red));
 }
 
 void GameLifecycle::SetCamera() {

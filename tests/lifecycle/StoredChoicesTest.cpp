@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/FeltApp.h"
+#include "menus/UIManager.h"
 #include "registry/SceneManager.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
@@ -57,6 +58,12 @@ TEST_F(StoredChoicesTest, ASecondPhoneOnTheSameFileStartsWithTheStoredChoices) {
     EXPECT_EQ(manager.colorSelection, "Mauve");
     EXPECT_EQ(manager.postProcessingSelection, "Enabled");
     EXPECT_EQ(PreferencesOf(*second).GetInt("hasOpenSettings", 0), 3);
+    // The menus show them: the stored board behind them, the cards in the stored language and style.
+    const UIManager& menus = *second->Phone().GetScene().Get<UIManager>();
+    EXPECT_EQ(menus.background.front().texturePath, "Boards/Green");
+    ASSERT_FALSE(menus.uiCards.empty());
+    EXPECT_EQ(menus.uiCards.front()->language, Constants::UILanguage::French);
+    EXPECT_EQ(menus.uiCards.front()->style, Constants::UIStyle::Classic);
     EXPECT_EQ(PreferencesOf(*second).GetFloat(PlayerChoices::kZCamera, 0), manager.zCamera);
 }
 
