@@ -1,7 +1,9 @@
 #include "app/ScreenshotMode.h"
 
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/FeltApp.h"
 #include "app/TableDemo.h"
@@ -27,14 +29,32 @@ bool DrawAndSave(const ShownPhone& shown, OffscreenRenderer& renderer, FrameDraw
     return false;
 }
 
+// Holds each frame back until its moment at 60 frames a second, when asked to.
+class FramePacer {
+  public:
+    explicit FramePacer(bool paced) : paced_(paced), next_(std::chrono::steady_clock::now()) {}
+    void Wait() {
+        if (!paced_) return;
+        next_ += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next_);
+    }
+
+  private:
+    bool paced_;
+    std::chrono::steady_clock::time_point next_;
+};
+
 // Runs the script on the shown phone; false when a picture could not be written.
-bool PlayScript(const InputScript& script, ShownPhone& shown, OffscreenRenderer& renderer,
-                FrameDrawer& drawer) {
+bool PlayScript(const InputScript& script, ShownPhone& shown, OffscreenRenderer& renderer, FrameDrawer& drawer,
+                FramePacer& pacer) {
     ScriptedInputSource source(script, renderer.Height());
     PhoneInput& input = shown.Shown().Input();
     input.SetSource(&source);
     const bool written =
-        source.PlayToEnd([&shown] { shown.Step(InputScript::kFrameTime); },
+        source.PlayToEnd([&shown, &pacer] {
+            pacer.Wait();
+            shown.Step(InputScript::kFrameTime);
+        },
                          [&](const std::string& file) { return DrawAndSave(shown, renderer, drawer, file); });
     input.SetSource(nullptr);
     return written;
@@ -59,11 +79,15 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     shown->Shown().UseAssets(assets);
     shown->Prepare();
     FrameDrawer drawer;
+    FramePacer pacer(options.paced);
     if (options.frames > 0)
-        for (int frame = 0; frame < options.frames; ++frame) shown->Step(kFrameTime);
+        for (int frame = 0; frame < options.frames; ++frame) {
+            pacer.Wait();
+            shown->Step(kFrameTime);
+        }
     else if (script == nullptr)
         shown->RunToRest();
-    if (script != nullptr && !PlayScript(*script, *shown, renderer, drawer)) return 1;
+    if (script != nullptr && !PlayScript(*script, *shown, renderer, drawer, pacer)) return 1;
     if (!DrawAndSave(*shown, renderer, drawer, file)) return 1;
     if (resources.LoadedPictureCount() == 0)
         std::cerr << "felt: no pictures found under " << assets << "; the frame is drawn without them\n";

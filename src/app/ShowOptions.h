@@ -13,6 +13,9 @@ struct ShowOptions {
     int frames = 0;
     bool demo = false;
     bool postProcessing = false;
+    // The screenshot's frames run at 60 a second of real time, as the window's do, so that a phone
+    // meeting another program over the network keeps pace with it; otherwise they run flat out.
+    bool paced = false;
     // The window prints "First frame" on standard output once it has shown its first frame.
     bool traceFirstFrame = false;
     // The game's shell: where its rooms listen, and whether its services fail.

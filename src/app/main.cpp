@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
     bool postProcessing = false;
     app.add_flag("--post-processing", postProcessing, "Draw the parts of the table out of focus blurred");
     bool traceFirstFrame = false;
+    bool paced = false;
+    app.add_flag("--paced", paced,
+                 "With --screenshot, run the frames at 60 a second of real time, as the window does (to meet "
+                 "another felt over the network)");
     app.add_flag("--trace-first-frame", traceFirstFrame,
                  "Print \"First frame\" once the window has shown its first frame (for start-up checks)");
     app.add_option("--frames", frames,
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
     show.demo = demo;
     show.postProcessing = postProcessing;
     show.traceFirstFrame = traceFirstFrame;
+    show.paced = paced;
     show.shell.room.port = headlessOptions.port;
     show.shell.room.listenAddress = headlessOptions.listenAddress;
     show.shell.discovery = headlessOptions.discovery;

@@ -42,7 +42,7 @@ void DeckBuilderMenu::Build(RectTransform& page) {
                              [this] { OnClickNextDeckButton(); }, 36);
     // The list sits right of the preview, from the top of the page down.
     RectTransform& view = page.AddChild("CardsList");
-    view.Place({0.40f, 1}, {0.40f, 1}, {0, 1}, {0, -8}, {kListWidth * MenuWidgets::kMenuUnit, 0});
+    view.Place({0.40f, 1}, {0.40f, 1}, {0, 1}, {0, -24}, {kListWidth * MenuWidgets::kMenuUnit, 0});
     cardsListView_ = &view;
     cardsList = &view.Add<ScrollRect>();
     RectTransform& content = view.AddChild("Content");

@@ -3,6 +3,9 @@
 // deck builder's limits and paging; what the room list does with odd or hostile announcements.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "catalogue/DeckBuilder.h"
 #include "catalogue/Inventory.h"
 #include "menus/DeckBuilderMenu.h"
@@ -45,6 +48,12 @@ std::string ToDeckBuilder(test::ShellPhones& phones, std::size_t phone) {
 
 std::string Start(test::ShellPhones& phones, std::size_t phone) {
     return phones.Tap(phone, "DeckBuilderMenuCanvas", "Window/Page/StartButton") + "wait 2\n";
+}
+
+std::string Script(const char* name) {
+    std::ifstream file(std::string(FELT_INPUTS_DIR) + "/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 DiscoveryResponse Room(std::int64_t id, std::string name) {
@@ -93,6 +102,21 @@ TEST(LobbyTest, ARoomOpenedThroughTheMenusIsListedOnceAndJoiningGivesBothPhonesT
     EXPECT_EQ(Cards(host), 54u);
     EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 2u);
     EXPECT_EQ(guest.Phone().GetWorld().All<Hand>().size(), 2u);
+}
+
+TEST(LobbyTest, TheCommittedScriptsOpenARoomAndJoinIt) {
+    test::ShellPhones phones({true, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Play(0, Script("lobby-host.txt"));
+    ASSERT_EQ(host.Lifecycle().gameState, State::InGame);
+    EXPECT_EQ(DiscoveryOf(host).roomName, "Gaming room");
+    DiscoveryOf(guest).settings.port = DiscoveryOf(host).AdvertisingPort();
+    phones.Play(1, Script("lobby-join.txt"));
+    EXPECT_EQ(PlayOf(guest).RoomLabels(), std::vector<std::string>{"Gaming room (1/8)"});
+    EXPECT_EQ(guest.Lifecycle().gameState, State::InGame);
+    EXPECT_EQ(guest.Phone().GetWorld().All<Hand>().size(), 2u);
+    EXPECT_EQ(Cards(guest), Cards(host));
 }
 
 TEST(LobbyTest, TheDeckBuilderRefusesTooManyOrNoCardsAndTheRowsStayWithinTheirLimits) {
