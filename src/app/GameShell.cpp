@@ -7,6 +7,7 @@
 #include "menus/MenuPages.h"
 #include "menus/NewGameMenu.h"
 #include "menus/PlayMenu.h"
+#include "menus/SettingsMenu.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
@@ -14,7 +15,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/services/LocalGamesService.h"
+#include "platform/services/RecordedLinks.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/SystemLinkOpener.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/SessionDiscoveryTransport.h"
@@ -56,13 +59,25 @@ StoredPreferences& InstallPreferences(Scene& scene, const ShellOptions& options)
     return preferences;
 }
 
-void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferences) {
+// Shown windows hand links to the system; every other phone only records them.
+LinkOpener& InstallLinks(Scene& scene, const ShellOptions& options) {
+    LinkOpener& links = options.openLinks ? static_cast<LinkOpener&>(scene.Emplace<SystemLinkOpener>())
+                                          : scene.Emplace<RecordedLinks>();
+    scene.Provide<LinkOpener>(links);
+    return links;
+}
+
+void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferences, const ShellOptions& options) {
     SceneManager& registry = *scene.Get<SceneManager>();
     AudioManager* audio = scene.Get<AudioManager>();
     auto& menus = scene.Emplace<UIManager>(registry, canvases, preferences);
     auto& tutorial = scene.Emplace<TutorialMenu>(registry, audio);
     menus.tutorialMenu = &tutorial;
-    auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, registry, preferences, audio);
+    auto& settings = scene.Emplace<SettingsMenu>(registry, menus, *scene.Get<GamesServiceManager>(), preferences,
+                                                 InstallLinks(scene, options), audio);
+    settings.displayLog = scene.Get<GamesServiceManager>()->displayLog;
+    auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, settings, registry, preferences, audio);
+    settings.updateMenuTexts = [&pages] { pages.UpdateLanguage(); };
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
         menus.Step(frame.deltaTime);
         if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
@@ -109,7 +124,7 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     if (scene.Get<Camera>() == nullptr) scene.Emplace<Camera>();
     StoredPreferences& preferences = InstallPreferences(scene, options);
     InstallServices(scene, canvases, options);
-    InstallMenus(scene, canvases, preferences);
+    InstallMenus(scene, canvases, preferences, options);
     InstallLobby(phone, options);
     auto& cover = scene.Emplace<LoadingCover>(canvases);
     scene.Emplace<GameOverManager>(canvases, scene.Get<AudioManager>(), *scene.Get<AdManager>(), cover);

@@ -22,6 +22,8 @@ struct ShellOptions {
     bool failAds = false;     // every interstitial fails to load, as without a network
     // The preferences file the player's choices are kept in; empty: they last for the run only.
     std::filesystem::path preferencesFile;
+    // Links (the rate button's store page) go to the system; otherwise they are only recorded.
+    bool openLinks = false;
 };
 
 class GameShell {

@@ -13,6 +13,7 @@
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
+#include "menus/SettingsMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
 #include "panels/PlayerBoard.h"
@@ -55,6 +56,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
       canvases_(*scene.Get<CanvasSet>()),
       uIManager_(*scene.Get<UIManager>()),
       menuPages_(*scene.Get<MenuPages>()),
+      settingsMenu_(*scene.Get<SettingsMenu>()),
       adManager_(*scene.Get<AdManager>()),
       googlePlayServicesManager_(*scene.Get<GamesServiceManager>()),
       gameOverManager_(*scene.Get<GameOverManager>()) {
@@ -99,6 +101,8 @@ void GameLifecycle::FirstLoadMainMenu() {
         uIManager_.InstantiateAllCards();
         uIManager_.InstantiateAllWindows();
         menuPages_.Build();
+        settingsMenu_.InitPlayerNameInputField();
+        settingsMenu_.UpdateSettingsMenu(true);
         menusBuilt_ = true;
     }
     LoadMainMenu();

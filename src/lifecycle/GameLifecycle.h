@@ -25,6 +25,7 @@ class DeckBuilder;
 class GameOverManager;
 class GamesServiceManager;
 class MenuPages;
+class SettingsMenu;
 class Scene;
 class SceneManager;
 class StoredPreferences;
@@ -106,6 +107,7 @@ class GameLifecycle : public SharePopup {
     CanvasSet& canvases_;
     UIManager& uIManager_;
     MenuPages& menuPages_;
+    SettingsMenu& settingsMenu_;
     AdManager& adManager_;
     GamesServiceManager& googlePlayServicesManager_;
     GameOverManager& gameOverManager_;

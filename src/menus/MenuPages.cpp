@@ -8,6 +8,7 @@
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
 #include "menus/PlayMenu.h"
+#include "menus/SettingsMenu.h"
 #include "menus/TutorialMenu.h"
 #include "menus/UICard.h"
 #include "menus/UIManager.h"
@@ -38,10 +39,12 @@ Vec3 TabMax(float y) { return {Constants::VISIBLE_UI_CARD_POSITION.x + UICard::k
 }  // namespace
 
 MenuPages::MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu,
-                     SceneManager& sceneManager, StoredPreferences& preferences, AudioManager* audioManager)
+                     SettingsMenu& settingsMenu, SceneManager& sceneManager, StoredPreferences& preferences,
+                     AudioManager* audioManager)
     : canvases_(canvases),
       uIManager_(uIManager),
       tutorialMenu_(tutorialMenu),
+      settingsMenu_(settingsMenu),
       sceneManager_(sceneManager),
       preferences_(preferences),
       audioManager_(audioManager) {}
@@ -67,13 +70,6 @@ Button& MenuPages::Labelled(RectTransform& page, const std::string& name, Vec2 a
 
 void MenuPages::UpdateLanguage() {
     for (const Label& label : labels_) label.text->text = label.say();
-}
-
-void MenuPages::OnClickLanguageButton() {
-    if (audioManager_ != nullptr) audioManager_->PlayClickSound();
-    const bool french = sceneManager_.languageSelection == "French";
-    uIManager_.UpdateUILanguage(french ? Constants::UILanguage::English : Constants::UILanguage::French);
-    UpdateLanguage();
 }
 
 void MenuPages::Open(MenuType menu, int page) {
@@ -177,23 +173,9 @@ void MenuPages::BuildJoinPage() {
 }
 
 void MenuPages::BuildSettingsPages() {
-    RectTransform& settings = AddPage("SettingsMenuCanvas");
-    Labelled(settings, "PlayerSettingsButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say("Player", "Joueur"),
-             [this] { Open(MenuType::settings_menu, 2); });
-    Labelled(settings, "GameSettingsButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Game", "Jeu"),
-             [this] { Open(MenuType::settings_menu, 3); });
-    BackButton(settings, MenuType::main_menu, 0);
-    BackButton(AddPage("PlayerSettingsMenuCanvas"), MenuType::settings_menu, 1);
-    RectTransform& game = AddPage("GameSettingsMenuCanvas");
-    // The language, each named in its own tongue: the choice the settings page will make.
-    Labelled(game, "LanguageButton", {0.2f, 0.55f}, {0.8f, 0.8f},
-             [this] {
-                 const std::string_view name =
-                     sceneManager_.languageSelection == "French" ? Wordings::FRENCH : Wordings::ENGLISH;
-                 return Wordings::Translation(name, sceneManager_.languageSelection).value_or(std::string(name));
-             },
-             [this] { OnClickLanguageButton(); });
-    BackButton(game, MenuType::settings_menu, 1);
+    RectTransform& choose = AddPage("SettingsMenuCanvas");
+    RectTransform& player = AddPage("PlayerSettingsMenuCanvas");
+    settingsMenu_.Build(choose, player, AddPage("GameSettingsMenuCanvas"));
 }
 
 void MenuPages::BuildTutorial() {

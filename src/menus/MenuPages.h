@@ -1,7 +1,7 @@
 // The controls of the menu pages, one canvas per window, each laid over its window where the
 // window rests: the main menu's tabs, the buttons that lead from page to page, the tutorial's
 // slide and its buttons, the lobby's pages (the play menu, the new room and the deck builder),
-// and placeholders where the settings controls go.
+// and the settings pages (their controls are the settings menu's).
 // Every frame the page canvases are fitted to where the camera shows the resting windows.
 #pragma once
 
@@ -25,6 +25,7 @@ class NewGameMenu;
 class PlayMenu;
 class RectTransform;
 class SceneManager;
+class SettingsMenu;
 class StoredPreferences;
 class Text;
 class TutorialMenu;
@@ -34,8 +35,8 @@ class MenuPages {
   public:
     static constexpr int kSortOrder = 20;
 
-    MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu, SceneManager& sceneManager,
-              StoredPreferences& preferences, AudioManager* audioManager);
+    MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tutorialMenu, SettingsMenu& settingsMenu,
+              SceneManager& sceneManager, StoredPreferences& preferences, AudioManager* audioManager);
 
     // The lobby's pages fill the play window's canvases; without them those pages stay bare.
     struct Lobby {
@@ -53,7 +54,6 @@ class MenuPages {
 
     // Writes every label again in the current language.
     void UpdateLanguage();
-    void OnClickLanguageButton();
     void OnClickPlayButton();
     void OnClickSettingsButton();
     void OnClickTutorialButton();
@@ -93,6 +93,7 @@ class MenuPages {
     CanvasSet& canvases_;
     UIManager& uIManager_;
     TutorialMenu& tutorialMenu_;
+    SettingsMenu& settingsMenu_;
     SceneManager& sceneManager_;
     StoredPreferences& preferences_;
     AudioManager* audioManager_;

@@ -1,0 +1,19 @@
+// The link opener of tests and headless phones: nothing leaves the program, and every address it
+// was asked to open is kept in order, so a test can see what a button asked for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services/LinkOpener.h"
+
+namespace felt {
+
+class RecordedLinks : public LinkOpener {
+  public:
+    void Open(std::string_view address) override { opened.emplace_back(address); }
+
+    std::vector<std::string> opened;
+};
+
+}  // namespace felt

@@ -1,0 +1,15 @@
+#include "platform/ui/SystemLinkOpener.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace felt {
+
+void SystemLinkOpener::Open(std::string_view address) {
+    const std::string text(address);
+    if (SDL_OpenURL(text.c_str()) != 0) std::fprintf(stderr, "felt: cannot open %s (%s)\n", text.c_str(), SDL_GetError());
+}
+
+}  // namespace felt

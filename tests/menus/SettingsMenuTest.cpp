@@ -1,0 +1,192 @@
+// The settings menu as a player meets it: the defaults it shows, every step of a choice showing
+// at once on every menu while the stored preferences wait for the first page to be left, the name
+// cut and never left empty, the colour stepping round its list (and from a name outside it), the
+// account and rate buttons; then the committed settings script, and a second phone on the same
+// preferences file that comes up with the stored choices.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/FeltApp.h"
+#include "menus/SettingsMenu.h"
+#include "menus/UIManager.h"
+#include "panels/LogsManager.h"
+#include "platform/math/Color.h"
+#include "platform/services/RecordedLinks.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
+#include "services/GamesServiceManager.h"
+#include "support/ScriptedInput.h"
+#include "support/ShellPhones.h"
+#include "ui/PlayerChoices.h"
+#include "ui/StoredPreferences.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override { phones.Frame(); }
+    Scene& GetScene() { return phones.Phone(0).Phone().GetScene(); }
+    SettingsMenu& Settings() { return *GetScene().Get<SettingsMenu>(); }
+    SceneManager& Manager() { return phones.Phone(0).Phone().Manager(); }
+    UIManager& Menus() { return *GetScene().Get<UIManager>(); }
+    StoredPreferences& Preferences() { return *GetScene().Get<StoredPreferences>(); }
+
+    test::ShellPhones phones{{true}};
+};
+
+TEST_F(SettingsMenuTest, WithNothingStoredTheMenuShowsTheDefaults) {
+    EXPECT_EQ(Settings().languageSelection->text, "English");
+    EXPECT_EQ(Settings().cardSelection->text, "Dark");
+    EXPECT_EQ(Settings().boardSelection->text, "Red");
+    EXPECT_EQ(Settings().colorSelection->text, "White");
+    EXPECT_EQ(Settings().colorSelection->style.color, Color::White());
+    EXPECT_EQ(Settings().postProcessingSelection->text, "Disabled");
+    EXPECT_EQ(Settings().playerNameInputField->Text(), "Player");
+    EXPECT_EQ(Settings().rateButtonLabel->text, Wordings::LEAVE_A_REVIEW);
+    EXPECT_EQ(Menus().background[0].texturePath, "Boards/Red");
+}
+
+TEST_F(SettingsMenuTest, AChoiceShowsAtOnceAndIsStoredOnlyOnLeavingTheFirstPage) {
+    Settings().OnClickNextBoardButton();
+    Settings().OnClickNextLanguageButton();
+    Settings().OnClickNextCardButton();
+    EXPECT_EQ(Menus().background[0].texturePath, "Boards/Green");
+    EXPECT_EQ(Menus().FindWindow(Constants::UIType::settings, 1)->renderer.texturePath,
+              "UI/UI_Windows/Classic/French/settings_1");
+    EXPECT_EQ(Settings().languageSelection->text, "Français");
+    EXPECT_EQ(Settings().cardSelection->text, *Wordings::Translation(Wordings::LIGHT, "French"));
+    EXPECT_EQ(Settings().boardSelection->text, *Wordings::Translation("Green", "French"));
+    EXPECT_EQ(Preferences().GetString(PlayerChoices::kBoardSelection, "none"), "none");
+
+    Settings().OnClickBackButtonFromPage1();
+    const PlayerChoices stored = PlayerChoices::Read(Preferences());
+    EXPECT_EQ(stored.boardSelection, "Green");
+    EXPECT_EQ(stored.languageSelection, "French");
+    EXPECT_EQ(stored.cardSelection, "Classic");
+    // Language and style wrap round: a second step forward is back where they started.
+    Settings().OnClickNextLanguageButton();
+    Settings().OnClickPreviousCardButton();
+    EXPECT_EQ(Settings().languageSelection->text, "English");
+    EXPECT_EQ(Manager().cardSelection, "Golden");
+}
+
+TEST_F(SettingsMenuTest, TheColourStepsRoundItsListAndFromAnUnknownName) {
+    struct Case {
+        const char* from;
+        bool forward;
+        const char* to;
+    };
+    for (const Case& c : {Case{"Red", true, "White"}, Case{"White", false, "Red"}, Case{"Blue", true, "Dark blue"},
+                          Case{"Teal", true, "White"}, Case{"Teal", false, "Dark orange"}}) {
+        Manager().colorSelection = c.from;
+        if (c.forward)
+            Settings().OnClickNextColorButton();
+        else
+            Settings().OnClickPreviousColorButton();
+        EXPECT_EQ(Manager().colorSelection, c.to) << c.from;
+        EXPECT_EQ(Settings().colorSelection->text, c.to);
+        EXPECT_EQ(Settings().colorSelection->style.color,
+                  *Color::ParseHtml(*Wordings::Translation(c.to, "Hexadecimal")));
+    }
+}
+
+TEST_F(SettingsMenuTest, TheNameIsCutLikeTheHostsAndNeverLeftEmpty) {
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    for (const Case& c : {Case{"", "Player"}, Case{"Zoé <b>", "Zoé b"}, Case{std::string(30, 'x'), std::string(24, 'x')}}) {
+        Manager().languageSelection = "French";
+        Settings().playerNameInputField->SetText(c.typed);
+        Settings().OnClickBackButtonFromPage1();
+        EXPECT_EQ(Manager().playerName, c.stored) << c.typed;
+        EXPECT_EQ(Preferences().GetString(PlayerChoices::kPlayerName, ""), c.stored);
+        EXPECT_EQ(Settings().playerNameInputField->Text(), c.stored);
+    }
+    EXPECT_EQ(Settings().playerNameInputField->characterLimit, 24u);
+}
+
+TEST_F(SettingsMenuTest, PostProcessingTogglesAndItsInfoShowsOnTheMessageStrip) {
+    Settings().OnClickNextPostProcButton();
+    EXPECT_EQ(Manager().postProcessingSelection, "Enabled");
+    Settings().OnClickNextPostProcButton();
+    EXPECT_EQ(Manager().postProcessingSelection, "Disabled");
+    Settings().OnClickPreviousPostProcButton();
+    EXPECT_EQ(Settings().postProcessingSelection->text, "Enabled");
+    Manager().languageSelection = "French";
+    Settings().OnClickPostProcInfoButton();
+    EXPECT_EQ(GetScene().Get<LogsManager>()->log, *Wordings::Translation(Wordings::POST_PROCESSING_INFO, "French"));
+}
+
+TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheStorePage) {
+    phones.Run(2.5f);
+    GamesServiceManager& account = *GetScene().Get<GamesServiceManager>();
+    ASSERT_TRUE(account.IsLoggedIn());
+    EXPECT_EQ(Settings().googleAccountLabel->text, Wordings::GOOGLE_SIGN_OUT);
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "SettingsButton") + "wait 40\n");
+    phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/PlayerSettingsButton") + "wait 40\n");
+    phones.Play(0, phones.Tap(0, "PlayerSettingsMenuCanvas", "Window/Page/GoogleAccountButton"));
+    EXPECT_FALSE(account.IsLoggedIn());
+    EXPECT_EQ(Settings().googleAccountLabel->text, Wordings::GOOGLE_SIGN_IN);
+    phones.Play(0, phones.Tap(0, "PlayerSettingsMenuCanvas", "Window/Page/GoogleAccountButton") + "wait 2\n");
+    EXPECT_TRUE(account.IsLoggedIn());
+    EXPECT_EQ(Settings().googleAccountLabel->text, Wordings::GOOGLE_SIGN_OUT);
+
+    phones.Play(0, phones.Tap(0, "PlayerSettingsMenuCanvas", "Window/Page/BackButton") + "wait 40\n");
+    phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/RateButton"));
+    EXPECT_EQ(GetScene().Get<RecordedLinks>()->opened, std::vector<std::string>{Settings().storePageAddress});
+}
+
+// The committed script on a phone with a preferences file, then a fresh phone on that file.
+TEST(SettingsScriptTest, TheStoredChoicesComeBackOnASecondPhone) {
+    std::string pattern = (fs::temp_directory_path() / "felt-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    ShellOptions options;
+    options.room.listenAddress = "127.0.0.1";
+    options.room.port = 0;
+    options.preferencesFile = folder / "preferences";
+    std::ifstream file(FELT_INPUTS_DIR "/settings.txt");
+    ASSERT_TRUE(file.good());
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    {
+        FeltApp first(1600, 800, nullptr, options);
+        test::ScriptedInputOptions play;
+        play.frame = [&first] { first.Step(1.0f / 60); };
+        test::PlayInput(first.Phone(), script, play);
+        const SceneManager& manager = first.Phone().Manager();
+        EXPECT_EQ(manager.playerName, "Zoé");
+        EXPECT_EQ(manager.colorSelection, "Orange");
+        EXPECT_EQ(first.Phone().GetScene().Get<UIManager>()->background[0].texturePath, "Boards/Green");
+    }
+    FeltApp second(1600, 800, nullptr, options);
+    second.Step(1.0f / 60);
+    const SceneManager& manager = second.Phone().Manager();
+    EXPECT_EQ(manager.playerName, "Zoé");
+    EXPECT_EQ(manager.languageSelection, "French");
+    EXPECT_EQ(manager.cardSelection, "Classic");
+    EXPECT_EQ(manager.boardSelection, "Green");
+    EXPECT_EQ(manager.colorSelection, "Orange");
+    const Scene& scene = second.Phone().GetScene();
+    const SettingsMenu& settings = *scene.Get<SettingsMenu>();
+    EXPECT_EQ(settings.playerNameInputField->Text(), "Zoé");
+    EXPECT_EQ(settings.languageSelection->text, "Français");
+    EXPECT_EQ(settings.colorSelection->style.color, *Color::ParseHtml(*Wordings::Translation("Orange", "Hexadecimal")));
+    const UIManager& menus = *scene.Get<UIManager>();
+    EXPECT_EQ(menus.background[0].texturePath, "Boards/Green");
+    EXPECT_EQ(menus.uiCards.front()->renderer.texturePath.find("Classic/French") != std::string::npos, true)
+        << menus.uiCards.front()->renderer.texturePath;
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace felt
