@@ -1,6 +1,6 @@
 // Sends a broadcast from the host to every phone, its own included, through the Commands object
-// of one player. The host's own view gets it at its next network poll, after the other phones'
-// copies are on their way; a phone without a session runs it at once.
+// of one player. The host's own view runs it inside the sending call, seeing the table as the
+// other phones will when their copy arrives; a phone without a session runs it at once too.
 #pragma once
 
 #include "commands/CommandCode.h"

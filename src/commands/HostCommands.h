@@ -64,7 +64,7 @@ class HostCommands {
   private:
     // Whether this phone may run the body of `command`; logs the refusal when it may not.
     bool OnHost(std::string_view command) const;
-    // Every phone, the host's own at its next poll, starts the deck's shuffle animation.
+    // Every phone, the host's own at once, starts the deck's shuffle animation.
     void SendRpcPlayShuffleAnimation();
     void Log(const std::string& line) const;
 

@@ -45,9 +45,8 @@ void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
     Hand* player = registry ? registry->FindHand(playerId) : nullptr;
     if (player == nullptr || history == nullptr || !commands) return;
 
+    // The host's own copy of each entry is written inside the sending call, while the hand exists.
     commands->CmdLeaveHistory(playerId);
-    // The host's own copy of the broadcast arrives after the hand is gone, so it writes its own.
-    history->AddAction(history->Leave(*player));
     const std::vector<NetId> cards = CardsOf(*player);
     if (player->hasFirstCardId.Get()) DropCards(*player, cards);
     ReleaseCardsHeldBy(playerId);
@@ -61,11 +60,9 @@ void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
 
 void CustomNetworkManager::DropCards(const Hand& player, const std::vector<NetId>& cards) {
     SceneManager& registry = *scene_.Get<SceneManager>();
-    HistoryManager& history = *scene_.Get<HistoryManager>();
     auto commands = Commands::GetCommands(scene_);
     commands->CmdPlaySoundOnAllClient(std::int32_t(Constants::SoundType::MoveCard));
     commands->CmdDropCardsHistory(player.GetNetId());
-    history.AddAction(history.DropCards(player));
     for (NetId id : cards)
         if (const Card* card = registry.FindCard(id))
             commands->CmdInstantiateCard(card->cardDefinitionId.Get(), card->initialIndex.Get());

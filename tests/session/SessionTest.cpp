@@ -111,6 +111,45 @@ TEST_F(SessionTest, MovesFromAClientReachEveryPhoneAndTheHistoryNamesOnlyFaceUpC
     EXPECT_EQ(room.Host().Manager().GetDeck()->size.Get(), 5);
 }
 
+// The host's own view of an entry sees the table as the other phones do when their copy arrives:
+// before the move that follows it, so a card drawn face down is named on no phone, whoever drew it.
+TEST(SessionHistoryTest, EveryPhoneWritesTheSameEntryAndNamesOnlyCardsThatWereFaceUp) {
+    MultiPhoneHarness room(SmallTable());
+    PhoneScene& bo = room.Join("Bo", "Green");
+    ASSERT_TRUE(room.Settle());
+    SceneManager& view = bo.Manager();
+    const auto nameOf = [&](NetId card) { return room.Host().Manager().FindCard(card)->name_en.Get(); };
+    const auto expectSameEntry = [&](const std::string& mentions, const std::string& name, bool named) {
+        ASSERT_TRUE(room.Settle());
+        const std::string& entry = History(room.Host()).back();
+        EXPECT_EQ(entry, History(bo).back());
+        EXPECT_NE(entry.find(mentions), std::string::npos) << entry;
+        EXPECT_EQ(entry.find(name) != std::string::npos, named) << entry;
+    };
+
+    for (PhoneScene* drawer : {&bo, &room.Host()}) {
+        Commands commands = Own(*drawer);
+        const NetId me = OwnHand(*drawer).GetNetId();
+        const NetId drawn = view.GetDeck()->GetTopCard()->GetNetId();
+        commands.CmdDeckToOwnHandHistory(me, drawn);
+        commands.CmdAddCardToHand(drawn, me, 0);
+        expectSameEntry(" draw a card from ", nameOf(drawn), false);
+
+        const NetId dropped = view.GetDeck()->GetTopCard()->GetNetId();
+        commands.CmdDeckToBoardHistory(me, dropped);
+        commands.CmdAddCardToBoard(dropped, view.GetBoard()->GetNetId(), {2, 3, 15});
+        expectSameEntry(" took a card from the ", nameOf(dropped), false);
+
+        // Face up on the board, the card is named on every phone when it moves.
+        commands.CmdFlipCard(dropped);
+        ASSERT_TRUE(room.Settle());
+        ASSERT_FALSE(room.Host().Manager().FindCard(dropped)->IsFacingVerso());
+        commands.CmdBoardToOwnHandHistory(me, dropped);
+        commands.CmdAddCardToHand(dropped, me, 0);
+        expectSameEntry(" took a card ", nameOf(dropped), true);
+    }
+}
+
 TEST_F(SessionTest, ALeavingPlayersCardsComeBackAndHisHoldIsReleased) {
     PhoneScene& bo = Client(1);
     Commands commands = Own(bo);

@@ -66,7 +66,6 @@ void NetworkSession::Stop() {
     ready_.clear();
     peers_.Clear();
     pending_.clear();
-    ownBroadcasts_.clear();
     server_ = kNoConnection;
 }
 
@@ -179,8 +178,12 @@ void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const 
     Writer writer = Header(SessionMessage::Broadcast, target);
     writer.WritePackedUInt32(broadcast);
     writer.WriteBytes(args.Data());
-    ownBroadcasts_.push_back({target, broadcast, args.Data()});
     pending_.push_back({SessionMessage::Broadcast, target, writer.Take()});
+    // The other phones handle it before this frame's state changes reach them, so the host's own
+    // view handles it now, before the rest of the command body changes the table: every phone
+    // then sees the same table (a card drawn face down stays unnamed in every history).
+    Reader reader(args.Data());
+    RunBroadcast(target, broadcast, reader);
 }
 
 void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args) {
@@ -207,14 +210,6 @@ bool NetworkSession::WaitForTraffic(double seconds) {
 
 void NetworkSession::Poll() {
     if (role_ == Role::None) return;
-    if (role_ == Role::Host) {
-        std::vector<OwnBroadcast> own;
-        own.swap(ownBroadcasts_);
-        for (const OwnBroadcast& b : own) {
-            Reader reader(b.args);
-            RunBroadcast(b.target, b.broadcast, reader);
-        }
-    }
     for (TransportEvent& event : transport_.Poll()) {
         HandleEvent(event);
         if (role_ == Role::None) return;  // a lost connection ended the session

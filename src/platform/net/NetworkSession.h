@@ -2,7 +2,7 @@
 // as client. The host spawns objects on every phone with their full state, sends their changes at
 // the end of every frame in which something changed, destroys them everywhere, accepts a command
 // only through the sender's own player object, and sends broadcasts in order to every phone (its
-// own view gets them at its next poll). A client mirrors all of it into its World.
+// own view runs them inside the sending call). A client mirrors all of it into its World.
 // Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
 // host lets its player leave, a client ends with connection lost. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
@@ -56,7 +56,7 @@ public:
 
     // Sends a command through this phone's player object; on the host it runs before returning.
     void SendCommand(NetId player, std::uint32_t command, const Writer& args);
-    // Host only: every phone runs it, in send order; the host itself at its next poll.
+    // Host only: every phone runs it, in send order; the host itself before returning.
     void SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args);
 
     // Frame phases: handle what arrived; send what this frame changed.
@@ -123,12 +123,6 @@ private:
     std::vector<ConnectionId> ready_;  // host: connections whose player exists
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
-    struct OwnBroadcast {
-        NetId target;
-        std::uint32_t broadcast;
-        std::vector<std::uint8_t> args;
-    };
-    std::vector<OwnBroadcast> ownBroadcasts_;  // host: run at the next poll
     PeerWatch peers_{limits_};
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;

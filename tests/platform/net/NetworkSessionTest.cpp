@@ -134,12 +134,12 @@ TEST(NetworkSessionTest, CommandsPassOnlyThroughTheSendersOwnPlayer) {
     EXPECT_EQ(room.commands[1].second, 5);
 }
 
-TEST(NetworkSessionTest, BroadcastsArriveInOrderAndReachTheHostAtItsNextPoll) {
+TEST(NetworkSessionTest, BroadcastsArriveInOrderAndRunOnTheHostInsideTheCall) {
     Room room(2);
     ASSERT_TRUE(room.RunUntil([&] { return room.AllMirror() && room.clients[1]->Own(); }));
     const NetId target = room.host.Own()->GetNetId();
     for (int i = 0; i < 5; ++i) room.host.session.SendBroadcast(target, 3, Value(i));
-    EXPECT_TRUE(room.host.heard.empty());
+    EXPECT_EQ(room.host.heard.size(), 5u);
     ASSERT_TRUE(room.RunUntil([&] { return room.clients[0]->heard.size() == 5 && room.clients[1]->heard.size() == 5; }));
     const std::string id = std::to_string(target);
     const std::vector<std::string> expected{id + ":3:0", id + ":3:1", id + ":3:2", id + ":3:3", id + ":3:4"};
