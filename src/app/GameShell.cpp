@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
 #include "menus/DeckBuilderMenu.h"
+#include "menus/MainMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/NewGameMenu.h"
 #include "menus/PlayMenu.h"
@@ -78,6 +79,7 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
     settings.displayLog = scene.Get<GamesServiceManager>()->displayLog;
     auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, settings, registry, preferences, audio);
     settings.updateMenuTexts = [&pages] { pages.UpdateLanguage(); };
+    pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
         menus.Step(frame.deltaTime);
         if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "menus/DeckBuilderMenu.h"
+#include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
 #include "menus/PlayMenu.h"
@@ -104,20 +105,23 @@ void MenuPages::Build() {
 
 void MenuPages::BuildMainMenu() {
     RectTransform& page = AddPage("MainMenuCanvas");
-    MenuWidgets::Label(page, "VersionLabel", {0.05f, 0.02f}, {0.95f, 0.14f}, std::string(Constants::APP_VERSION),
-                       MenuWidgets::Style(20, TextAnchor::MiddleRight));
+    Text& version = MenuWidgets::Label(page, "VersionLabel", {0.05f, 0.02f}, {0.95f, 0.14f}, "",
+                                       MenuWidgets::Style(20, TextAnchor::MiddleRight));
+    if (mainMenu == nullptr) return;
+    mainMenu->versionLabel = &version;
+    mainMenu->Start();
     // The tabs themselves are the buttons: their title bands in the column.
     RectTransform& root = canvases_.Find("MainMenuCanvas")->Root();
     const struct {
         const char* name;
         float y;
-        void (MenuPages::*click)();
-    } tabs[] = {{"PlayButton", 0, &MenuPages::OnClickPlayButton},
-                {"SettingsButton", -1.8f, &MenuPages::OnClickSettingsButton},
-                {"TutorialButton", -3.6f, &MenuPages::OnClickTutorialButton}};
+        void (MainMenu::*click)();
+    } tabs[] = {{"PlayButton", 0, &MainMenu::OnClickPlayButton},
+                {"SettingsButton", -1.8f, &MainMenu::OnClickSettingsButton},
+                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton}};
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
-        button.Add<Button>([this, click = tab.click] { (this->*click)(); });
+        button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });
         placed_.push_back({&button, TabMin(tab.y), TabMax(tab.y)});
     }
 }
@@ -193,24 +197,6 @@ void MenuPages::BuildTutorial() {
     tutorialMenu_.uIManager = &uIManager_;
     tutorialMenu_.page = 1;
     tutorialMenu_.UpdateTutorialMenu();
-}
-
-void MenuPages::OnClickPlayButton() { Open(MenuType::play_menu, 1); }
-
-void MenuPages::ClearPin(Constants::UIType tab, const char* key) {
-    if (preferences_.GetInt(key, 0) == Constants::PIN_NOTIFICATION_VALUE) return;
-    preferences_.SetInt(key, Constants::PIN_NOTIFICATION_VALUE);
-    if (UICard* card = uIManager_.FindCard(tab)) card->showPin = false;
-}
-
-void MenuPages::OnClickSettingsButton() {
-    Open(MenuType::settings_menu, 1);
-    ClearPin(Constants::UIType::settings, UIManager::kSettingsOpenedKey);
-}
-
-void MenuPages::OnClickTutorialButton() {
-    Open(MenuType::tutorial_menu, 1);
-    ClearPin(Constants::UIType::tutorial, UIManager::kTutorialOpenedKey);
 }
 
 void MenuPages::Align(const Camera& camera) {

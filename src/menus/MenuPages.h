@@ -21,6 +21,7 @@ class Camera;
 class CanvasSet;
 class CustomNetworkDiscovery;
 class DeckBuilderMenu;
+class MainMenu;
 class NewGameMenu;
 class PlayMenu;
 class RectTransform;
@@ -46,6 +47,7 @@ class MenuPages {
         CustomNetworkDiscovery* discovery = nullptr;
     };
     Lobby lobby;
+    MainMenu* mainMenu = nullptr;
 
     // Makes the canvases of every page, with their labels in the current language.
     void Build();
@@ -54,9 +56,6 @@ class MenuPages {
 
     // Writes every label again in the current language.
     void UpdateLanguage();
-    void OnClickPlayButton();
-    void OnClickSettingsButton();
-    void OnClickTutorialButton();
 
   private:
     struct Placed {
@@ -87,8 +86,6 @@ class MenuPages {
     void BuildSettingsPages();
     void BuildTutorial();
     void BackButton(RectTransform& page, Constants::MenuType menu, int toPage);
-    // The tab's pin goes once its menu has been opened, and stays gone on later starts.
-    void ClearPin(Constants::UIType tab, const char* key);
 
     CanvasSet& canvases_;
     UIManager& uIManager_;

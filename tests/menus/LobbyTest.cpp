@@ -194,8 +194,10 @@ TEST(LobbyTest, DecksCycleBothWaysAndPagingDropsUnsavedEdits) {
     EXPECT_EQ(newGame.playerLimitSelection->text, "1");
     for (int i = 0; i < 20; ++i) newGame.OnClickPlayerLimitPlusButton();
     EXPECT_EQ(newGame.playerLimit, 16);
+    phone.Phone().Manager().languageSelection = "French";
     PlayOf(phone).OnClickNewGameButton();
     EXPECT_EQ(newGame.playerLimit, 8);
+    EXPECT_EQ(newGame.roomNameInputField->Text(), "Salon de jeux");
 }
 
 TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {

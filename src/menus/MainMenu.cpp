@@ -1,0 +1,48 @@
+#include "menus/MainMenu.h"
+
+#include "audio/AudioManager.h"
+#include "menus/UICard.h"
+#include "menus/UIManager.h"
+#include "platform/ui/Text.h"
+#include "table/Constants.h"
+#include "ui/StoredPreferences.h"
+
+namespace felt {
+
+MainMenu::MainMenu(UIManager& menus, StoredPreferences& preferences, AudioManager* audio)
+    : uIManager(menus), audioManager(audio), preferences_(preferences) {}
+
+void MainMenu::Start() {
+    if (versionLabel != nullptr) versionLabel->text = std::string(Constants::APP_VERSION);
+}
+
+void MainMenu::Click() {
+    if (audioManager != nullptr) audioManager->PlayClickSound();
+}
+
+void MainMenu::OnClickPlayButton() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::play_menu, 1);
+}
+
+void MainMenu::ClearPin(bool settings) {
+    const char* key = settings ? UIManager::kSettingsOpenedKey : UIManager::kTutorialOpenedKey;
+    if (preferences_.GetInt(key, 0) == Constants::PIN_NOTIFICATION_VALUE) return;
+    preferences_.SetInt(key, Constants::PIN_NOTIFICATION_VALUE);
+    if (UICard* card = uIManager.FindCard(settings ? Constants::UIType::settings : Constants::UIType::tutorial))
+        card->showPin = false;
+}
+
+void MainMenu::OnClickSettingsButton() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::settings_menu, 1);
+    ClearPin(true);
+}
+
+void MainMenu::OnClickTutorialButton() {
+    Click();
+    uIManager.UpdateMenuType(Constants::MenuType::tutorial_menu, 1);
+    ClearPin(false);
+}
+
+}  // namespace felt
