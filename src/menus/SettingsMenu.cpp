@@ -84,6 +84,9 @@ Button& SettingsMenu::Labelled(RectTransform& page, const std::string& name, flo
 }
 
 Text& SettingsMenu::Title(RectTransform& page, const std::string& name, int row, std::function<std::string()> title) {
+    // A dark band under the row, so that its light text (and the colour drawn in its own colour,
+    // white included) reads on the light windows of the classic style as on the golden ones.
+    MenuWidgets::Panel(page, name + "Band", RowMin(0.03f, row), RowMax(0.97f, row));
     Text& text = MenuWidgets::Label(page, name, RowMin(0.04f, row), RowMax(0.34f, row), title(),
                                     MenuWidgets::Style(kFontSize, TextAnchor::MiddleLeft));
     wordings_.push_back({&text, std::move(title)});
