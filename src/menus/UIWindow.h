@@ -16,8 +16,10 @@ class CanvasSet;
 
 class UIWindow {
   public:
-    // In world units, as tall as a tab; the pictures are 900 x 540 pixels.
-    static constexpr Vec2 kSize{16.2f, 9.72f};
+    // In world units, in the pictures' 900 x 540 shape. Resting at x = 4, its right edge stays
+    // inside x = 12, which every screen shape shows (exactly so at 2:1 and on portrait screens);
+    // a window as tall as a tab (16.2 wide) would be cut there.
+    static constexpr Vec2 kSize{15.6f, 9.36f};
 
     UIWindow(Constants::UIType type, int page, std::string canvasName, Constants::UILanguage language,
              Constants::UIStyle style, int sortingOrder);

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "menus/UIManager.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
 #include "support/ShellPhones.h"
+#include "table/TableCamera.h"
 #include "ui/StoredPreferences.h"
 
 namespace felt {
@@ -110,6 +112,29 @@ TEST_F(MenuWindowsTest, ATabsPinStaysUntilItsMenuHasBeenOpenedOnce) {
     Menus().InstantiateAllCards();  // as on the next start, with the same stored choices
     EXPECT_FALSE(Menus().FindCard(UIType::settings)->showPin);
     EXPECT_TRUE(Menus().FindCard(UIType::tutorial)->showPin);
+}
+
+// The camera shows exactly x = -12 to 12 on a 2:1 screen and on every portrait one; a window at
+// rest, and with it its page's canvas, must keep all four corners inside the view on each shape.
+TEST(MenuWindowFitTest, ARestingWindowIsWhollyInViewOnEveryScreenShape) {
+    const struct {
+        int width, height;
+    } screens[] = {{1600, 800}, {800, 400}, {2400, 1080}, {2560, 1080}, {1200, 1200}, {1080, 2400}, {720, 1600}};
+    const Vec3 centre = Constants::VISIBLE_UI_WINDOW_POSITION;
+    const Vec2 half = UIWindow::kSize * 0.5f;
+    for (const auto& screen : screens) {
+        Camera camera;
+        camera.pixelWidth = screen.width;
+        camera.pixelHeight = screen.height;
+        TableCamera::SetCamera(camera);
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f}) {
+                const Vec3 corner = camera.WorldToViewportPoint(centre + Vec3{sx * half.x, sy * half.y, 0});
+                EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
+                    << screen.width << "x" << screen.height << " corner (" << sx << ", " << sy << ") at " << corner.x
+                    << ", " << corner.y;
+            }
+    }
 }
 
 }  // namespace
