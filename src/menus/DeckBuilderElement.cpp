@@ -15,7 +15,7 @@ namespace felt {
 DeckBuilderElement::DeckBuilderElement(RectTransform& row, AudioManager* audioManager) : audioManager_(audioManager) {
     image = &row.Add<Image>("");
     // The name is the preview button: pressing it shows the card.
-    Button& preview = MenuWidgets::LabelButton(row, "PreviewButton", {0.10f, 0.1f}, {0.62f, 0.9f}, "",
+    Button& preview = MenuWidgets::LabelButton(row, "PreviewButton", {0.12f, 0.1f}, {0.62f, 0.9f}, "",
                                                [this] { OnClickPreviewButton(); }, 18);
     preview.Owner().Get<Image>()->color = Color::FromBytes(0, 0, 0, 0);
     cardNameLabel = preview.Owner().Child(0).Get<Text>();

@@ -187,6 +187,11 @@ TEST(LobbyTest, DecksCycleBothWaysAndPagingDropsUnsavedEdits) {
     EXPECT_NE(deck.rows[3]->count, 9);
     EXPECT_EQ(deck.contentHeight, 24 * 54 + 4);
     EXPECT_EQ(deck.visibleHeight, 110.5f);
+    // Counts a composition left in the catalogue go back to the defaults with the main menu.
+    const std::int32_t defaultCount = decks[0]->cardsCount[3];
+    decks[0]->cardsCount[3] = 9;
+    phone.Lifecycle().LoadMainMenu();
+    EXPECT_EQ(decks[0]->cardsCount[3], defaultCount);
 
     // The player limit stays within 1 and 16, and is 8 again when the page is opened anew.
     NewGameMenu& newGame = *SceneOf(phone).Get<NewGameMenu>();
