@@ -323,6 +323,14 @@ void GameLifecycle::UpdateCovers() {
     }
 }
 
+bool GameLifecycle::SettingsShown() {
+    for (int page = 1; page <= 3; ++page) {
+        const UIWindow* window = uIManager_.FindWindow(Constants::UIType::settings, page);
+        if (window != nullptr && window->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION) return true;
+    }
+    return false;
+}
+
 void GameLifecycle::OnBackKey() {
     // Nothing under the cover or the advertisement can be reached, the back key included.
     if (loadingScreenCanvas.IsShown()) return;
@@ -340,6 +348,9 @@ void GameLifecycle::OnBackKey() {
             const UIWindow* main = uIManager_.FindWindow(Constants::UIType::neutral, 0);
             if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
                 quitRequested = true;
+            else if (SettingsShown())
+                // Leaving the settings by the back key keeps the choices, as their own back button does.
+                settingsMenu_.OnClickBackButtonFromPage1();
             else
                 uIManager_.UpdateMenuType(Constants::MenuType::main_menu, 0);
             break;

@@ -78,7 +78,8 @@ class GameLifecycle : public SharePopup {
 
     // The phone's back key (Escape on a desktop): in a game it asks the quit popup's question (or
     // takes it back), on the disconnected screen likewise, on a menu page it returns to the main
-    // menu, and on the main menu itself it asks to leave the program.
+    // menu (from the settings storing the choices, as their back button does), and on the main
+    // menu itself it asks to leave the program.
     void OnBackKey();
     // Set once the back key was pressed on the main menu; the window closes.
     bool quitRequested = false;
@@ -98,6 +99,7 @@ class GameLifecycle : public SharePopup {
     void CloseTablePanels(bool sharePopupToo);
     void Click();
     void UpdateCovers();
+    bool SettingsShown();
     std::string Say(std::string_view wording) const;
 
     Scene& scene_;

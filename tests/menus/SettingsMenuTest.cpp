@@ -146,6 +146,15 @@ TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheSt
     EXPECT_EQ(GetScene().Get<RecordedLinks>()->opened, std::vector<std::string>{Settings().storePageAddress});
 }
 
+TEST_F(SettingsMenuTest, TheBackKeyLeavesTheSettingsKeepingTheChoices) {
+    phones.Run(2.5f);
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "SettingsButton") + "wait 40\n");
+    phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/GameSettingsButton") + "wait 40\n");
+    phones.Play(0, phones.Tap(0, "GameSettingsMenuCanvas", "Window/Page/NextBoardButton") + "key escape\nwait 60\n");
+    EXPECT_EQ(Preferences().GetString(PlayerChoices::kBoardSelection, ""), "Green");
+    EXPECT_EQ(Menus().FindWindow(Constants::UIType::neutral, 0)->targetPosition, Constants::VISIBLE_UI_WINDOW_POSITION);
+}
+
 // The committed script on a phone with a preferences file, then a fresh phone on that file.
 TEST(SettingsScriptTest, TheStoredChoicesComeBackOnASecondPhone) {
     std::string pattern = (fs::temp_directory_path() / "felt-settings-XXXXXX").string();
