@@ -89,9 +89,9 @@ RectTransform& MenuPages::AddPage(const std::string& canvasName) {
     return page;
 }
 
-void MenuPages::BackButton(RectTransform& page, MenuType menu, int toPage) {
-    Labelled(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK),
-             [this, menu, toPage] { Open(menu, toPage); });
+void MenuPages::BackButton(RectTransform& page, MenuType menu, int toPage, std::function<void()> onClick) {
+    if (!onClick) onClick = [this, menu, toPage] { Open(menu, toPage); };
+    Labelled(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK), std::move(onClick));
 }
 
 void MenuPages::Build() {
@@ -138,7 +138,7 @@ void MenuPages::BuildPlayPages() {
                  if (play != nullptr) return play->OnClickJoinGameButton();
                  Open(MenuType::play_menu, 4);
              });
-    BackButton(choose, MenuType::main_menu, 0);
+    BackButton(choose, MenuType::main_menu, 0, play ? [play] { play->OnClickBackButtonFromPage1(); } : Click{});
     BuildNewGamePages();
     BuildJoinPage();
 }
@@ -152,7 +152,7 @@ void MenuPages::BuildNewGamePages() {
         if (newGame != nullptr) return newGame->OnClickContinueButton();
         Open(MenuType::play_menu, 3);
     });
-    BackButton(namePage, MenuType::play_menu, 1);
+    BackButton(namePage, MenuType::play_menu, 1, newGame ? [newGame] { newGame->OnClickBackButton(); } : Click{});
 
     RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
     if (deckBuilder != nullptr) deckBuilder->Build(deck);
@@ -162,7 +162,8 @@ void MenuPages::BuildNewGamePages() {
                                        if (newGame != nullptr) newGame->OnClickStartNewGameButton();
                                    });
     if (newGame != nullptr) newGame->startNewGameButtonText = startButton.Owner().Child(0).Get<Text>();
-    BackButton(deck, MenuType::play_menu, 2);
+    BackButton(deck, MenuType::play_menu, 2,
+               deckBuilder ? [deckBuilder] { deckBuilder->OnClickBackButton(); } : Click{});
 }
 
 void MenuPages::BuildJoinPage() {
@@ -173,7 +174,7 @@ void MenuPages::BuildJoinPage() {
     Labelled(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), [play] {
         if (play != nullptr) play->OnClickRefreshButtonWithTip();
     });
-    BackButton(join, MenuType::play_menu, 1);
+    BackButton(join, MenuType::play_menu, 1, play ? [play] { play->OnClickBackButtonFromPage4(); } : Click{});
 }
 
 void MenuPages::BuildSettingsPages() {

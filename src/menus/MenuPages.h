@@ -85,7 +85,9 @@ class MenuPages {
     void BuildJoinPage();
     void BuildSettingsPages();
     void BuildTutorial();
-    void BackButton(RectTransform& page, Constants::MenuType menu, int toPage);
+    using Click = std::function<void()>;
+    // Leads to that page, or does `onClick` when given (a page's own back handler).
+    void BackButton(RectTransform& page, Constants::MenuType menu, int toPage, Click onClick = {});
 
     CanvasSet& canvases_;
     UIManager& uIManager_;

@@ -233,6 +233,9 @@ TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {
     EXPECT_TRUE(play.RoomLabels().empty());
     EXPECT_TRUE(play.discoveredServers.empty());
     EXPECT_EQ(Message(phone), Wordings::REFRESH_TIP);
+    phones.Play(0, phones.Tap(0, "JoinGameMenuCanvas", "Window/Page/BackButton") + kWait);
+    EXPECT_TRUE(CanvasOn(phone, "PlayMenuCanvas"));
+    EXPECT_FALSE(CanvasOn(phone, "JoinGameMenuCanvas"));
 }
 
 TEST(LobbyTest, ARoomOfAnotherVersionOrAnImpossibleDeckIsNotJoined) {
