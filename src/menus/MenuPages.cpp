@@ -50,12 +50,6 @@ MenuPages::MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tu
       preferences_(preferences),
       audioManager_(audioManager) {}
 
-MenuPages::Wording MenuPages::Say(std::string_view english, std::string_view french) {
-    return [this, english, french] {
-        return std::string(sceneManager_.languageSelection == "French" ? french : english);
-    };
-}
-
 MenuPages::Wording MenuPages::Say(std::string_view wording) {
     return [this, wording] {
         return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
@@ -129,11 +123,11 @@ void MenuPages::BuildMainMenu() {
 void MenuPages::BuildPlayPages() {
     RectTransform& choose = AddPage("PlayMenuCanvas");
     PlayMenu* play = lobby.playMenu;
-    Labelled(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say("New game", "Nouvelle partie"), [this, play] {
+    Labelled(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say(Wordings::NEW_GAME), [this, play] {
         if (play != nullptr) return play->OnClickNewGameButton();
         Open(MenuType::play_menu, 2);
     });
-    Labelled(choose, "JoinGameButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say("Join a game", "Rejoindre une partie"),
+    Labelled(choose, "JoinGameButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Say(Wordings::JOIN_A_GAME),
              [this, play] {
                  if (play != nullptr) return play->OnClickJoinGameButton();
                  Open(MenuType::play_menu, 4);

@@ -75,7 +75,6 @@ class MenuPages {
 
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
-    Wording Say(std::string_view english, std::string_view french);
     Wording Say(std::string_view wording);
     Button& Labelled(RectTransform& page, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Wording label,
                      std::function<void()> onClick, float fontSize = 26);

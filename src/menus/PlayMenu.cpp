@@ -148,9 +148,7 @@ void PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& vers
     auto composition = std::make_shared<DeckBuilder>(deckDefinitionId, cardCounts);
     // No host could have opened such a room: the announcement is not to be trusted.
     if (!composition->IsPlayable()) {
-        Show(sceneManager.languageSelection == "French"
-                 ? "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."
-                 : "Unable to join the game. The room's deck does not hold 1 to 200 cards.");
+        Show(Say(Wordings::UNABLE_TO_CONNECT_DECK_SIZE));
         return;
     }
     if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition));

@@ -67,10 +67,8 @@ std::string SettingsMenu::Say(std::string_view wording) const {
 }
 
 // Row titles drawn by the page itself rather than the window's picture.
-std::function<std::string()> SettingsMenu::Said(std::string_view english, std::string_view french) const {
-    return [this, english, french] {
-        return std::string(sceneManager_.languageSelection == Wordings::FRENCH ? french : english);
-    };
+std::function<std::string()> SettingsMenu::Said(std::string_view wording) const {
+    return [this, wording] { return Say(wording); };
 }
 
 void SettingsMenu::Click() {
@@ -124,9 +122,9 @@ void SettingsMenu::BuildChoicePage(RectTransform& page1) {
         Vec2 min, max;
         std::function<std::string()> label;
         void (SettingsMenu::*click)();
-    } buttons[] = {{"PlayerSettingsButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Said("Player", "Joueur"),
+    } buttons[] = {{"PlayerSettingsButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Said(Wordings::PLAYER),
                     &SettingsMenu::OnClickPlayerSettingsButton},
-                   {"GameSettingsButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Said("Game", "Jeu"),
+                   {"GameSettingsButton", {0.2f, 0.25f}, {0.8f, 0.5f}, Said(Wordings::GAME),
                     &SettingsMenu::OnClickGameSettingsButton}};
     for (const auto& b : buttons) {
         Button& button = MenuWidgets::LabelButton(page1, b.name, b.min, b.max, b.label(),
@@ -140,7 +138,7 @@ void SettingsMenu::BuildChoicePage(RectTransform& page1) {
 }
 
 void SettingsMenu::BuildPlayerPage(RectTransform& page2) {
-    Title(page2, "PlayerNameTitle", 0, Said("Name", "Nom"));
+    Title(page2, "PlayerNameTitle", 0, Said(Wordings::NAME));
     RectTransform& name = MenuWidgets::Panel(page2, "PlayerNameInputField", RowMin(0.36f, 0), RowMax(0.90f, 0),
                                              Color::White());
     InputField& field = name.Add<InputField>();
@@ -149,7 +147,7 @@ void SettingsMenu::BuildPlayerPage(RectTransform& page2) {
     field.style = MenuWidgets::Style(kFontSize, TextAnchor::MiddleLeft, Color::FromBytes(0, 0, 0));
     field.padding = 8;
     playerNameInputField = &field;
-    colorSelection = &ChoiceRow(page2, "Color", 1, Said("Colour", "Couleur"), [this] { OnClickPreviousColorButton(); },
+    colorSelection = &ChoiceRow(page2, "Color", 1, Said(Wordings::COLOUR), [this] { OnClickPreviousColorButton(); },
                                 [this] { OnClickNextColorButton(); });
     Button& account = Labelled(page2, "GoogleAccountButton", 0.04f, 0.90f, 2, "", [this] { OnClickGoogleAccountButton(); });
     googleAccountLabel = account.Owner().Child(0).Get<Text>();
@@ -157,13 +155,13 @@ void SettingsMenu::BuildPlayerPage(RectTransform& page2) {
 }
 
 void SettingsMenu::BuildGamePage(RectTransform& page3) {
-    languageSelection = &ChoiceRow(page3, "Language", 0, Said("Language", "Langue"),
+    languageSelection = &ChoiceRow(page3, "Language", 0, Said(Wordings::LANGUAGE),
                                    [this] { OnClickPreviousLanguageButton(); }, [this] { OnClickNextLanguageButton(); });
-    cardSelection = &ChoiceRow(page3, "Card", 1, Said("Cards", "Cartes"), [this] { OnClickPreviousCardButton(); },
+    cardSelection = &ChoiceRow(page3, "Card", 1, Said(Wordings::CARDS), [this] { OnClickPreviousCardButton(); },
                                [this] { OnClickNextCardButton(); });
-    boardSelection = &ChoiceRow(page3, "Board", 2, Said("Board", "Plateau"), [this] { OnClickPreviousBoardButton(); },
+    boardSelection = &ChoiceRow(page3, "Board", 2, Said(Wordings::BOARD), [this] { OnClickPreviousBoardButton(); },
                                 [this] { OnClickNextBoardButton(); });
-    postProcessingSelection = &ChoiceRow(page3, "PostProc", 3, Said("Effects", "Effets"),
+    postProcessingSelection = &ChoiceRow(page3, "PostProc", 3, Said(Wordings::EFFECTS),
                                          [this] { OnClickPreviousPostProcButton(); },
                                          [this] { OnClickNextPostProcButton(); });
     Labelled(page3, "PostProcInfoButton", 0.91f, 0.97f, 3, "?", [this] { OnClickPostProcInfoButton(); });

@@ -80,7 +80,7 @@ class SettingsMenu {
     };
 
     std::string Say(std::string_view wording) const;
-    std::function<std::string()> Said(std::string_view english, std::string_view french) const;
+    std::function<std::string()> Said(std::string_view wording) const;
     void Click();
     // A step through the values of a choice, wrapping round, then the menus refilled and applied.
     void StepChoice(std::string& choice, const std::vector<std::string_view>& values, int step);

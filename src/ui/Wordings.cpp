@@ -124,6 +124,17 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::PRODUCT_DESCRIPTION_DECK_3, "Un jeu de cartes populaire inspiré du '8 américain'"},
     {Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"},
     {Wordings::PRODUCT_DESCRIPTION_DECK_5, "Un paquet de cartes de tarot standard"},
+    {Wordings::NEW_GAME, "Nouvelle partie"},
+    {Wordings::JOIN_A_GAME, "Rejoindre une partie"},
+    {Wordings::GAME, "Jeu"},
+    {Wordings::NAME, "Nom"},
+    {Wordings::COLOUR, "Couleur"},
+    {Wordings::LANGUAGE, "Langue"},
+    {Wordings::CARDS, "Cartes"},
+    {Wordings::BOARD, "Plateau"},
+    {Wordings::EFFECTS, "Effets"},
+    {Wordings::UNABLE_TO_CONNECT_DECK_SIZE,
+     "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."},
 };
 
 constexpr std::pair<std::string_view, std::string_view> COLOR_CODES[] = {

@@ -134,6 +134,18 @@ struct Wordings {
         "A popular card game inspired by the 'crazy eights'";
     static constexpr std::string_view PRODUCT_DESCRIPTION_DECK_4 = "A standard deck of tarot cards";
     static constexpr std::string_view PRODUCT_DESCRIPTION_DECK_5 = PRODUCT_DESCRIPTION_DECK_4;
+    // The menu pages' own buttons, row titles and messages, which the window pictures do not carry.
+    static constexpr std::string_view NEW_GAME = "New game";
+    static constexpr std::string_view JOIN_A_GAME = "Join a game";
+    static constexpr std::string_view GAME = "Game";
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view COLOUR = "Colour";
+    static constexpr std::string_view LANGUAGE = "Language";
+    static constexpr std::string_view CARDS = "Cards";
+    static constexpr std::string_view BOARD = "Board";
+    static constexpr std::string_view EFFECTS = "Effects";
+    static constexpr std::string_view UNABLE_TO_CONNECT_DECK_SIZE =
+        "Unable to join the game. The room's deck does not hold 1 to 200 cards.";
 
     // English text to French text, in declaration order of the keys, one entry per distinct
     // English text (keys sharing an English text share its entry).

@@ -16,6 +16,7 @@
 #include "panels/LogsManager.h"
 #include "platform/math/Color.h"
 #include "platform/services/RecordedLinks.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
@@ -77,6 +78,37 @@ TEST_F(SettingsMenuTest, AChoiceShowsAtOnceAndIsStoredOnlyOnLeavingTheFirstPage)
     Settings().OnClickPreviousCardButton();
     EXPECT_EQ(Settings().languageSelection->text, "English");
     EXPECT_EQ(Manager().cardSelection, "Golden");
+}
+
+// The pages' own buttons and row titles come from the message table and follow a language step.
+TEST_F(SettingsMenuTest, ThePagesOwnTextsFollowTheLanguage) {
+    const struct {
+        const char* canvas;
+        const char* path;
+        std::string_view wording;
+    } labels[] = {
+        {"PlayMenuCanvas", "Window/Page/NewGameButton/Label", Wordings::NEW_GAME},
+        {"PlayMenuCanvas", "Window/Page/JoinGameButton/Label", Wordings::JOIN_A_GAME},
+        {"SettingsMenuCanvas", "Window/Page/PlayerSettingsButton/Label", Wordings::PLAYER},
+        {"SettingsMenuCanvas", "Window/Page/GameSettingsButton/Label", Wordings::GAME},
+        {"PlayerSettingsMenuCanvas", "Window/Page/PlayerNameTitle", Wordings::NAME},
+        {"PlayerSettingsMenuCanvas", "Window/Page/ColorTitle", Wordings::COLOUR},
+        {"GameSettingsMenuCanvas", "Window/Page/LanguageTitle", Wordings::LANGUAGE},
+        {"GameSettingsMenuCanvas", "Window/Page/CardTitle", Wordings::CARDS},
+        {"GameSettingsMenuCanvas", "Window/Page/BoardTitle", Wordings::BOARD},
+        {"GameSettingsMenuCanvas", "Window/Page/PostProcTitle", Wordings::EFFECTS},
+    };
+    const auto textOf = [&](const char* canvas, const char* path) -> std::string {
+        const Canvas* found = GetScene().Get<CanvasSet>()->Find(canvas);
+        const RectTransform* element = found ? found->Root().Find(path) : nullptr;
+        const Text* text = element ? element->Get<Text>() : nullptr;
+        return text ? text->text : std::string("(no text at ") + canvas + "/" + path + ")";
+    };
+    for (const auto& label : labels) EXPECT_EQ(textOf(label.canvas, label.path), label.wording);
+    Settings().OnClickNextLanguageButton();
+    for (const auto& label : labels)
+        EXPECT_EQ(textOf(label.canvas, label.path), Wordings::Translation(label.wording, "French").value_or("(none)"))
+            << label.path;
 }
 
 TEST_F(SettingsMenuTest, TheColourStepsRoundItsListAndFromAnUnknownName) {

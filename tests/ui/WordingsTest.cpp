@@ -99,10 +99,10 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 95 keys, two of which repeat an earlier English text, in declaration order.
+// 105 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 93u);
+    ASSERT_EQ(entries.size(), 103u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 
@@ -112,8 +112,8 @@ TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     EXPECT_EQ(entries[90],
               Entry(Wordings::PRODUCT_DESCRIPTION_DECK_1, "Un paquet de cartes à jouer standard"));
     EXPECT_EQ(entries[91].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
-    EXPECT_EQ(entries.back(),
-              Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
+    EXPECT_EQ(entries[92], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
+    EXPECT_EQ(entries.back().first, Wordings::UNABLE_TO_CONNECT_DECK_SIZE);
 }
 
 TEST(WordingsTest, ColourCodesFollowThePlayerColours) {
