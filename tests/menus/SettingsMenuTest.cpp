@@ -17,6 +17,7 @@
 #include "platform/math/Color.h"
 #include "platform/services/RecordedLinks.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
@@ -67,6 +68,10 @@ TEST_F(SettingsMenuTest, AChoiceShowsAtOnceAndIsStoredOnlyOnLeavingTheFirstPage)
     EXPECT_EQ(Settings().cardSelection->text, *Wordings::Translation(Wordings::LIGHT, "French"));
     EXPECT_EQ(Settings().boardSelection->text, *Wordings::Translation("Green", "French"));
     EXPECT_EQ(Preferences().GetString(PlayerChoices::kBoardSelection, "none"), "none");
+    // The other menus' labels follow too: the play menu's back button.
+    const RectTransform* back = GetScene().Get<CanvasSet>()->Find("PlayMenuCanvas")->Root().Find("Window/Page/BackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Child(0).Get<Text>()->text, *Wordings::Translation(Wordings::BACK, "French"));
 
     Settings().OnClickBackButtonFromPage1();
     const PlayerChoices stored = PlayerChoices::Read(Preferences());
