@@ -46,6 +46,7 @@ SpriteCopies::~SpriteCopies() {
         if (copy.picture != nullptr) SDL_DestroyTexture(copy.picture);
     for (auto& [key, tint] : tinted_)
         if (tint.texture != nullptr) SDL_DestroyTexture(tint.texture);
+    if (scratch_.texture != nullptr) SDL_DestroyTexture(scratch_.texture);
 }
 
 SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
@@ -106,8 +107,15 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
         return !entry.second.used && Same(entry.second, texture, vertices, width, height);
     });
     if (found == last) {
-        Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, Covered(vertices, width, height)};
-        if (copy.area.w <= 0 || copy.area.h <= 0 || !Make(copy, vertices)) return;
+        const SDL_Rect area = Covered(vertices, width, height);
+        if (area.w <= 0 || area.h <= 0) return;
+        if (!drawnOnceBefore_.contains(key)) {
+            drawnOnce_.insert(key);
+            DrawOnce(area, texture, vertices);
+            return;
+        }
+        Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, area};
+        if (!Make(copy, vertices)) return;
         found = copies_.emplace(key, std::move(copy));
     }
     found->second.used = true;
@@ -121,17 +129,49 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     copy.picture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, copy.area.w, copy.area.h);
     if (copy.picture == nullptr) return false;
     SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_BLEND);
+    Render(copy.picture, copy.area, copy.source, vertices);
+    return true;
+}
+
+SDL_Texture* SpriteCopies::Scratch(std::uint32_t format, int width, int height) {
+    ScratchTexture& s = scratch_;
+    if (s.texture != nullptr && s.format == format && s.width >= width && s.height >= height) return s.texture;
+    // It grows to the largest moving sprite, so that it is made again rarely.
+    if (s.texture != nullptr && s.format == format) {
+        width = std::max(width, s.width);
+        height = std::max(height, s.height);
+    }
+    if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+    s = {SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height};
+    if (s.texture != nullptr) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    return s.texture;
+}
+
+void SpriteCopies::DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices) {
+    Uint32 format = format_;
+    if (source != nullptr) SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scratch = Scratch(format, area.w, area.h);
+    if (scratch == nullptr) return;
+    Render(scratch, area, source, vertices);
+    // Changing the target hands the queued copy to the renderer, so the next sprite may reuse
+    // the scratch texture.
+    const SDL_Rect corner{0, 0, area.w, area.h};
+    SDL_RenderCopy(renderer_, scratch, &corner, &area);
+}
+
+void SpriteCopies::Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source,
+                          std::span<const SDL_Vertex> vertices) {
     SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, copy.picture);
+    SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    const SDL_Rect corner{0, 0, area.w, area.h};
+    SDL_RenderFillRect(renderer_, &corner);
     std::vector<SDL_Vertex> shifted(vertices.begin(), vertices.end());
     for (SDL_Vertex& v : shifted) {
-        v.position.x -= float(copy.area.x);
-        v.position.y -= float(copy.area.y);
+        v.position.x -= float(area.x);
+        v.position.y -= float(area.y);
     }
-    SDL_Texture* source = copy.source;
     const SDL_Color tint = vertices[0].color;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const bool even = std::all_of(vertices.begin(), vertices.end(), [&](const SDL_Vertex& v) {
@@ -145,7 +185,6 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     if (source != nullptr) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, source, shifted.data(), int(shifted.size()), nullptr, 0);
     SDL_SetRenderTarget(renderer_, frame);
-    return true;
 }
 
 void SpriteCopies::Forget(SDL_Texture* source) {
@@ -168,6 +207,8 @@ void SpriteCopies::Forget(SDL_Texture* source) {
 }
 
 void SpriteCopies::EndFrame() {
+    std::swap(drawnOnce_, drawnOnceBefore_);
+    drawnOnce_.clear();
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.used || it->second.kept) {
             it->second.used = it->second.kept = false;

@@ -1,7 +1,10 @@
 // Pictures drawn once and copied afterwards. A sprite's triangles are drawn without blending into
 // a texture the size of what they cover on screen, and that texture is then blended onto the frame
-// as one unscaled copy. While the sprite looks the same (same texture, tint, place on screen and
-// surface size) later frames only copy it again; a copy not drawn in a frame is let go. The
+// as one unscaled copy. A sprite that looks the same (same texture, tint, place on screen and
+// surface size) as in the last frame gets a copy of its own, which later frames only copy again; a
+// copy not drawn in a frame is let go. A sprite that looked otherwise in the last frame (it moves)
+// is drawn through one scratch texture shared by all of them: its copy would be used once, and
+// keeping one per moving sprite for a frame doubled the pictures of a shuffle in memory. The
 // software renderer draws textured triangles fast only when it need not blend, and copies blended
 // rectangles fast, so a table at rest costs about what plain copies of its pictures cost. A tinted
 // sprite (a shadow) is drawn from a tinted texture made once, for the same reason.
@@ -11,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL.h>
@@ -37,6 +41,7 @@ class SpriteCopies {
     void Forget(SDL_Texture* source);
     // What tells one look of a sprite from another, for the copies and the static layer.
     static std::uint64_t Key(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
+    // The copies kept for sprites that look the same from frame to frame.
     std::size_t Count() const { return copies_.size(); }
 
   private:
@@ -55,6 +60,13 @@ class SpriteCopies {
                      int height);
     // Draws the triangles into a new texture covering `area`; false when SDL cannot.
     bool Make(Copy& copy, std::span<const SDL_Vertex> vertices);
+    // Draws the triangles of `source` covering `area` of the frame into the top left corner of
+    // `target` without blending, the rest of that corner transparent.
+    void Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
+    // Blends the triangles onto the frame through the scratch texture, keeping no copy.
+    void DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
+    // The scratch texture, at least width x height pixels in `format`; none when SDL cannot.
+    SDL_Texture* Scratch(std::uint32_t format, int width, int height);
     // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
     // path, plain ones its fast one. None when SDL cannot make it.
     SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
@@ -62,6 +74,16 @@ class SpriteCopies {
     SDL_Renderer* renderer_;
     std::uint32_t format_;
     std::unordered_multimap<std::uint64_t, Copy> copies_;
+    // The keys drawn without a copy in this frame and in the last one.
+    std::unordered_set<std::uint64_t> drawnOnce_;
+    std::unordered_set<std::uint64_t> drawnOnceBefore_;
+    struct ScratchTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t format = 0;
+        int width = 0;
+        int height = 0;
+    };
+    ScratchTexture scratch_;
     struct Tint {
         SDL_Texture* source = nullptr;
         SDL_Texture* texture = nullptr;

@@ -10,6 +10,7 @@
 
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SpriteCopies.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TablePictures.h"
 #include "render/PictureFolder.h"
@@ -183,6 +184,23 @@ TEST_F(OffscreenFrameTest, PicturesNotDrawnForAWhileAreReadAgain) {
     EXPECT_EQ(resources.LoadedPictureCount(), 3u);
     ExpectColor(PixelOf({-2, 0, 0}), kRed);
     ExpectColor(PixelOf({2, 0, 0}), kBlue);
+}
+
+// A picture that moves in every frame (a shuffle moves every card of the deck) is drawn without
+// a copy of its own; one that stays still gets its copy in its second frame.
+TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
+    SpriteRenderer& moving = Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
+    Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
+    Draw();
+    EXPECT_EQ(renderer.Copies()->Count(), 0u);
+    for (int i = 1; i <= 5; ++i) {
+        moving.transform.localPosition = {-2 + 0.1f * float(i), 0, 0};
+        Draw();
+        EXPECT_EQ(renderer.Copies()->Count(), 1u) << "frame " << i;
+        ExpectColor(PixelOf(moving.transform.localPosition), kRed);
+    }
+    Draw();
+    EXPECT_EQ(renderer.Copies()->Count(), 2u);
 }
 
 // Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn
