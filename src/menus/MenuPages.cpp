@@ -187,8 +187,8 @@ void MenuPages::BuildTutorial() {
                              [this] { tutorialMenu_.OnClickPreviousPageButton(); }, 40);
     MenuWidgets::LabelButton(page, "NextPageButton", {0.82f, 0.5f}, {0.96f, 0.7f}, ">",
                              [this] { tutorialMenu_.OnClickNextPageButton(); }, 40);
-    Labelled(page, "BackButton", {0.04f, 0.03f}, {0.30f, 0.17f}, Say(Wordings::BACK),
-             [this] { tutorialMenu_.OnClickBackButton(); });
+    // Where every page's back button sits, clear of the banner below the window.
+    BackButton(page, MenuType::main_menu, 0, [this] { tutorialMenu_.OnClickBackButton(); });
     tutorialMenu_.uIManager = &uIManager_;
     tutorialMenu_.page = 1;
     tutorialMenu_.UpdateTutorialMenu();

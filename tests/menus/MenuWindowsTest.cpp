@@ -6,7 +6,9 @@
 
 #include "menus/UIManager.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/RectTransform.h"
 #include "registry/SceneManager.h"
 #include "support/ShellPhones.h"
 #include "table/TableCamera.h"
@@ -134,6 +136,36 @@ TEST(MenuWindowFitTest, ARestingWindowIsWhollyInViewOnEveryScreenShape) {
                     << screen.width << "x" << screen.height << " corner (" << sx << ", " << sy << ") at " << corner.x
                     << ", " << corner.y;
             }
+    }
+}
+
+// A button half under the banner takes a press only on its upper part, and reads as cut.
+TEST_F(MenuWindowsTest, NoButtonOfAPageLiesUnderTheBanner) {
+    struct Page {
+        MenuType menu;
+        int page;
+        const char* canvas;
+    };
+    const Canvas& banner = CanvasNamed("AdBannerCanvas");
+    ASSERT_TRUE(banner.IsEnabled());
+    const RectTransform& strip = *banner.Root().Find("Banner");
+    const float bannerTop = banner.CanvasToScreen({0, strip.Rect().Top()}).y;
+    for (const Page& p : {Page{MenuType::play_menu, 1, "PlayMenuCanvas"}, Page{MenuType::play_menu, 2, "NewGameMenuCanvas"},
+                          Page{MenuType::play_menu, 3, "DeckBuilderMenuCanvas"},
+                          Page{MenuType::play_menu, 4, "JoinGameMenuCanvas"},
+                          Page{MenuType::settings_menu, 1, "SettingsMenuCanvas"},
+                          Page{MenuType::settings_menu, 2, "PlayerSettingsMenuCanvas"},
+                          Page{MenuType::settings_menu, 3, "GameSettingsMenuCanvas"},
+                          Page{MenuType::tutorial_menu, 1, "TutorialMenuCanvas"}}) {
+        Menus().UpdateMenuType(p.menu, p.page);
+        phones.Run(1.5f);
+        const Canvas& canvas = CanvasNamed(p.canvas);
+        const RectTransform& page = *canvas.Root().Find("Window/Page");
+        for (std::size_t i = 0; i < page.ChildCount(); ++i) {
+            const RectTransform& child = page.Child(i);
+            if (child.Get<Button>() == nullptr) continue;
+            EXPECT_GE(canvas.CanvasToScreen({0, child.Rect().y}).y, bannerTop) << p.canvas << " " << child.name;
+        }
     }
 }
 
