@@ -207,6 +207,12 @@ void SpriteCopies::Forget(SDL_Texture* source) {
 }
 
 void SpriteCopies::EndFrame() {
+    // Nothing moved in this frame: the table is at rest, and the scratch texture waits for the
+    // next move elsewhere than in memory.
+    if (drawnOnce_.empty() && scratch_.texture != nullptr) {
+        SDL_DestroyTexture(scratch_.texture);
+        scratch_ = {};
+    }
     std::swap(drawnOnce_, drawnOnceBefore_);
     drawnOnce_.clear();
     for (auto it = copies_.begin(); it != copies_.end();) {

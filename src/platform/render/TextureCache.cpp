@@ -21,6 +21,10 @@ bool Opaque(const SDL_Surface& picture) {
 
 // The folders whose pictures come in copies of several sizes.
 constexpr std::string_view kCopiedFolders[] = {"Cards", "BlurCards"};
+
+// The blurred card pictures are drawn in every frame of a shuffle and in no other: they go as soon
+// as a frame leaves them out, rather than staying some seconds after the shuffle.
+bool ShownOnlyWhileShuffling(std::string_view path) { return path.starts_with("BlurCards"); }
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -32,7 +36,7 @@ std::vector<SDL_Texture*> TextureCache::EndFrame(std::uint64_t idleFrames) {
     ++frame_;
     std::vector<SDL_Texture*> idle;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed <= idleFrames) {
+        if (frame_ - it->second.lastUsed <= (ShownOnlyWhileShuffling(it->first) ? 1 : idleFrames)) {
             ++it;
             continue;
         }

@@ -5,7 +5,8 @@
 // drawn without blending, which the software renderer does much faster. The card pictures come
 // in copies of several sizes ("Cards@2x/...", "Cards@0.5x/..."): the cache takes the copy it was
 // made for, falling back to the base picture when that copy is missing. A texture not drawn for a
-// while (the blurred pictures after a shuffle, the faces of cards long in the deck) is let go.
+// while (the faces of cards long in the deck) is let go; the blurred pictures of a shuffle go in
+// the frame after the shuffle.
 #pragma once
 
 #include <cstdint>

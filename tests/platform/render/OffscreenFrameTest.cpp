@@ -186,6 +186,19 @@ TEST_F(OffscreenFrameTest, PicturesNotDrawnForAWhileAreReadAgain) {
     ExpectColor(PixelOf({2, 0, 0}), kBlue);
 }
 
+TEST_F(OffscreenFrameTest, BlurredPicturesGoInTheFrameAfterTheShuffle) {
+    pictures.Add("BlurCards/Test/red", kRed);
+    SpriteRenderer& blurred = Add("BlurCards/Test/red", {-2, 0, 0}, {2, 2.8f});
+    Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
+    Draw();
+    blurred.enabled = false;
+    for (int i = 0; i < 3; ++i) Draw();
+    blurred.enabled = true;
+    Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 3u);  // the blurred one was read again, the blue one not
+    ExpectColor(PixelOf({-2, 0, 0}), kRed);
+}
+
 // A picture that moves in every frame (a shuffle moves every card of the deck) is drawn without
 // a copy of its own; one that stays still gets its copy in its second frame.
 TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
