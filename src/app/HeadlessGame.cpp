@@ -12,6 +12,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Constants.h"
+#include "table/Hand.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -117,6 +118,19 @@ void HeadlessGame::Frame(const FrameTime& frame) {
     if (bot_ && InRoom() && bot_->Step(frame) && options_.traceMoves) print_("Bot move");
     PrintSearchLine(frame);
     PrintCensusWhenDue(frame);
+    PrintConnectionChanges();
+}
+
+void HeadlessGame::PrintConnectionChanges() {
+    std::map<std::uint32_t, std::uint32_t> marks;
+    for (const Hand* hand : phone_.GetScene().GetWorld().All<Hand>()) {
+        marks[hand->GetNetId()] = hand->connectionMark.Get();
+        const auto before = connectionMarks_.find(hand->GetNetId());
+        const bool changed = before == connectionMarks_.end() ? hand->connectionMark.Get() != 0
+                                                              : before->second != hand->connectionMark.Get();
+        if (changed) print_("Connection of " + TableCensus::Link(*hand).insert(hand->name.Get().size(), ":"));
+    }
+    connectionMarks_ = std::move(marks);
 }
 
 // Repeated while the search goes on, so a person sees where it looks and that it still does.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -62,6 +63,8 @@ private:
     void OnServerFound(const DiscoveryResponse& room);
     void PrintSearchLine(const FrameTime& frame);
     void PrintCensusWhenDue(const FrameTime& frame);
+    // A line whenever a player's connection mark changes: "Connection of Ann: slow 420 ms".
+    void PrintConnectionChanges();
     // Between frames: what just arrived is handled and what it changed is sent on.
     void Relay();
 
@@ -75,6 +78,7 @@ private:
     double sinceStart_ = 0;
     float sinceSearchLine_ = 0;
     float sinceCensus_ = 0;
+    std::map<std::uint32_t, std::uint32_t> connectionMarks_;  // hand id -> mark last printed
     bool joining_ = false;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
+#include "session/ConnectionMarks.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -135,6 +136,8 @@ void PhoneScene::RegisterCommandChannel() {
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);
+    auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
+    scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
 }
 
 void PhoneScene::RegisterNetworkSteps() {

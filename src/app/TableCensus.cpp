@@ -6,10 +6,18 @@
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "table/Board.h"
+#include "table/ConnectionMark.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
 namespace felt {
+
+std::string TableCensus::Link(const Hand& hand) {
+    const ConnectionMark::Kind kind = ConnectionMark::FromValue(hand.connectionMark.Get());
+    std::string link = hand.name.Get() + " " + std::string(ConnectionMark::Name(kind));
+    if (kind != ConnectionMark::Kind::Reconnecting) link += " " + std::to_string(hand.roundTripMs.Get()) + " ms";
+    return link;
+}
 
 std::string TableCensus::Line(Scene& scene) {
     World& world = scene.GetWorld();
@@ -17,13 +25,15 @@ std::string TableCensus::Line(Scene& scene) {
     std::int64_t deck = 0, board = 0, hands = 0;
     for (const Deck* d : world.All<Deck>()) deck += d->size.Get();
     for (const Board* b : world.All<Board>()) board += b->size.Get();
-    std::string perHand;
+    std::string perHand, links;
     const std::vector<Hand*> players = world.All<Hand>();
     for (const Hand* hand : players) {
         hands += hand->size.Get();
         perHand += (perHand.empty() ? "" : " ") + std::to_string(hand->size.Get());
+        links += (links.empty() ? "" : ", ") + Link(*hand);
     }
-    std::string line = "Census: players " + std::to_string(players.size()) + ", deck " + std::to_string(deck) +
+    std::string line = "Census: players " + std::to_string(players.size()) + " (" + links + "), deck " +
+                       std::to_string(deck) +
                        ", board " + std::to_string(board) + ", hands " + std::to_string(hands) + " (" + perHand +
                        "), total " + std::to_string(deck + board + hands) + " of " +
                        std::to_string(registry ? registry->FullDeckSize() : 0);

@@ -11,6 +11,7 @@
 #include "panels/PlayerBoardElement.h"
 #include "panels/PlayerListSize.h"
 #include "panels/SharePopup.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -80,6 +81,7 @@ void PlayerBoard::UpdateElement(std::uint32_t playerId) {
     (*found)->SetPlayerName(hand->name.Get());
     (*found)->SetPlayerColor(hand->color.Get());
     (*found)->SetCardsCount(hand->size.Get());
+    (*found)->SetConnection(hand->connectionMark.Get(), hand->roundTripMs.Get());
 }
 
 void PlayerBoard::UpdateContent() {
@@ -197,12 +199,40 @@ std::vector<std::uint32_t> PlayerBoard::HandIds() const {
     return ids;
 }
 
-void PlayerBoard::Step(const FrameTime&) {
+void PlayerBoard::Step(const FrameTime& frame) {
     if (style_ != sceneManager_.cardSelection) {
         style_ = sceneManager_.cardSelection;
         PlayerBoardCanvas::Restyle(parts_, style_);
     }
     if (DisplayedIds() != HandIds()) UpdateContent();
+    ShowRoundTripUnder(PointerResting(frame.deltaTime));
+}
+
+// A mouse shows at once where it hovers; a finger must rest a while, as a touch on an entry is
+// also the start of a drag.
+std::optional<Vec2> PlayerBoard::PointerResting(float deltaTime) {
+    const PhoneInput* input = scene_.Get<PhoneInput>();
+    if (input == nullptr) return std::nullopt;
+    const InputFrame& frame = input->Frame();
+    if (frame.touches.empty()) {
+        touchRest_ = 0;
+        if (frame.mouse.present && !frame.mouse.primaryHeld) return frame.mouse.position;
+        return std::nullopt;
+    }
+    const Touch& touch = frame.touches.front();
+    const bool resting = touch.phase == TouchPhase::Stationary ||
+                         (touch.phase == TouchPhase::Moved && touch.deltaPosition.Magnitude() < kRestingPixels);
+    touchRest_ = resting ? touchRest_ + deltaTime : 0;
+    if (touchRest_ < LONG_PRESS_TIME) return std::nullopt;
+    return touch.position;
+}
+
+void PlayerBoard::ShowRoundTripUnder(std::optional<Vec2> point) {
+    const std::optional<std::uint32_t> under = point ? PlayerIdAt(*point) : std::nullopt;
+    for (PlayerBoardElement* element : displayedPlayers) {
+        const bool shown = under && *under == element->playerId;
+        if (shown != element->roundTripShown) element->ShowRoundTrip(shown);
+    }
 }
 
 }  // namespace felt

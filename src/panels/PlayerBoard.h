@@ -10,7 +10,8 @@
 //
 // The board is the phone's PlayerBoardFace, through which the finger tracking finds the player
 // under a finger and sees the history open. Its buttons do nothing while the quit popup covers
-// the screen; the share button goes through the SharePopup the lifecycle provides.
+// the screen; the share button goes through the SharePopup the lifecycle provides. An entry under
+// a hovering mouse or a resting finger shows its player's round trip to the host.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,9 @@ class PlayerBoard : public PlayerBoardFace {
 
     void Step(const FrameTime& frame);
 
+    // How long a finger rests on an entry before the entry shows its round trip.
+    static constexpr float LONG_PRESS_TIME = 0.5f;
+
     const PlayerBoardParts& Parts() const { return parts_; }
     RectTransform& PlayerBoardScrollView() const { return *parts_.playerBoardScrollView; }
     RectTransform& PlayerList() const { return *parts_.playerList; }
@@ -86,6 +90,10 @@ class PlayerBoard : public PlayerBoardFace {
     void ShowHistory(bool shown);
     std::vector<std::uint32_t> DisplayedIds() const;
     std::vector<std::uint32_t> HandIds() const;
+    std::optional<Vec2> PointerResting(float deltaTime);
+    void ShowRoundTripUnder(std::optional<Vec2> point);
+
+    static constexpr float kRestingPixels = 4;
 
     Scene& scene_;
     SceneManager& sceneManager_;
@@ -96,6 +104,7 @@ class PlayerBoard : public PlayerBoardFace {
     ScrollRect* historyScroll_;
     HistoryTextArea historyText_;
     std::string style_;  // the interface style the pictures show
+    float touchRest_ = 0;  // seconds the first finger has rested
 };
 
 }  // namespace felt

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
+#include "table/ConnectionMark.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -13,6 +14,22 @@ namespace {
 constexpr std::size_t kHighlightChild = 1;
 constexpr std::size_t kNameChild = 2;
 constexpr std::size_t kCountChild = 3;
+constexpr std::size_t kConnectionChild = 4;
+constexpr std::size_t kRoundTripChild = 5;
+// A player away shows faded, so that the table sees at a glance who is missing.
+constexpr float kAwayAlpha = 0.45f;
+
+Color MarkColor(ConnectionMark::Kind kind) {
+    switch (kind) {
+        case ConnectionMark::Kind::Good:
+            return Color::FromBytes(0x5c, 0xd6, 0x5c);
+        case ConnectionMark::Kind::Slow:
+            return Color::FromBytes(0xf5, 0xb8, 0x2e);
+        case ConnectionMark::Kind::Reconnecting:
+            return Color::FromBytes(0xe5, 0x3f, 0x2e);
+    }
+    return Color::White();
+}
 }  // namespace
 
 Color PlayerBoardElement::ColorOf(const std::string& colorName) {
@@ -24,9 +41,13 @@ void PlayerBoardElement::SetPlayerId(std::uint32_t id) {
     playerId = id;
 }
 
+Text* PlayerBoardElement::Label(std::size_t child) const {
+    if (!HasOwner() || Owner().ChildCount() <= child) return nullptr;
+    return Owner().Child(child).Get<Text>();
+}
+
 void PlayerBoardElement::SetLabel(std::size_t child, const std::string& text) {
-    if (!HasOwner() || Owner().ChildCount() <= child) return;
-    if (Text* label = Owner().Child(child).Get<Text>()) label->text = text;
+    if (Text* label = Label(child)) label->text = text;
 }
 
 void PlayerBoardElement::SetPlayerName(const std::string& name) {
@@ -37,11 +58,39 @@ void PlayerBoardElement::SetPlayerName(const std::string& name) {
 void PlayerBoardElement::SetPlayerColor(const std::string& color) {
     playerColor = color;
     if (!HasOwner()) return;
-    const Color shown = ColorOf(color);
-    for (const std::size_t child : {kNameChild, kCountChild}) {
-        if (Owner().ChildCount() <= child) continue;
-        if (Text* label = Owner().Child(child).Get<Text>()) label->style.color = shown;
-    }
+    ShowConnection();
+}
+
+void PlayerBoardElement::SetConnection(std::uint32_t mark, std::uint32_t milliseconds) {
+    connectionMark = mark;
+    roundTripMs = milliseconds;
+    ShowConnection();
+}
+
+void PlayerBoardElement::ShowRoundTrip(bool shown) {
+    roundTripShown = shown;
+    ShowConnection();
+}
+
+void PlayerBoardElement::ShowConnection() {
+    if (!HasOwner()) return;
+    const ConnectionMark::Kind kind = ConnectionMark::FromValue(connectionMark);
+    Color shown = ColorOf(playerColor);
+    if (kind == ConnectionMark::Kind::Reconnecting) shown.a = kAwayAlpha;
+    for (const std::size_t child : {kNameChild, kCountChild})
+        if (Text* label = Label(child)) label->style.color = shown;
+    if (Text* dot = Label(kConnectionChild)) dot->style.color = MarkColor(kind);
+    const SceneManager* registry = scene_->Get<SceneManager>();
+    const std::string language = registry ? registry->languageSelection : "English";
+    const auto say = [&language](std::string_view wording) {
+        return Wordings::Translation(wording, language).value_or(std::string(wording));
+    };
+    SetLabel(kRoundTripChild, kind == ConnectionMark::Kind::Reconnecting
+                                  ? say(Wordings::RECONNECTING)
+                                  : std::to_string(roundTripMs) + say(Wordings::ROUND_TRIP_MS));
+    for (const std::size_t child : {kNameChild, kCountChild})
+        if (Owner().ChildCount() > child) Owner().Child(child).SetActive(!roundTripShown);
+    if (Owner().ChildCount() > kRoundTripChild) Owner().Child(kRoundTripChild).SetActive(roundTripShown);
 }
 
 void PlayerBoardElement::SetCardsCount(std::int32_t count) {

@@ -2,8 +2,11 @@
 // colour, and a highlight that shows while a card dragged over the entry would go to this
 // player. It sits on the entry's rectangle, which carries the kind label "hand", so a raycast
 // of the board's canvas finds the player under a finger through Get<PlayerBoardElement>().
+// Beside the count, a dot shows how the player's connection fares (good, slow, reconnecting; a
+// player away shows faded), and on a long press or a hover the entry shows the round trip in
+// milliseconds in place of the name and count.
 // Children of the entry, by position: 0 the row's picture, 1 the highlight, 2 the name, 3 the
-// card count. Setting a property shows it at once.
+// card count, 4 the connection dot, 5 the round trip. Setting a property shows it at once.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 namespace felt {
 
 class Scene;
+class Text;
 
 class PlayerBoardElement : public UiComponent {
   public:
@@ -31,12 +35,17 @@ class PlayerBoardElement : public UiComponent {
     std::string playerColor;  // a colour name, such as "Red"
     std::int32_t cardsCount = 0;
     bool highlighted = false;
+    std::uint32_t connectionMark = 0;  // a ConnectionMark::Kind
+    std::uint32_t roundTripMs = 0;
+    bool roundTripShown = false;
 
     void SetPlayerId(std::uint32_t id);
     void SetPlayerName(const std::string& name);
     void SetPlayerColor(const std::string& color);
     void SetCardsCount(std::int32_t count);
     void SetHighlighted(bool value);
+    void SetConnection(std::uint32_t mark, std::uint32_t milliseconds);
+    void ShowRoundTrip(bool shown);
     // Colours the highlight with this phone's own player colour: the highlight tells the player
     // where his own card would go.
     void Start();
@@ -47,6 +56,8 @@ class PlayerBoardElement : public UiComponent {
 
   private:
     void SetLabel(std::size_t child, const std::string& text);
+    void ShowConnection();
+    Text* Label(std::size_t child) const;
 
     Scene* scene_;
 };

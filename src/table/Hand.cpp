@@ -23,6 +23,8 @@ void Hand::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(firstCardId);
     s.Field(hasFirstCardId);
     s.Field(size);
+    s.Field(roundTripMs);
+    s.Field(connectionMark);
 }
 
 void Hand::OnChangedPlayerDetails(const std::string& other) {
@@ -38,6 +40,10 @@ void Hand::OnChangedColor() { OnChangedPlayerDetails(name.Get()); }
 
 void Hand::OnChangedSize() {
     OnChangedChain();
+    if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
+}
+
+void Hand::OnChangedConnection() {
     if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
 }
 

@@ -1,6 +1,7 @@
 // A player's hand, which is also the player's own networked object: the player's name and colour
 // and the chain of cards held, left to right. On the owner's phone it also carries the camera
-// rig: it glides to where the player pans and tilts when the hand is spread out.
+// rig: it glides to where the player pans and tilts when the hand is spread out. The host also
+// writes on it how the player's connection fares, for every phone's player board.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,9 @@ public:
     SyncVar<std::uint32_t> firstCardId{*this, 0x04, [this] { OnChangedChain(); }};
     SyncVar<bool> hasFirstCardId{*this, 0x08, [this] { OnChangedChain(); }};
     SyncVar<std::int32_t> size{*this, 0x10, [this] { OnChangedSize(); }};
+    // The player's link to the host as the host measures it (ConnectionMark).
+    SyncVar<std::uint32_t> roundTripMs{*this, 0x20, [this] { OnChangedConnection(); }};
+    SyncVar<std::uint32_t> connectionMark{*this, 0x40, [this] { OnChangedConnection(); }};
 
     Transform transform;
     bool extended = false;
@@ -54,6 +58,7 @@ private:
     void OnChangedName();
     void OnChangedColor();
     void OnChangedSize();
+    void OnChangedConnection();
     // The player board entry, then the join announcement once name and colour are both known.
     void OnChangedPlayerDetails(const std::string& other);
     void WatchFirstFinger();

@@ -91,6 +91,9 @@ struct Wordings {
     static constexpr std::string_view RESET_GAME = " reset the game.";
     static constexpr std::string_view JOINED_GAME = " joined the game.";
     static constexpr std::string_view DISCONNECTED = " was disconnected.";
+    static constexpr std::string_view RECONNECTED = " is back with his cards.";
+    static constexpr std::string_view RECONNECTING = "Reconnecting…";
+    static constexpr std::string_view ROUND_TRIP_MS = " ms";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
         " from the <color=#ffffff>board</color> and dropped it on top of the <color=#ffffff>deck</color>.";

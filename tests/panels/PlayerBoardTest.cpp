@@ -11,12 +11,15 @@
 #include "panels/PanelPictures.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/PhoneInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "support/TableFixture.h"
+#include "table/ConnectionMark.h"
 
 namespace felt {
 namespace {
@@ -182,6 +185,59 @@ TEST_F(Board, OpeningTheHistoryFoldsTheListUntilItsButtonIsPressed) {
     EXPECT_FALSE(board.historyIsShowing);
     EXPECT_FALSE(board.HistoryScrollArea().ActiveSelf());
     EXPECT_EQ(board.displayedPlayers.size(), 3u);
+}
+
+// Input that stays the same from frame to frame: a mouse resting, or one finger held still.
+struct HeldInput : InputSource {
+    InputFrame frame;
+    InputFrame Collect(float) override {
+        InputFrame next = frame;
+        for (Touch& touch : frame.touches) touch.phase = TouchPhase::Stationary;
+        return next;
+    }
+};
+
+TEST_F(Board, EachEntryMarksItsConnectionAndShowsTheRoundTripUnderAHoverOrALongPress) {
+    Hand& ann = Join("Ann", "Red");
+    Hand& bob = Join("Bob", "Blue");
+    ann.roundTripMs.Set(42);
+    bob.roundTripMs.Set(480);
+    bob.connectionMark.Set(std::uint32_t(ConnectionMark::Kind::Slow));
+    Frame();
+    const auto dot = [](const PlayerBoardElement& e) { return e.Owner().Child(4).Get<Text>()->style.color; };
+    const PlayerBoardElement& annEntry = *board.displayedPlayers[0];
+    const PlayerBoardElement& bobEntry = *board.displayedPlayers[1];
+    EXPECT_NE(dot(annEntry), dot(bobEntry));
+    EXPECT_FALSE(annEntry.Owner().Child(5).ActiveSelf());
+
+    const Canvas& canvas = *bobEntry.Owner().GetCanvas();
+    const UiRect rect = bobEntry.Owner().Rect();
+    const Vec2 onBob = canvas.CanvasToScreen({rect.x + 20, rect.y + rect.height / 2});
+    HeldInput input;
+    host.Input().SetSource(&input);
+    input.frame.mouse.present = true;
+    input.frame.mouse.position = onBob;
+    Frame();
+    EXPECT_TRUE(bobEntry.Owner().Child(5).ActiveSelf());
+    EXPECT_FALSE(bobEntry.Owner().Child(2).ActiveSelf());  // the name makes room
+    EXPECT_EQ(Label(bobEntry, 5), "480 ms");
+    EXPECT_FALSE(annEntry.Owner().Child(5).ActiveSelf());
+
+    // A finger must rest first: a touch on an entry may be the start of a drag.
+    input.frame.mouse.present = false;
+    input.frame.touches = {Touch{0, TouchPhase::Began, onBob, {}, 0, false}};
+    Frame();
+    EXPECT_FALSE(bobEntry.Owner().Child(5).ActiveSelf());
+    for (int i = 0; i < int(PlayerBoard::LONG_PRESS_TIME * 60) + 2; ++i) Frame();
+    EXPECT_TRUE(bobEntry.Owner().Child(5).ActiveSelf());
+
+    // A player away shows faded and says so, in the phone's language.
+    host.Manager().languageSelection = "French";
+    bob.connectionMark.Set(std::uint32_t(ConnectionMark::Kind::Reconnecting));
+    EXPECT_EQ(Label(bobEntry, 5), "Reconnexion…");
+    EXPECT_LT(bobEntry.Owner().Child(2).Get<Text>()->style.color.a, 1);
+    EXPECT_EQ(annEntry.Owner().Child(2).Get<Text>()->style.color.a, 1);
+    host.Input().SetSource(nullptr);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct NetLimits {
 
     // The first frame on every connection names the protocol; a different one closes it.
     std::uint32_t protocolMagic = 0x544C4546;  // "FELT"
-    std::uint32_t protocolVersion = 3;
+    std::uint32_t protocolVersion = 4;
 
     // Discovery datagrams taken from one UDP socket per poll, so that a flood cannot stall a
     // frame; the rest wait in the system's buffer for the next frame.

@@ -296,6 +296,7 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     NetId netId = 0;
     if (!reader.ReadByte(kind) || !reader.ReadPackedUInt32(netId)) return Malformed(from, "message");
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return;
+    if (kind == std::uint8_t(SessionMessage::HeartbeatAnswer)) return HeartbeatAnswered(from, reader);
     if (kind == std::uint8_t(SessionMessage::AddPlayer)) return AddPlayer(from);
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
@@ -310,7 +311,7 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::Spawn)) return ClientSpawn(reader);
     if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
     if (kind == std::uint8_t(SessionMessage::Spawns)) return ClientSpawns(reader);
-    if (kind == std::uint8_t(SessionMessage::Heartbeat)) return;
+    if (kind == std::uint8_t(SessionMessage::Heartbeat)) return AnswerHeartbeat(reader);
     if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);
     if (kind == std::uint8_t(SessionMessage::State)) {
         NetworkObject* object = world_.FindObject(netId);
@@ -366,8 +367,33 @@ void NetworkSession::Flush() {
 
 void NetworkSession::SendHeartbeats() {
     if (!peers_.HeartbeatDue(now_)) return;
-    const std::vector<std::uint8_t> heartbeat = Header(SessionMessage::Heartbeat, kNoNetId).Take();
-    for (ConnectionId connection : peers_.Connections()) transport_.Send(connection, heartbeat);
+    Writer heartbeat = Header(SessionMessage::Heartbeat, kNoNetId);
+    // The host numbers its heartbeats; each phone sends the number back, which times the round trip.
+    if (role_ == Role::Host) heartbeat.WritePackedUInt32(++heartbeatNumber_);
+    for (ConnectionId connection : peers_.Connections()) {
+        transport_.Send(connection, heartbeat.Data());
+        if (role_ == Role::Host) peers_.Pinged(connection, heartbeatNumber_, now_);
+    }
+}
+
+void NetworkSession::AnswerHeartbeat(Reader& reader) {
+    std::uint32_t number = 0;
+    if (!reader.ReadPackedUInt32(number)) return Malformed(server_, "heartbeat");
+    Writer answer = Header(SessionMessage::HeartbeatAnswer, kNoNetId);
+    answer.WritePackedUInt32(number);
+    transport_.Send(server_, answer.Data());
+}
+
+void NetworkSession::HeartbeatAnswered(ConnectionId from, Reader& reader) {
+    std::uint32_t number = 0;
+    if (!reader.ReadPackedUInt32(number)) return Malformed(from, "heartbeat answer");
+    peers_.Answered(from, number, now_);
+}
+
+std::optional<double> NetworkSession::RoundTrip(ConnectionId connection) const {
+    if (role_ != Role::Host) return std::nullopt;
+    if (connection == kHostConnection) return 0.0;
+    return peers_.RoundTrip(connection, now_);
 }
 
 void NetworkSession::FlushHost() {

@@ -4,13 +4,15 @@
 // only through the sender's own player object, and sends broadcasts in order to every phone (its
 // own view runs them inside the sending call). A client mirrors all of it into its World.
 // Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
-// host lets its player leave, a client ends with connection lost. The host takes messages from
+// host lets its player leave, a client ends with connection lost. The host's heartbeats are
+// numbered and answered at once, which times each phone's round trip. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
 // keeps flooding is disconnected. The session's clock is the time passed in with AdvanceTime.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +54,10 @@ public:
     // at most the connection limit.
     int ConnectionCount() const;
     void SetConnectionLimit(int limit) { connectionLimit_ = limit; }
+    // Host: seconds from a heartbeat to a phone's answer (see PeerWatch::RoundTrip); 0 for the
+    // host's own player, none for a connection not known or not timed yet. The resolution is the
+    // frame time passed in.
+    std::optional<double> RoundTrip(ConnectionId connection) const;
     std::uint64_t BytesReceived() const { return transport_.BytesReceived(); }
 
     // Sends a command through this phone's player object; on the host it runs before returning.
@@ -93,6 +99,8 @@ private:
     void Connected(ConnectionId connection);
     void CheckSilence();
     void SendHeartbeats();
+    void AnswerHeartbeat(Reader& reader);
+    void HeartbeatAnswered(ConnectionId from, Reader& reader);
     void FlushHost();
     void Drop(ConnectionId connection, const std::string& why);
     void Lose(const std::string& why);
@@ -124,6 +132,7 @@ private:
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
+    std::uint32_t heartbeatNumber_ = 0;
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;

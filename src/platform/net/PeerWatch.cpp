@@ -4,7 +4,8 @@ namespace felt {
 
 void PeerWatch::Add(ConnectionId connection, double now) {
     peers_.insert_or_assign(connection, Peer{now, now, TokenBucket(limits_.commandsPerSecond, limits_.commandBurst, now),
-                                             TokenBucket(limits_.commandsPerSecond / 4, limits_.commandBurst, now)});
+                                             TokenBucket(limits_.commandsPerSecond / 4, limits_.commandBurst, now),
+                                             std::nullopt, 0, std::nullopt});
 }
 
 std::vector<ConnectionId> PeerWatch::Connections() const {
@@ -39,6 +40,29 @@ bool PeerWatch::HeartbeatDue(double now) {
     if (now - lastHeartbeat_ < limits_.HeartbeatInterval()) return false;
     lastHeartbeat_ = now;
     return true;
+}
+
+void PeerWatch::Pinged(ConnectionId connection, std::uint32_t stamp, double now) {
+    const auto it = peers_.find(connection);
+    if (it == peers_.end() || it->second.unanswered) return;
+    it->second.unanswered = stamp;
+    it->second.pingedAt = now;
+}
+
+void PeerWatch::Answered(ConnectionId connection, std::uint32_t stamp, double now) {
+    const auto it = peers_.find(connection);
+    if (it == peers_.end() || it->second.unanswered != stamp) return;
+    it->second.roundTrip = now - it->second.pingedAt;
+    it->second.unanswered.reset();
+}
+
+std::optional<double> PeerWatch::RoundTrip(ConnectionId connection, double now) const {
+    const auto it = peers_.find(connection);
+    if (it == peers_.end()) return std::nullopt;
+    const Peer& peer = it->second;
+    if (!peer.unanswered) return peer.roundTrip;
+    const double waiting = now - peer.pingedAt;
+    return peer.roundTrip && *peer.roundTrip >= waiting ? peer.roundTrip : std::optional<double>(waiting);
 }
 
 }  // namespace felt

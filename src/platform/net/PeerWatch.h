@@ -1,10 +1,13 @@
 // What a session knows of the health of each peer that agreed on the protocol (on a client: the
-// host): when it came, when it was last heard from, and how fast it sends. It judges; the session
-// acts on the judgement (drops a phone, loses the host, logs). The time is passed in, in seconds.
+// host): when it came, when it was last heard from, how fast it sends, and how long it takes to
+// answer a heartbeat. It judges; the session acts on the judgement (drops a phone, loses the host,
+// logs). The time is passed in, in seconds.
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +45,24 @@ public:
     // True once per heartbeat interval.
     bool HeartbeatDue(double now);
 
+    // A heartbeat numbered `stamp` left for the peer. Only the first one still unanswered is
+    // timed, so that a peer that stops answering shows an ever longer wait.
+    void Pinged(ConnectionId connection, std::uint32_t stamp, double now);
+    // The peer answered the heartbeat numbered `stamp`.
+    void Answered(ConnectionId connection, std::uint32_t stamp, double now);
+    // Seconds from a heartbeat to its answer: the last one measured, or the wait for the answer
+    // still due when that is longer. None before the first answer or wait.
+    std::optional<double> RoundTrip(ConnectionId connection, double now) const;
+
 private:
     struct Peer {
         double connectedAt;
         double lastHeard;
         TokenBucket messages;
         TokenBucket floodAllowance;  // messages beyond the rate this peer may still send
+        std::optional<std::uint32_t> unanswered;  // the heartbeat being timed
+        double pingedAt = 0;
+        std::optional<double> roundTrip;
     };
 
     const NetLimits& limits_;

@@ -13,7 +13,8 @@ enum class SessionMessage : std::uint8_t {
     Destroy = 4,    // id
     Command = 5,    // client to host: id of the sender's player object, command number, arguments
     Broadcast = 6,  // host to all: id, broadcast number, arguments
-    Heartbeat = 7,  // either way, no id: still here (sent every few seconds)
+    Heartbeat = 7,  // either way, no id: still here (sent every few seconds); from the host, its number
+    HeartbeatAnswer = 9,  // client to host, no id: the number of the host's heartbeat, at once
     Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 

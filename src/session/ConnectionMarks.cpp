@@ -1,0 +1,31 @@
+#include "session/ConnectionMarks.h"
+
+#include <cmath>
+
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Scene.h"
+#include "table/ConnectionMark.h"
+#include "table/Hand.h"
+
+namespace felt {
+
+void ConnectionMarks::Step(const FrameTime& frame) {
+    sinceRenewal_ += frame.deltaTime;
+    if (sinceRenewal_ < RENEW_INTERVAL) return;
+    sinceRenewal_ = 0;
+    Renew();
+}
+
+void ConnectionMarks::Renew() {
+    if (!session_.IsHost()) return;
+    for (Hand* hand : scene_.GetWorld().All<Hand>()) {
+        if (ConnectionMark::FromValue(hand->connectionMark.Get()) == ConnectionMark::Kind::Reconnecting) continue;
+        const std::optional<double> roundTrip = session_.RoundTrip(hand->Identity().owner);
+        if (!roundTrip) continue;  // not timed yet: the hand keeps what it shows
+        const auto milliseconds = std::uint32_t(std::lround(*roundTrip * 1000));
+        hand->roundTripMs.Set(milliseconds);
+        hand->connectionMark.Set(std::uint32_t(ConnectionMark::ForRoundTrip(milliseconds)));
+    }
+}
+
+}  // namespace felt
