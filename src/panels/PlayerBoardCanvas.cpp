@@ -170,7 +170,7 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
     count.Place({1, 0}, {1, 1}, {1, 0.5f}, {-26, 0}, {40, 0});
     count.Add<Text>("0", Style(15, TextAnchor::MiddleRight, true));
     RectTransform& connection = entry->AddChild("Connection");
-    connection.Place({1, 0}, {1, 1}, {1, 0.5f}, {-6, 0}, {18, 0});
+    connection.Place({1, 0}, {1, 1}, {1, 0.5f}, {-8, 0}, {16, 0});
     connection.Add<Text>("\u25CF", Style(14, TextAnchor::MiddleCenter, false));
     // In place of the name and count while it shows, on a long press or a hover.
     RectTransform& roundTrip = entry->AddChild("RoundTrip");
