@@ -28,6 +28,9 @@
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/ConnectionMarks.h"
+#include "session/DeviceToken.h"
+#include "session/Reconnector.h"
+#include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -48,6 +51,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
     scene_->Emplace<HistoryManager>(*scene_);
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
+    session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
     scene_->Provide<AudioDevice>(*device_);
     audio_ = &scene_->Emplace<AudioManager>(*device_, options.seed);
     audio_->AddStepTo(*scene_);
@@ -75,6 +79,7 @@ void PhoneScene::RegisterPanels() {
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
+    scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -136,6 +141,8 @@ void PhoneScene::RegisterCommandChannel() {
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);
+    auto& reconnector = scene.Emplace<Reconnector>(scene, *session_);
+    scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
 }

@@ -24,6 +24,7 @@ struct PhoneOptions {
     NetLimits limits;
     std::unique_ptr<AudioDevice> audio;  // none: a silent device
     std::uint32_t seed = std::random_device{}();
+    std::string deviceToken = {};  // empty: a new one for this phone (kept for the run)
 };
 class SceneManager;
 class TouchManager;

@@ -46,6 +46,7 @@ enum class CommandCode : std::uint32_t {
     CmdPlaySoundOnAllClient,
     CmdSetAllHandsOnSceneManager,
     CmdSetAllCardsOnSceneManager,
+    CmdBackHistory,
 };
 
 enum class BroadcastCode : std::uint32_t {
@@ -69,6 +70,7 @@ enum class BroadcastCode : std::uint32_t {
     RpcPlaySound,
     RpcSetAllHandsOnSceneManager,
     RpcSetAllCardsOnSceneManager,
+    RpcBackHistory,
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.

@@ -48,6 +48,7 @@ HostCommands& CommandReceiver::BodiesOf(NetId playerId) {
 
 void CommandReceiver::Forget(NetId playerId) {
     bodies_.erase(playerId);
+    announced_.erase(playerId);
 }
 
 // A phone that repeats a refused command every frame gets one line every few seconds.
@@ -225,6 +226,8 @@ bool CommandReceiver::RunRelay(const Call& call) {
         if (!ArgumentReader::Decode(call.args, history)) return Refused(call, kMalformed);
         if (call.Remote() && history.playerId != call.playerId)
             return Refused(call, "a player acts only as himself");
+        // A phone back in its seat meets its hand anew and announces it again; once is enough.
+        if (call.code == C::CmdJoinHistory && !announced_.insert(history.playerId).second) return true;
         broadcasts.Send(HistoryArguments::BroadcastOf(call.code), history);
         return true;
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,7 @@ private:
 
     Scene& scene_;
     std::map<NetId, std::unique_ptr<HostCommands>> bodies_;
+    std::set<NetId> announced_;  // hands whose join the history tells
     mutable LogLimiter refusals_;
 };
 

@@ -112,6 +112,7 @@ void Commands::CmdShuffleDeckHistory(std::uint32_t p) { SendHistory(CommandCode:
 void Commands::CmdResetGameHistory(std::uint32_t p) { SendHistory(CommandCode::CmdResetGameHistory, p); }
 void Commands::CmdJoinHistory(std::uint32_t p) { SendHistory(CommandCode::CmdJoinHistory, p); }
 void Commands::CmdLeaveHistory(std::uint32_t p) { SendHistory(CommandCode::CmdLeaveHistory, p); }
+void Commands::CmdBackHistory(std::uint32_t p) { SendHistory(CommandCode::CmdBackHistory, p); }
 void Commands::CmdDropCardsHistory(std::uint32_t p) { SendHistory(CommandCode::CmdDropCardsHistory, p); }
 
 void Commands::CmdPlaySoundOnAllClient(std::int32_t soundType) {

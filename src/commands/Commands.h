@@ -59,6 +59,7 @@ public:
     void CmdResetGameHistory(std::uint32_t playerId);
     void CmdJoinHistory(std::uint32_t playerId);
     void CmdLeaveHistory(std::uint32_t playerId);
+    void CmdBackHistory(std::uint32_t playerId);
     void CmdDropCardsHistory(std::uint32_t playerId);
     void CmdPlaySoundOnAllClient(std::int32_t soundType);
     void CmdSetAllHandsOnSceneManager();

@@ -17,16 +17,19 @@ int ArityAt(std::uint32_t position) {
 }  // namespace
 
 int HistoryArguments::ArityOf(CommandCode code) {
+    if (code == CommandCode::CmdBackHistory) return 1;
     const auto n = std::uint32_t(code);
     return n >= kFirstCommand && n <= kLastCommand ? ArityAt(n - kFirstCommand) : 0;
 }
 
 int HistoryArguments::ArityOf(BroadcastCode code) {
+    if (code == BroadcastCode::RpcBackHistory) return 1;
     const auto n = std::uint32_t(code);
     return n >= kFirstBroadcast && n <= kLastBroadcast ? ArityAt(n - kFirstBroadcast) : 0;
 }
 
 BroadcastCode HistoryArguments::BroadcastOf(CommandCode code) {
+    if (code == CommandCode::CmdBackHistory) return BroadcastCode::RpcBackHistory;
     return BroadcastCode(std::uint32_t(code) - kFirstCommand + kFirstBroadcast);
 }
 

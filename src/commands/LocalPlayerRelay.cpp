@@ -18,7 +18,10 @@ Hand* LocalPlayerRelay::FindLocalHand() const {
 void LocalPlayerRelay::Step(const FrameTime&) {
     Hand* hand = FindLocalHand();
     if (hand == nullptr) return;
-    if (hand->GetNetId() != startedHand_) OnLocalHandStarted(*hand);
+    // A phone back in its seat meets its old hand anew, after its table was taken down.
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    if (hand->GetNetId() != startedHand_ || (registry != nullptr && registry->LocalHand() == nullptr))
+        OnLocalHandStarted(*hand);
     SendMissingDetails(*hand);
 }
 

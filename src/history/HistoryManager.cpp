@@ -94,6 +94,10 @@ std::string HistoryManager::Leave(const Hand& player) const {
     return Phrase(player).Words(Wordings::DISCONNECTED).Text();
 }
 
+std::string HistoryManager::Back(const Hand& player) const {
+    return Phrase(player).Words(Wordings::RECONNECTED).Text();
+}
+
 std::string HistoryManager::DropCards(const Hand& player) const {
     return Phrase(player).Words(Wordings::DROPPED_CARDS).Text();
 }

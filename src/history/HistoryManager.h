@@ -52,6 +52,7 @@ class HistoryManager {
     std::string ResetGame(const Hand& player) const;
     std::string Join(const Hand& player) const;
     std::string Leave(const Hand& player) const;
+    std::string Back(const Hand& player) const;
     std::string DropCards(const Hand& player) const;
 
     void AddAction(const std::string& action);

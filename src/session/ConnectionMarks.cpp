@@ -19,10 +19,14 @@ void ConnectionMarks::Step(const FrameTime& frame) {
 void ConnectionMarks::Renew() {
     if (!session_.IsHost()) return;
     for (Hand* hand : scene_.GetWorld().All<Hand>()) {
-        if (ConnectionMark::FromValue(hand->connectionMark.Get()) == ConnectionMark::Kind::Reconnecting) continue;
+        if (session_.IsAway(hand->Identity().owner)) {
+            hand->connectionMark.Set(std::uint32_t(ConnectionMark::Kind::Reconnecting));
+            continue;
+        }
+        // Not timed yet (a phone that just took its seat back): the last round trip stands.
         const std::optional<double> roundTrip = session_.RoundTrip(hand->Identity().owner);
-        if (!roundTrip) continue;  // not timed yet: the hand keeps what it shows
-        const auto milliseconds = std::uint32_t(std::lround(*roundTrip * 1000));
+        const auto milliseconds =
+            roundTrip ? std::uint32_t(std::lround(*roundTrip * 1000)) : hand->roundTripMs.Get();
         hand->roundTripMs.Set(milliseconds);
         hand->connectionMark.Set(std::uint32_t(ConnectionMark::ForRoundTrip(milliseconds)));
     }

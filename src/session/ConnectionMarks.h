@@ -2,7 +2,7 @@
 // session times with its heartbeats, so that every phone's player board shows it. The marks are
 // renewed a few times a second rather than every frame: a round trip changes at the heartbeat's
 // pace, and a phone that stops answering is seen slow within a fraction of a second all the same.
-// A hand whose player is away keeps the reconnecting mark its keeper gave it.
+// A hand whose player is away, keeping his seat, is marked reconnecting.
 #pragma once
 
 #include "platform/scene/FrameTime.h"

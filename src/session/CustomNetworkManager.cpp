@@ -6,6 +6,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
+#include "session/Reconnector.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
@@ -15,6 +16,8 @@ namespace felt {
 CustomNetworkManager::CustomNetworkManager(Scene& scene, NetworkSession& session) : scene_(scene) {
     session.onPlayerAdded = [this](ConnectionId c, NetId p) { OnPlayerAdded(c, p); };
     session.onPlayerLeft = [this](ConnectionId c, NetId p) { OnPlayerLeft(c, p); };
+    session.onPlayerAway = [this](ConnectionId c, NetId p) { OnPlayerAway(c, p); };
+    session.onPlayerBack = [this](ConnectionId c, NetId p) { OnPlayerBack(c, p); };
     session.onConnectionLost = [this] { OnConnectionLost(); };
 }
 
@@ -81,7 +84,26 @@ void CustomNetworkManager::ReleaseCardsHeldBy(NetId player) {
     }
 }
 
+void CustomNetworkManager::OnPlayerAway(ConnectionId, NetId player) {
+    SceneManager* registry = scene_.Get<SceneManager>();
+    if (registry != nullptr && registry->FindHand(player) != nullptr) ReleaseCardsHeldBy(player);
+}
+
+void CustomNetworkManager::OnPlayerBack(ConnectionId, NetId player) {
+    SceneManager* registry = scene_.Get<SceneManager>();
+    auto commands = Commands::GetCommands(scene_);
+    if (registry == nullptr || registry->FindHand(player) == nullptr || !commands) return;
+    commands->CmdBackHistory(player);
+    commands->CmdSetAllHandsOnSceneManager();
+    commands->CmdSetAllCardsOnSceneManager();
+}
+
 void CustomNetworkManager::OnConnectionLost() {
+    if (Reconnector* reconnector = scene_.Get<Reconnector>(); reconnector && reconnector->TakeOver()) return;
+    EndOnGameOver();
+}
+
+void CustomNetworkManager::EndOnGameOver() {
     disconnectedScreenDue = true;
     if (onGameLost)
         onGameLost();

@@ -22,7 +22,15 @@ public:
 
     void OnPlayerAdded(ConnectionId connection, NetId player);
     void OnPlayerLeft(ConnectionId connection, NetId player);
+    // A player whose connection was lost keeps his seat and his cards; what he held on the
+    // table is let go.
+    void OnPlayerAway(ConnectionId connection, NetId player);
+    // His phone took the seat back: the history says so, every phone refreshes its registry.
+    void OnPlayerBack(ConnectionId connection, NetId player);
+    // A phone in a game first tries to take its seat back (Reconnector); then, or otherwise, the
+    // game ends on the disconnected screen.
     void OnConnectionLost();
+    void EndOnGameOver();
 
     // Destroys every table object of this phone and clears its history.
     void CleanTableObjects();

@@ -90,6 +90,7 @@ TEST(ResilienceTest, AFloodingPhoneIsDroppedWhileTheOthersKeepPlaying) {
 TEST(ResilienceTest, AFrozenPhoneAndAFrozenHostAreLostAfterThePeerTimeout) {
     NetLimits limits;
     limits.peerTimeout = 2;
+    limits.seatGrace = 0;  // lost is gone: no seat kept, no phone trying again
     MultiPhoneHarness room(SmallTable(limits));
     PhoneScene& ana = room.Join("Ana", "Red");
     PhoneScene& bo = room.Join("Bo", "Green");

@@ -62,8 +62,10 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
     return phones;
 }
 
-PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language) {
-    clients_.push_back(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()}));
+PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language,
+                                    const std::string& deviceToken) {
+    clients_.push_back(
+        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken}));
     SceneManager& registry = clients_.back()->Manager();
     registry.playerName = name;
     registry.colorSelection = color;

@@ -38,8 +38,9 @@ public:
     std::vector<PhoneScene*> AllPhones();
 
     // A phone whose player has that name, colour and language joins the room.
+    // `deviceToken`: the phone's token (as a phone started again keeps it); empty: a new one.
     PhoneScene& Join(const std::string& name = "Player", const std::string& color = "Blue",
-                     const std::string& language = "English");
+                     const std::string& language = "English", const std::string& deviceToken = "");
     // One frame on every phone that is not frozen, host first.
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.

@@ -46,7 +46,12 @@ struct NetLimits {
 
     // The first frame on every connection names the protocol; a different one closes it.
     std::uint32_t protocolMagic = 0x544C4546;  // "FELT"
-    std::uint32_t protocolVersion = 4;
+    std::uint32_t protocolVersion = 5;
+    // Seconds a player whose connection was lost keeps his seat and his cards for his phone to
+    // come back with the same device token; 0 lets him leave at once.
+    float seatGrace = 90;
+    // A device token is at most this long; a longer one is a malformed join.
+    std::size_t maxTokenLength = 64;
 
     // Discovery datagrams taken from one UDP socket per poll, so that a flood cannot stall a
     // frame; the rest wait in the system's buffer for the next frame.

@@ -55,13 +55,23 @@ void NetworkSession::AdvanceTime(float deltaTime) {
 void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     Stop();
     role_ = Role::Client;
+    serverHost_ = host;
+    serverPort_ = port;
+    lostForGood_ = false;
     server_ = transport_.Connect(host, port);
 }
 
 void NetworkSession::Stop() {
     if (role_ == Role::None) return;
+    // The host must tell a quit from a lost connection: only a lost player keeps his seat.
+    if (role_ == Role::Client && peers_.Knows(server_)) {
+        transport_.Send(server_, Header(SessionMessage::Leave, kNoNetId).Data());
+        transport_.Flush();
+    }
     world_.SetListener(nullptr);
     transport_.Shutdown();
+    tokens_.clear();
+    away_.clear();
     role_ = Role::None;
     ready_.clear();
     peers_.Clear();
@@ -74,25 +84,115 @@ int NetworkSession::ConnectionCount() const {
     std::size_t joining = 0;
     for (ConnectionId connection : peers_.Connections())
         joining += std::find(ready_.begin(), ready_.end(), connection) == ready_.end() ? 1 : 0;
-    return std::min(int(ready_.size() + joining), std::max(connectionLimit_, int(ready_.size())));
+    const int seats = int(ready_.size() + away_.size());
+    return std::min(seats + int(joining), std::max(connectionLimit_, seats));
 }
 
 void NetworkSession::OnSpawned(NetworkObject& object) { pending_.push_back({SessionMessage::Spawn, object.GetNetId(), {}}); }
 
 void NetworkSession::OnDestroyed(NetId netId) { pending_.push_back({SessionMessage::Destroy, netId, {}}); }
 
-void NetworkSession::AddPlayer(ConnectionId connection) {
+void NetworkSession::Join(ConnectionId connection, Reader& reader) {
+    std::string token;
+    if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength) return Malformed(connection, "join");
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
-    if (int(ready_.size()) >= connectionLimit_) {
+    if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
+    if (TokenInUse(token)) {
+        // Another phone claims the seat of a player who is here: the token is not its own.
+        Log("Connection " + std::to_string(connection) + " joined with the token of a player who is here: closed");
+        peers_.Remove(connection);
+        CloseForGood(connection);
+        return;
+    }
+    AddPlayer(connection, token);
+}
+
+namespace {
+// Compares every character whatever the first difference, so that the time taken tells nothing
+// of how much of a token a guess got right.
+bool SameToken(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+}  // namespace
+
+ConnectionId NetworkSession::AwayWith(const std::string& token) const {
+    if (token.empty()) return kNoConnection;
+    for (const auto& [connection, away] : away_)
+        if (SameToken(away.token, token)) return connection;
+    return kNoConnection;
+}
+
+bool NetworkSession::TokenInUse(const std::string& token) const {
+    if (token.empty()) return false;
+    return std::any_of(tokens_.begin(), tokens_.end(), [&](const auto& entry) { return SameToken(entry.second, token); });
+}
+
+std::vector<NetId> NetworkSession::OwnedBy(ConnectionId connection) const {
+    std::vector<NetId> owned;
+    for (NetId id : world_.Ids())
+        if (const NetworkObject* object = world_.FindObject(id); object && object->Identity().owner == connection)
+            owned.push_back(id);
+    return owned;
+}
+
+void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, const std::string& token) {
+    away_.erase(stale);
+    const std::vector<NetId> owned = OwnedBy(stale);
+    for (NetId id : owned) {
+        NetworkObject* object = world_.FindObject(id);
+        NetworkIdentity identity = object->Identity();
+        identity.owner = connection;
+        object->SetIdentity(identity);
+    }
+    SendWorldTo(connection);
+    ready_.push_back(connection);
+    tokens_[connection] = token;
+    Log("Connection " + std::to_string(connection) + " took back the seat of connection " + std::to_string(stale));
+    if (onPlayerBack)
+        for (NetId id : owned) onPlayerBack(connection, id);
+}
+
+void NetworkSession::Lost(ConnectionId connection) {
+    if (IsAway(connection)) return;  // the close of a connection the host dropped itself
+    const auto token = tokens_.find(connection);
+    const bool player = std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+    if (!player || token == tokens_.end() || token->second.empty() || limits_.seatGrace <= 0)
+        return PlayerLeft(connection);
+    std::erase(ready_, connection);
+    away_[connection] = Away{token->second, now_};
+    tokens_.erase(token);
+    Log("Connection " + std::to_string(connection) + " lost: its player keeps his seat for " +
+        std::to_string(int(limits_.seatGrace)) + " s");
+    if (onPlayerAway)
+        for (NetId id : OwnedBy(connection)) onPlayerAway(connection, id);
+}
+
+void NetworkSession::EndAwayPastGrace() {
+    std::vector<ConnectionId> ended;
+    for (const auto& [connection, away] : away_)
+        if (now_ - away.since > limits_.seatGrace) ended.push_back(connection);
+    for (ConnectionId connection : ended) {
+        Log("Connection " + std::to_string(connection) + " did not come back in time: its player leaves");
+        PlayerLeft(connection);
+    }
+}
+
+void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token) {
+    if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
+    if (int(ready_.size() + away_.size()) >= connectionLimit_) {
         Log("Room full: closing connection " + std::to_string(connection));
         peers_.Remove(connection);
-        transport_.Disconnect(connection);
+        CloseForGood(connection);
         return;
     }
     // The newcomer first gets everything that exists, then its own player like everyone else.
     // Objects whose spawn is still pending reach it with the next flush, as they reach the others.
     if (connection != kHostConnection) SendWorldTo(connection);
     ready_.push_back(connection);
+    tokens_[connection] = token;
     NetworkIdentity identity;
     identity.isServer = identity.isClient = true;
     identity.isLocalPlayer = connection == kHostConnection;
@@ -133,12 +233,11 @@ bool NetworkSession::SpawnPending(NetId netId) const {
 
 void NetworkSession::PlayerLeft(ConnectionId connection) {
     const auto it = std::find(ready_.begin(), ready_.end(), connection);
-    if (it == ready_.end()) return;  // never got as far as a player
-    ready_.erase(it);
-    std::vector<NetId> owned;
-    for (NetId id : world_.Ids())
-        if (NetworkObject* object = world_.FindObject(id); object && object->Identity().owner == connection)
-            owned.push_back(id);
+    const bool away = away_.erase(connection) != 0;
+    if (it == ready_.end() && !away) return;  // never got as far as a player
+    if (it != ready_.end()) ready_.erase(it);
+    tokens_.erase(connection);
+    const std::vector<NetId> owned = OwnedBy(connection);
     if (onPlayerLeft)
         for (NetId id : owned) onPlayerLeft(connection, id);
     for (NetId id : owned) world_.Destroy(id);
@@ -215,11 +314,15 @@ void NetworkSession::Poll() {
         if (role_ == Role::None) return;  // a lost connection ended the session
     }
     CheckSilence();
+    if (role_ == Role::Host) EndAwayPastGrace();
 }
 
 void NetworkSession::Connected(ConnectionId connection) {
     peers_.Add(connection, now_);
-    if (role_ == Role::Client) transport_.Send(server_, Header(SessionMessage::AddPlayer, kNoNetId).Data());
+    if (role_ != Role::Client) return;
+    Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
+    join.WriteString(deviceToken_);
+    transport_.Send(server_, join.Data());
 }
 
 // A host that is frozen or gone, or a phone that stopped answering, is found out here: the host
@@ -230,21 +333,32 @@ void NetworkSession::CheckSilence() {
     };
     for (const PeerWatch::Overdue& late : peers_.FindOverdue(now_, isPlayer)) {
         if (role_ == Role::Client) return Lose("the host is " + late.why);
-        Drop(late.connection, late.why);
+        Drop(late.connection, late.why, true);
     }
 }
 
 // Host: ends one phone's connection and lets its player leave.
-void NetworkSession::Drop(ConnectionId connection, const std::string& why) {
+void NetworkSession::Drop(ConnectionId connection, const std::string& why, bool keepSeat) {
     Log("Connection " + std::to_string(connection) + " " + why + ": disconnected");
     peers_.Remove(connection);
-    transport_.Disconnect(connection);
+    if (keepSeat) {
+        transport_.Disconnect(connection);
+        return Lost(connection);
+    }
+    CloseForGood(connection);
     PlayerLeft(connection);
+}
+
+void NetworkSession::CloseForGood(ConnectionId connection) {
+    transport_.Send(connection, Header(SessionMessage::Goodbye, kNoNetId).Data());
+    transport_.Flush();
+    transport_.Disconnect(connection);
 }
 
 // Client: the connection to the host ended without this phone asking for it.
 void NetworkSession::Lose(const std::string& why) {
     Log("Connection to the host lost: " + why);
+    peers_.Remove(server_);  // no leave: the seat is kept for this phone to come back
     Stop();
     if (onConnectionLost) onConnectionLost();
 }
@@ -260,7 +374,7 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
         case Kind::Disconnected:
             peers_.Remove(event.connection);
             if (role_ == Role::Host) {
-                PlayerLeft(event.connection);
+                Lost(event.connection);
             } else if (!event.requested) {
                 Lose(event.reason);
             }
@@ -287,7 +401,10 @@ void NetworkSession::HandleMessage(TransportEvent& event) {
 }
 
 void NetworkSession::Malformed(ConnectionId from, const std::string& what) {
-    if (role_ == Role::Client) return Lose("malformed " + what);
+    if (role_ == Role::Client) {
+        lostForGood_ = true;  // a broken host: coming back would meet the same
+        return Lose("malformed " + what);
+    }
     Drop(from, "sent a malformed " + what);
 }
 
@@ -297,7 +414,8 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     if (!reader.ReadByte(kind) || !reader.ReadPackedUInt32(netId)) return Malformed(from, "message");
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return;
     if (kind == std::uint8_t(SessionMessage::HeartbeatAnswer)) return HeartbeatAnswered(from, reader);
-    if (kind == std::uint8_t(SessionMessage::AddPlayer)) return AddPlayer(from);
+    if (kind == std::uint8_t(SessionMessage::AddPlayer)) return Join(from, reader);
+    if (kind == std::uint8_t(SessionMessage::Leave)) return Drop(from, "left");
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
         return Malformed(from, "command");
@@ -312,6 +430,10 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
     if (kind == std::uint8_t(SessionMessage::Spawns)) return ClientSpawns(reader);
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return AnswerHeartbeat(reader);
+    if (kind == std::uint8_t(SessionMessage::Goodbye)) {
+        lostForGood_ = true;
+        return Lose("the host closed the connection");
+    }
     if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);
     if (kind == std::uint8_t(SessionMessage::State)) {
         NetworkObject* object = world_.FindObject(netId);

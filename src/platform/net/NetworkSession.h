@@ -7,11 +7,16 @@
 // host lets its player leave, a client ends with connection lost. The host's heartbeats are
 // numbered and answered at once, which times each phone's round trip. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
-// keeps flooding is disconnected. The session's clock is the time passed in with AdvanceTime.
+// keeps flooding is disconnected.
+// A phone joins with its device token. When its connection is lost (not when it leaves), its
+// player keeps his seat and objects for the seat grace and is away; a phone that joins with the
+// same token in that time takes the seat back, and when the grace ends the player leaves. A token
+// is a secret of its phone: the host keeps it in memory only, and never logs or sends it. The session's clock is the time passed in with AdvanceTime.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +49,18 @@ public:
     bool StartHost(const std::string& address, std::uint16_t port, int connectionLimit, std::string& error);
     // Client: connects and asks for a player object once the protocol is agreed.
     void StartClient(const std::string& host, std::uint16_t port);
+    // Client: the token sent with every join from now on; empty joins as a stranger.
+    void SetDeviceToken(std::string token) { deviceToken_ = std::move(token); }
+    const std::string& DeviceToken() const { return deviceToken_; }
+    // Client: where the last StartClient went, for a phone that tries again.
+    const std::string& ServerHost() const { return serverHost_; }
+    std::uint16_t ServerPort() const { return serverPort_; }
+    // Host: a connection whose player is away, keeping his seat.
+    bool IsAway(ConnectionId connection) const { return away_.count(connection) != 0; }
+    const NetLimits& Limits() const { return limits_; }
+    // Client: the host closed the connection on purpose (a refusal, a drop for cause) and keeps
+    // no seat for this phone, so trying again is pointless.
+    bool LostForGood() const { return lostForGood_; }
     // Ends the session without raising connection lost; the world keeps its objects.
     void Stop();
 
@@ -80,6 +97,8 @@ public:
     BroadcastHandler onBroadcast;
     PlayerHandler onPlayerAdded;
     PlayerHandler onPlayerLeft;  // before the player's objects are destroyed
+    PlayerHandler onPlayerAway;  // a player's connection was lost; his objects stay
+    PlayerHandler onPlayerBack;  // the new connection that took an away player's seat back
     LostHandler onConnectionLost;
     LogSink log;
 
@@ -102,13 +121,26 @@ private:
     void AnswerHeartbeat(Reader& reader);
     void HeartbeatAnswered(ConnectionId from, Reader& reader);
     void FlushHost();
-    void Drop(ConnectionId connection, const std::string& why);
+    // `keepSeat`: the player may come back (silence); otherwise (floods, nonsense) he leaves.
+    void Drop(ConnectionId connection, const std::string& why, bool keepSeat = false);
     void Lose(const std::string& why);
+    // Host: tells the phone that no seat is kept for it, then closes its connection.
+    void CloseForGood(ConnectionId connection);
     void LogLimited(const std::string& kind, std::uint64_t peer, const std::string& line);
     void HostHandleMessage(ConnectionId from, Reader& reader);
     void ClientHandleMessage(Reader& reader);
-    void AddPlayer(ConnectionId connection);
+    void AddPlayer(ConnectionId connection, const std::string& token = {});
+    // A phone that asked for a player: a new seat, a seat taken back, or a refusal.
+    void Join(ConnectionId connection, Reader& reader);
+    // The connection of the away player with that token, if any; tokens compared in full.
+    ConnectionId AwayWith(const std::string& token) const;
+    bool TokenInUse(const std::string& token) const;
+    void TakeSeatBack(ConnectionId stale, ConnectionId connection, const std::string& token);
+    // A player's connection ended without a leave: he is away if his phone may come back.
+    void Lost(ConnectionId connection);
+    void EndAwayPastGrace();
     void PlayerLeft(ConnectionId connection);
+    std::vector<NetId> OwnedBy(ConnectionId connection) const;
     bool SpawnPending(NetId netId) const;
     void ClientSpawn(Reader& reader);
     void ClientSpawns(Reader& reader);
@@ -133,6 +165,16 @@ private:
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
     std::uint32_t heartbeatNumber_ = 0;
+    std::string deviceToken_;  // client
+    bool lostForGood_ = false;  // client
+    std::string serverHost_;   // client
+    std::uint16_t serverPort_ = 0;
+    std::map<ConnectionId, std::string> tokens_;  // host: the device token of each player
+    struct Away {
+        std::string token;
+        double since;
+    };
+    std::map<ConnectionId, Away> away_;  // host: players keeping their seats, by their old connection
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;

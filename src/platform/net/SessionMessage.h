@@ -7,7 +7,7 @@
 namespace felt {
 
 enum class SessionMessage : std::uint8_t {
-    AddPlayer = 1,  // client to host: make my player object (no id follows)
+    AddPlayer = 1,  // client to host, no id: make my player object, or give me back mine; my device token
     Spawn = 2,      // id, template name, whether it is the receiver's own player, full state
     State = 3,      // id, change mask and changed fields
     Destroy = 4,    // id
@@ -15,6 +15,8 @@ enum class SessionMessage : std::uint8_t {
     Broadcast = 6,  // host to all: id, broadcast number, arguments
     Heartbeat = 7,  // either way, no id: still here (sent every few seconds); from the host, its number
     HeartbeatAnswer = 9,  // client to host, no id: the number of the host's heartbeat, at once
+    Leave = 10,     // client to host, no id: my player leaves (a quit, not a lost connection)
+    Goodbye = 11,   // host to client, no id: closing, and no seat is kept: do not come back
     Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 

@@ -1,0 +1,33 @@
+// "Reconnecting…" over the table while the phone tries to take its seat back after a lost
+// connection (Reconnector), in the phone's language, on a strip in the middle of the screen.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/FrameTime.h"
+
+namespace felt {
+
+class Canvas;
+class CanvasSet;
+class Scene;
+class Text;
+
+class ReconnectingCover {
+public:
+    static constexpr const char* kName = "ReconnectingCanvas";
+    static constexpr int kSortOrder = 900;  // over the table and its panels, under the messages
+
+    ReconnectingCover(Scene& scene, CanvasSet& canvases, const std::string& style);
+
+    void AddStepTo(Scene& scene);
+    void Step(const FrameTime& frame);
+    bool IsShown() const;
+
+private:
+    Scene& scene_;
+    Canvas* canvas_ = nullptr;
+    Text* text_ = nullptr;
+};
+
+}  // namespace felt

@@ -1,0 +1,57 @@
+#include "session/Reconnector.h"
+
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Scene.h"
+#include "registry/SceneManager.h"
+#include "session/CustomNetworkManager.h"
+
+namespace felt {
+
+bool Reconnector::TakeOver() {
+    if (reconnecting_ && session_.LostForGood()) reconnecting_ = false;  // refused: no seat to take back
+    if (reconnecting_) return true;
+    if (session_.LostForGood()) return false;
+    SceneManager* registry = scene_.Get<SceneManager>();
+    if (registry == nullptr || registry->LocalHand() == nullptr || session_.ServerHost().empty() ||
+        session_.Limits().seatGrace <= 0)
+        return false;
+    reconnecting_ = true;
+    elapsed_ = 0;
+    sinceAttempt_ = RETRY_INTERVAL;  // the first attempt goes at the next frame
+    TakeTableDown();
+    return true;
+}
+
+// The host sends the whole table again with the seat; what this phone held is gone meanwhile.
+void Reconnector::TakeTableDown() {
+    scene_.GetWorld().DestroyAll();
+    if (SceneManager* registry = scene_.Get<SceneManager>()) {
+        registry->localHand = {};
+        registry->SetAllCards({});
+        registry->SetAllHands({});
+    }
+}
+
+void Reconnector::Step(const FrameTime& frame) {
+    if (!reconnecting_) return;
+    elapsed_ += frame.deltaTime;
+    sinceAttempt_ += frame.deltaTime;
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    if (registry != nullptr && registry->LocalHand() != nullptr) {
+        reconnecting_ = false;  // back in the seat
+        return;
+    }
+    if (elapsed_ > session_.Limits().seatGrace) {
+        reconnecting_ = false;
+        session_.Stop();
+        if (CustomNetworkManager* network = scene_.Get<CustomNetworkManager>()) network->EndOnGameOver();
+        return;
+    }
+    // An attempt under way is let run: starting again would end it with a leave, which gives
+    // the seat up. One that failed ended the session.
+    if (session_.IsActive() || sinceAttempt_ < RETRY_INTERVAL) return;
+    sinceAttempt_ = 0;
+    session_.StartClient(session_.ServerHost(), session_.ServerPort());
+}
+
+}  // namespace felt
