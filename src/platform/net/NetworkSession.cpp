@@ -68,6 +68,12 @@ void NetworkSession::Stop() {
         transport_.Send(server_, Header(SessionMessage::Leave, kNoNetId).Data());
         transport_.Flush();
     }
+    // The room ends: its phones have no seat to come back to.
+    if (role_ == Role::Host) {
+        for (ConnectionId connection : peers_.Connections())
+            transport_.Send(connection, Header(SessionMessage::Goodbye, kNoNetId).Data());
+        transport_.Flush();
+    }
     world_.SetListener(nullptr);
     transport_.Shutdown();
     tokens_.clear();
