@@ -46,7 +46,13 @@ SpriteCopies::~SpriteCopies() {
         if (copy.picture != nullptr) SDL_DestroyTexture(copy.picture);
     for (auto& [key, tint] : tinted_)
         if (tint.texture != nullptr) SDL_DestroyTexture(tint.texture);
-    if (scratch_.texture != nullptr) SDL_DestroyTexture(scratch_.texture);
+    ForgetScratch();
+}
+
+void SpriteCopies::ForgetScratch() {
+    for (const ScratchTexture& s : scratch_)
+        if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+    scratch_.clear();
 }
 
 SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
@@ -134,14 +140,18 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
 }
 
 SDL_Texture* SpriteCopies::Scratch(std::uint32_t format, int width, int height) {
-    ScratchTexture& s = scratch_;
-    if (s.texture != nullptr && s.format == format && s.width >= width && s.height >= height) return s.texture;
+    // One per pixel layout (pictures and text lines may differ), so that sprites of both moving
+    // in one frame do not make it again and again.
+    auto found = std::find_if(scratch_.begin(), scratch_.end(), [&](const ScratchTexture& s) { return s.format == format; });
+    if (found == scratch_.end()) found = scratch_.insert(scratch_.end(), ScratchTexture{nullptr, format});
+    ScratchTexture& s = *found;
+    if (s.texture != nullptr && s.width >= width && s.height >= height) return s.texture;
     // It grows to the largest moving sprite, so that it is made again rarely.
-    if (s.texture != nullptr && s.format == format) {
+    if (s.texture != nullptr) {
         width = std::max(width, s.width);
         height = std::max(height, s.height);
+        SDL_DestroyTexture(s.texture);
     }
-    if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
     s = {SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height};
     if (s.texture != nullptr) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     return s.texture;
@@ -209,10 +219,7 @@ void SpriteCopies::Forget(SDL_Texture* source) {
 void SpriteCopies::EndFrame() {
     // Nothing moved in this frame: the table is at rest, and the scratch texture waits for the
     // next move elsewhere than in memory.
-    if (drawnOnce_.empty() && scratch_.texture != nullptr) {
-        SDL_DestroyTexture(scratch_.texture);
-        scratch_ = {};
-    }
+    if (drawnOnce_.empty()) ForgetScratch();
     std::swap(drawnOnce_, drawnOnceBefore_);
     drawnOnce_.clear();
     for (auto it = copies_.begin(); it != copies_.end();) {

@@ -3,7 +3,7 @@
 // as one unscaled copy. A sprite that looks the same (same texture, tint, place on screen and
 // surface size) as in the last frame gets a copy of its own, which later frames only copy again; a
 // copy not drawn in a frame is let go. A sprite that looked otherwise in the last frame (it moves)
-// is drawn through one scratch texture shared by all of them: its copy would be used once, and
+// is drawn through a scratch texture shared by all of them: its copy would be used once, and
 // keeping one per moving sprite for a frame doubled the pictures of a shuffle in memory. The
 // software renderer draws textured triangles fast only when it need not blend, and copies blended
 // rectangles fast, so a table at rest costs about what plain copies of its pictures cost. A tinted
@@ -67,6 +67,7 @@ class SpriteCopies {
     void DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
     // The scratch texture, at least width x height pixels in `format`; none when SDL cannot.
     SDL_Texture* Scratch(std::uint32_t format, int width, int height);
+    void ForgetScratch();
     // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
     // path, plain ones its fast one. None when SDL cannot make it.
     SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
@@ -83,7 +84,7 @@ class SpriteCopies {
         int width = 0;
         int height = 0;
     };
-    ScratchTexture scratch_;
+    std::vector<ScratchTexture> scratch_;
     struct Tint {
         SDL_Texture* source = nullptr;
         SDL_Texture* texture = nullptr;
