@@ -13,6 +13,7 @@
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "platform/net/NetworkSession.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/services/LocalGamesService.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/SystemLinkOpener.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
+#include "session/DeviceToken.h"
 #include "session/SessionDiscoveryTransport.h"
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
@@ -125,6 +127,9 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     CanvasSet& canvases = *scene.Get<CanvasSet>();
     if (scene.Get<Camera>() == nullptr) scene.Emplace<Camera>();
     StoredPreferences& preferences = InstallPreferences(scene, options);
+    // A phone on its preferences file rejoins its seat after a restart with the token it had;
+    // without one it keeps the token it was built with, for the run.
+    if (!options.preferencesFile.empty()) phone.Session().SetDeviceToken(DeviceToken::Recall(preferences));
     InstallServices(scene, canvases, options);
     InstallMenus(scene, canvases, preferences, options);
     InstallLobby(phone, options);

@@ -1,15 +1,20 @@
 // The player's choices across runs: a phone that stores them in its preferences file, and a second
 // phone built afterwards on the same file, which starts with them; a damaged file starts on the
-// defaults and is written clean again.
+// defaults and is written clean again; the phone's device token kept in the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/FeltApp.h"
 #include "menus/UIManager.h"
+#include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
+#include "session/DeviceToken.h"
+#include "ui/FilePreferences.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
 
@@ -72,11 +77,39 @@ TEST_F(StoredChoicesTest, ADamagedFileStartsOnTheDefaultsAndIsWrittenCleanAgain)
     auto app = Start();
     EXPECT_EQ(app->Phone().Manager().playerName, "Player");
     EXPECT_EQ(app->Phone().Manager().languageSelection, "English");
-    // Entering the menus stored the camera's zoom, which rewrote the file whole.
+    // A new device token and then the camera's zoom, as the menus were entered, rewrote the file
+    // whole. (The file holds a secret now, so a failure does not print it.)
     std::ifstream in(options_.preferencesFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str().rfind("# Felt preferences\nf zCamera=-10\n", 0), 0u) << text.str();
+    EXPECT_TRUE(std::regex_match(text.str(), std::regex("# Felt preferences\ns deviceToken=[0-9a-f]{32}\nf zCamera=-10\n")));
+}
+
+// The file is outside input: whatever is stored under the token's key that is not 32 hexadecimal
+// digits is replaced by a new token, which a phone started again on the file then rejoins with.
+TEST_F(StoredChoicesTest, APhoneRejoinsWithTheStoredDeviceTokenAndReplacesABadOne) {
+    const std::string kept = "0123456789abcdefABCDEF0123456789";
+    {
+        FilePreferences(options_.preferencesFile).SetString(DeviceToken::kPreferenceKey, kept);
+        EXPECT_EQ(Start()->Phone().Session().DeviceToken(), kept);
+    }
+    for (const std::string bad : {"0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdef0",
+                                  "0123456789abcdef0123456789abcdeg", " 123456789abcdef0123456789abcdef", ""}) {
+        SCOPED_TRACE(bad);
+        FilePreferences(options_.preferencesFile).SetString(DeviceToken::kPreferenceKey, bad);
+        std::string made;
+        {
+            auto phone = Start();
+            made = phone->Phone().Session().DeviceToken();
+            EXPECT_TRUE(DeviceToken::IsWellFormed(made));
+            EXPECT_EQ(FilePreferences(options_.preferencesFile).GetString(DeviceToken::kPreferenceKey, ""), made);
+        }
+        EXPECT_EQ(Start()->Phone().Session().DeviceToken(), made);
+    }
+    // A secret: the file is for its owner only.
+    struct stat status {};
+    ASSERT_EQ(::stat(options_.preferencesFile.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 }  // namespace
