@@ -33,6 +33,9 @@ bool FingerSlots::Down(std::int64_t id, Vec2 position) {
 bool FingerSlots::Move(std::int64_t id, Vec2 position) {
     // Movement of a finger that is not down (it went down before the source started) is dropped.
     if (Slot* slot = Live(id)) {
+        // A finger that came down in this frame begins where it touched; its movement is news
+        // for the next frame.
+        if (slot->began) return false;
         slot->position = position;
         slot->moved = true;
     }

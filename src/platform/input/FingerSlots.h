@@ -17,7 +17,8 @@ namespace felt {
 class FingerSlots {
   public:
     // Each returns false, changing nothing, when the event belongs to the next frame: a finger
-    // that came down during this frame is reported down once before it may lift.
+    // that came down during this frame is reported down once, where it touched, before it may
+    // move or lift.
     bool Down(std::int64_t id, Vec2 position);
     bool Move(std::int64_t id, Vec2 position);
     bool Lift(std::int64_t id, Vec2 position, bool canceled);

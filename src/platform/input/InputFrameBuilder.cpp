@@ -52,8 +52,11 @@ bool InputFrameBuilder::Apply(const InputEvent& event, InputFrame& frame) {
 }
 
 bool InputFrameBuilder::ApplyMouse(const InputEvent& event) {
+    // After a press or release, the frame keeps the point where it happened: movement that a
+    // slow frame gathered behind it waits for the next, or a press on a card would be seen on
+    // whatever lies under the pointer later on.
+    if (buttonChanged_) return false;
     const bool isButton = event.kind != InputEventKind::MouseMove;
-    if (isButton && buttonChanged_) return false;
     mouse_.present = true;
     mouse_.position = event.position;
     if (!isButton) return true;

@@ -1,8 +1,9 @@
 // Turns a source's stream of events into frames. Events wait in order until the next frame is
 // taken; a frame takes them up to the first one that must wait for the frame after (a second
-// press or release of the mouse button, the lift of a finger that came down in this frame), so
-// that a press and release given together still show the press for one frame, as the finger
-// tracking needs. Both the SDL source and the scripted source build their frames here.
+// press or release of the mouse button, or the mouse's movement after one; the movement or the
+// lift of a finger that came down in this frame), so that a press and release given together
+// still show the press for one frame, and a press is seen where it happened however many moves a
+// slow frame gathered after it, as the finger tracking needs. Both the SDL source and the scripted source build their frames here.
 #pragma once
 
 #include <cstddef>

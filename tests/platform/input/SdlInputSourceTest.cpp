@@ -129,6 +129,38 @@ TEST_F(SdlInputSourceTest, ATapWithinOneFrameBeginsThenEndsOnTheNextFrame) {
     EXPECT_TRUE(!frame.mouse.primaryPressed && !frame.mouse.primaryHeld && frame.mouse.primaryReleased);
 }
 
+// A slow frame may gather a press and the first moves of a drag: the press is seen where it
+// happened, and the moves on the next frame, so that a drag starting on a card takes that card.
+TEST_F(SdlInputSourceTest, APressIsSeenWhereItHappenedThoughMovesFollowedItInTheSameFrame) {
+    Motion(700, 80);
+    Button(SDL_MOUSEBUTTONDOWN, 700, 80);
+    Motion(700, 140);
+    Motion(705, 200);
+    InputFrame frame = source.Collect(0.2f);
+    EXPECT_TRUE(frame.mouse.primaryPressed && frame.mouse.primaryHeld);
+    EXPECT_EQ(frame.mouse.position, (Vec2{700, 720}));
+    frame = source.Collect(kFrame);
+    EXPECT_TRUE(!frame.mouse.primaryPressed && frame.mouse.primaryHeld);
+    EXPECT_EQ(frame.mouse.position, (Vec2{705, 600}));
+    Button(SDL_MOUSEBUTTONUP, 705, 200);
+    Motion(900, 300);
+    frame = source.Collect(0.2f);
+    EXPECT_TRUE(frame.mouse.primaryReleased && !frame.mouse.primaryHeld);
+    EXPECT_EQ(frame.mouse.position, (Vec2{705, 600}));
+    EXPECT_EQ(source.Collect(kFrame).mouse.position, (Vec2{900, 500}));
+
+    Finger(SDL_FINGERDOWN, 5, 0.25f, 0.25f);
+    Finger(SDL_FINGERMOTION, 5, 0.25f, 0.5f);
+    Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f);
+    frame = source.Collect(0.2f);
+    ASSERT_EQ(Phases(frame), (std::vector<Seen>{{0, P::Began}}));
+    EXPECT_EQ(frame.touches[0].position, (Vec2{400, 600}));
+    frame = source.Collect(kFrame);
+    ASSERT_EQ(Phases(frame), (std::vector<Seen>{{0, P::Moved}}));
+    EXPECT_EQ(frame.touches[0].position, (Vec2{800, 400}));
+    EXPECT_EQ(frame.touches[0].deltaPosition, (Vec2{400, -200}));
+}
+
 TEST_F(SdlInputSourceTest, FingersDownWhenThePhoneGoesToTheBackgroundAreCanceled) {
     Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
     SDL_Event background{};
