@@ -31,7 +31,7 @@ PlayerBoard::PlayerBoard(Scene& scene, const PlayerBoardParts& parts)
       parts_(parts),
       listScroll_(parts.playerBoardScrollView->Get<ScrollRect>()),
       historyScroll_(parts.historyScrollView->Get<ScrollRect>()),
-      historyText_(*parts.historyText),
+      historyText_(*parts.historyText, historyScroll_),
       style_(sceneManager_.cardSelection) {
     PlayerBoardCanvas::Restyle(parts_, style_);
     screenSize = parts.panel->Size();

@@ -187,6 +187,40 @@ TEST_F(Board, OpeningTheHistoryFoldsTheListUntilItsButtonIsPressed) {
     EXPECT_EQ(board.displayedPlayers.size(), 3u);
 }
 
+TEST_F(Board, TheHistoryKeepsItsReadersPlaceWhileEntriesKeepComingInALiveGame) {
+    Hand& ann = Join("Ann", "Red");
+    HistoryManager& history = *host.GetScene().Get<HistoryManager>();
+    // Frames as long and as uneven as a busy window's, with moves filed while the panel is shut.
+    const float frames[] = {0.016f, 0.25f, 0.004f, 0.7f, 0.033f};
+    auto play = [&](int moves) {
+        for (int i = 0; i < moves; ++i) {
+            history.AddAction(history.Join(ann) + std::to_string(i));
+            const float dt = frames[std::size_t(i) % std::size(frames)];
+            host.Step(FrameTime{dt, dt, 0});
+        }
+    };
+    play(30);
+    board.OnClickHistoryButton();
+    const RectTransform& text = board.HistoryScrollArea().Child(0).Child(0);
+    ScrollRect& view = *board.HistoryScrollArea().Child(0).Get<ScrollRect>();
+    auto fitted = [&] { EXPECT_NEAR(text.Size().y, text.Get<Text>()->PreferredHeight(), 1e-3); };
+    fitted();
+    EXPECT_GT(view.ScrollRange(), 0);
+    EXPECT_NEAR(view.VerticalNormalizedPosition(), 0, 1e-4);
+    // A reader at the newest entry goes on seeing the newest one as the moves come in.
+    play(7);
+    fitted();
+    EXPECT_NEAR(view.VerticalNormalizedPosition(), 0, 1e-4);
+    // A reader who went up stays on what he reads, and can still reach the bottom.
+    view.SetScrollOffset(view.ScrollRange() / 3);
+    const float reading = view.ScrollOffset();
+    play(5);
+    fitted();
+    EXPECT_NEAR(view.ScrollOffset(), reading, 1e-3);
+    view.SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(view.ScrollOffset(), view.ScrollRange(), 1e-3);
+}
+
 // Input that stays the same from frame to frame: a mouse resting, or one finger held still.
 struct HeldInput : InputSource {
     InputFrame frame;
