@@ -30,19 +30,22 @@ DeckBuilderMenu::DeckBuilderMenu(SceneManager& registry, UIManager& menus, Audio
 DeckBuilderMenu::~DeckBuilderMenu() = default;
 
 void DeckBuilderMenu::Build(RectTransform& page) {
-    RectTransform& preview = MenuWidgets::Box(page, "DeckPreview", {0.05f, 0.42f}, {0.25f, 0.95f});
+    RectTransform& preview =
+        MenuWidgets::Box(page, "DeckPreview", {0.05f, 0.42f}, {0.25f, MenuWidgets::kTop});
     deckPreviewImage = &preview.Add<Image>("");
     deckPreviewImage->raycastTarget = false;
     TextStyle description = MenuWidgets::Style(18, TextAnchor::UpperLeft);
     description.wrap = true;
     deckDescription = &MenuWidgets::Label(page, "DeckDescription", {0.05f, 0.24f}, {0.38f, 0.40f}, "", description);
-    MenuWidgets::LabelButton(page, "PrevDeckButton", {0.27f, 0.80f}, {0.37f, 0.95f}, "<",
-                             [this] { OnClickPrevDeckButton(); }, 36);
-    MenuWidgets::LabelButton(page, "NextDeckButton", {0.27f, 0.62f}, {0.37f, 0.78f}, ">",
-                             [this] { OnClickNextDeckButton(); }, 36);
-    // The list sits right of the preview, from the top of the page down.
+    MenuWidgets::LabelButton(
+        page, "PrevDeckButton", {0.27f, 0.78f}, {0.37f, MenuWidgets::kTop}, "<",
+        [this] { OnClickPrevDeckButton(); }, 36);
+    MenuWidgets::LabelButton(
+        page, "NextDeckButton", {0.27f, 0.61f}, {0.37f, 0.76f}, ">", [this] { OnClickNextDeckButton(); }, 36);
+    // The list sits right of the preview, from the top of the window's inner frame down.
     RectTransform& view = page.AddChild("CardsList");
-    view.Place({0.40f, 1}, {0.40f, 1}, {0, 1}, {0, -24}, {kListWidth * MenuWidgets::kMenuUnit, 0});
+    view.Place({0.40f, MenuWidgets::kTop}, {0.40f, MenuWidgets::kTop}, {0, 1}, {0, 0},
+               {kListWidth * MenuWidgets::kMenuUnit, 0});
     cardsListView_ = &view;
     cardsList = &view.Add<ScrollRect>();
     RectTransform& content = view.AddChild("Content");

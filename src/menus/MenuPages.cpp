@@ -63,6 +63,12 @@ Button& MenuPages::Labelled(RectTransform& page, const std::string& name, Vec2 a
     return button;
 }
 
+void MenuPages::Caption(RectTransform& page, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                        Wording text) {
+    Text& caption = MenuWidgets::Label(page, name, anchorMin, anchorMax, text(), MenuWidgets::Style(24));
+    labels_.push_back({&caption, std::move(text)});
+}
+
 void MenuPages::UpdateLanguage() {
     for (const Label& label : labels_) label.text->text = label.say();
 }
@@ -85,7 +91,8 @@ RectTransform& MenuPages::AddPage(const std::string& canvasName) {
 
 void MenuPages::BackButton(RectTransform& page, MenuType menu, int toPage, std::function<void()> onClick) {
     if (!onClick) onClick = [this, menu, toPage] { Open(menu, toPage); };
-    Labelled(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK), std::move(onClick));
+    Labelled(page, "BackButton", {0.04f, MenuWidgets::kFootBottom}, {0.30f, MenuWidgets::kFootTop},
+             Say(Wordings::BACK), std::move(onClick));
 }
 
 void MenuPages::Build() {
@@ -99,8 +106,8 @@ void MenuPages::Build() {
 
 void MenuPages::BuildMainMenu() {
     RectTransform& page = AddPage("MainMenuCanvas");
-    Text& version = MenuWidgets::Label(page, "VersionLabel", {0.05f, 0.02f}, {0.95f, 0.14f}, "",
-                                       MenuWidgets::Style(20, TextAnchor::MiddleRight));
+    Text& version = MenuWidgets::Label(page, "VersionLabel", {0.05f, MenuWidgets::kFootBottom},
+                                       {0.95f, 0.20f}, "", MenuWidgets::Style(20, TextAnchor::MiddleRight));
     if (mainMenu == nullptr) return;
     mainMenu->versionLabel = &version;
     mainMenu->Start();
@@ -142,19 +149,25 @@ void MenuPages::BuildNewGamePages() {
     DeckBuilderMenu* deckBuilder = lobby.deckBuilderMenu;
     RectTransform& namePage = AddPage("NewGameMenuCanvas");
     if (newGame != nullptr) newGame->Build(namePage);
-    Labelled(namePage, "ContinueButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::CONTINUE), [this, newGame] {
-        if (newGame != nullptr) return newGame->OnClickContinueButton();
-        Open(MenuType::play_menu, 3);
-    });
+    // Over the name field and the player limit, which the window picture does not name.
+    Caption(namePage, "RoomNameCaption", {0.2f, 0.81f}, {0.8f, MenuWidgets::kTop}, Say(Wordings::ROOM_NAME));
+    Caption(namePage, "PlayerLimitCaption", {0.2f, 0.47f}, {0.8f, 0.59f}, Say(Wordings::PLAYERS));
+    Labelled(namePage, "ContinueButton", {0.66f, MenuWidgets::kFootBottom}, {0.96f, MenuWidgets::kFootTop},
+             Say(Wordings::CONTINUE), [this, newGame] {
+                 if (newGame != nullptr) return newGame->OnClickContinueButton();
+                 Open(MenuType::play_menu, 3);
+             });
     BackButton(namePage, MenuType::play_menu, 1, newGame ? [newGame] { newGame->OnClickBackButton(); } : Click{});
 
     RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
     if (deckBuilder != nullptr) deckBuilder->Build(deck);
     const Wording start = Say(Wordings::START);
-    Button& startButton = Labelled(deck, "StartButton", {0.66f, 0.05f}, {0.96f, 0.20f},
-                                   [start] { return "<b>" + start() + "</b>"; }, [newGame] {
-                                       if (newGame != nullptr) newGame->OnClickStartNewGameButton();
-                                   });
+    Button& startButton = Labelled(
+        deck, "StartButton", {0.66f, MenuWidgets::kFootBottom}, {0.96f, MenuWidgets::kFootTop},
+        [start] { return "<b>" + start() + "</b>"; },
+        [newGame] {
+            if (newGame != nullptr) newGame->OnClickStartNewGameButton();
+        });
     if (newGame != nullptr) newGame->startNewGameButtonText = startButton.Owner().Child(0).Get<Text>();
     BackButton(deck, MenuType::play_menu, 2,
                deckBuilder ? [deckBuilder] { deckBuilder->OnClickBackButton(); } : Click{});
@@ -165,9 +178,10 @@ void MenuPages::BuildJoinPage() {
     PlayMenu* play = lobby.playMenu;
     if (play != nullptr && lobby.discovery != nullptr) play->Build(join, *lobby.discovery);
     // The button a player presses when the list stays empty: it also reminds them of the network.
-    Labelled(join, "RefreshButton", {0.66f, 0.05f}, {0.96f, 0.20f}, Say(Wordings::REFRESH), [play] {
-        if (play != nullptr) play->OnClickRefreshButtonWithTip();
-    });
+    Labelled(join, "RefreshButton", {0.66f, MenuWidgets::kFootBottom}, {0.96f, MenuWidgets::kFootTop},
+             Say(Wordings::REFRESH), [play] {
+                 if (play != nullptr) play->OnClickRefreshButtonWithTip();
+             });
     BackButton(join, MenuType::play_menu, 1, play ? [play] { play->OnClickBackButtonFromPage4(); } : Click{});
 }
 
@@ -179,10 +193,11 @@ void MenuPages::BuildSettingsPages() {
 
 void MenuPages::BuildTutorial() {
     RectTransform& page = AddPage("TutorialMenuCanvas");
-    RectTransform& shot = MenuWidgets::Box(page, "TutorialScreenShot", {0.22f, 0.36f}, {0.78f, 0.98f});
+    RectTransform& shot =
+        MenuWidgets::Box(page, "TutorialScreenShot", {0.22f, 0.36f}, {0.78f, MenuWidgets::kTop});
     tutorialMenu_.tutorialScreenShot = &shot.Add<Image>("");
-    tutorialMenu_.tutorialText = &MenuWidgets::Label(page, "TutorialText", {0.04f, 0.2f}, {0.96f, 0.35f}, "",
-                                                     MenuWidgets::Style(22));
+    tutorialMenu_.tutorialText = &MenuWidgets::Label(page, "TutorialText", {0.04f, MenuWidgets::kFootTop},
+                                                     {0.96f, 0.35f}, "", MenuWidgets::Style(22));
     MenuWidgets::LabelButton(page, "PreviousPageButton", {0.04f, 0.5f}, {0.18f, 0.7f}, "<",
                              [this] { tutorialMenu_.OnClickPreviousPageButton(); }, 40);
     MenuWidgets::LabelButton(page, "NextPageButton", {0.82f, 0.5f}, {0.96f, 0.7f}, ">",

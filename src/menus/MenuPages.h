@@ -76,6 +76,8 @@ class MenuPages {
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
     Wording Say(std::string_view wording);
+    // A caption over a page's control, in the current language.
+    void Caption(RectTransform& page, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Wording text);
     Button& Labelled(RectTransform& page, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Wording label,
                      std::function<void()> onClick, float fontSize = 26);
     void BuildMainMenu();

@@ -22,6 +22,15 @@ class MenuWidgets {
     static const Color kPanel;
     // Canvas units per unit of the lobby's list measures (entry heights, list widths).
     static constexpr float kMenuUnit = 3.2f;
+    // The window picture's inner frame, as anchors of a page (the picture below its title band):
+    // every control of a page stays inside it.
+    static constexpr Vec2 kFrameMin{24.0f / 900, 24.0f / 448};
+    static constexpr Vec2 kFrameMax{876.0f / 900, 428.0f / 448};
+    // The band along the foot of a page where its back and forward buttons sit, clear of the frame.
+    static constexpr float kFootBottom = 0.08f;
+    static constexpr float kFootTop = 0.22f;
+    // Where a page's top control (or list) begins, a little below the frame's top line.
+    static constexpr float kTop = 0.93f;
 
     static TextStyle Style(float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = kInk);
     // A rectangle spanning the anchors' box within the parent, inset by `inset` units all round.

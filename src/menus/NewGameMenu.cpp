@@ -34,19 +34,21 @@ std::string NewGameMenu::Say(std::string_view wording) const {
 }
 
 void NewGameMenu::Build(RectTransform& page) {
-    RectTransform& name = MenuWidgets::Box(page, "RoomNameInputField", {0.2f, 0.62f}, {0.8f, 0.80f});
+    RectTransform& name = MenuWidgets::Box(page, "RoomNameInputField", {0.2f, 0.64f}, {0.8f, 0.80f});
     name.Add<Image>("", Color::FromBytes(250, 246, 236));
     roomNameInputField = &name.Add<InputField>();
     roomNameInputField->characterLimit = PlayerName::kMaxCharacters;
     roomNameInputField->style.fontSize = 26;
     roomNameInputField->style.color = Color::FromBytes(20, 30, 24);
     roomNameInputField->padding = 10;
-    MenuWidgets::LabelButton(page, "PlayerLimitMinusButton", {0.30f, 0.34f}, {0.42f, 0.52f}, "-",
-                             [this] { OnClickPlayerLimitMinusButton(); }, 36);
-    playerLimitSelection = &MenuWidgets::Label(page, "PlayerLimitSelection", {0.42f, 0.34f}, {0.58f, 0.52f}, "",
-                                               MenuWidgets::Style(34));
-    MenuWidgets::LabelButton(page, "PlayerLimitPlusButton", {0.58f, 0.34f}, {0.70f, 0.52f}, "+",
-                             [this] { OnClickPlayerLimitPlusButton(); }, 36);
+    MenuWidgets::LabelButton(
+        page, "PlayerLimitMinusButton", {0.30f, 0.30f}, {0.42f, 0.46f}, "-",
+        [this] { OnClickPlayerLimitMinusButton(); }, 36);
+    playerLimitSelection = &MenuWidgets::Label(page, "PlayerLimitSelection", {0.42f, 0.30f}, {0.58f, 0.46f},
+                                               "", MenuWidgets::Style(34));
+    MenuWidgets::LabelButton(
+        page, "PlayerLimitPlusButton", {0.58f, 0.30f}, {0.70f, 0.46f}, "+",
+        [this] { OnClickPlayerLimitPlusButton(); }, 36);
     Reset();
 }
 

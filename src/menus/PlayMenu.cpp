@@ -51,7 +51,8 @@ void PlayMenu::Build(RectTransform& joinPage, CustomNetworkDiscovery& discovery)
     discoveredServers.clear();
     discovery.OnServerFound.push_back([this](const DiscoveryResponse& info) { OnDiscoveredServer(info); });
     RectTransform& view = joinPage.AddChild("RoomList");
-    view.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {kListWidth * MenuWidgets::kMenuUnit, 0});
+    view.Place({0.5f, MenuWidgets::kTop}, {0.5f, MenuWidgets::kTop}, {0.5f, 1}, {0, 0},
+               {kListWidth * MenuWidgets::kMenuUnit, 0});
     roomListView_ = &view;
     roomList = &view.Add<ScrollRect>();
     RectTransform& content = view.AddChild("Content");

@@ -27,7 +27,7 @@ namespace {
 using MenuType = Constants::MenuType;
 constexpr float kFontSize = 26;
 // Rows from the top of a page, each this tall with a gap below, above the back button's band.
-constexpr float kFirstRowTop = 0.97f;
+constexpr float kFirstRowTop = 0.93f;
 constexpr float kRowStep = 0.17f;
 constexpr float kRowHeight = 0.14f;
 
@@ -103,7 +103,8 @@ Text& SettingsMenu::ChoiceRow(RectTransform& page, const std::string& name, int 
 }
 
 void SettingsMenu::BackButton(RectTransform& page, std::function<void()> onClick) {
-    Button& button = MenuWidgets::LabelButton(page, "BackButton", {0.04f, 0.05f}, {0.30f, 0.20f}, Say(Wordings::BACK),
+    Button& button = MenuWidgets::LabelButton(page, "BackButton", {0.04f, MenuWidgets::kFootBottom},
+                                              {0.30f, MenuWidgets::kFootTop}, Say(Wordings::BACK),
                                               std::move(onClick), kFontSize);
     wordings_.push_back({button.Owner().Child(0).Get<Text>(), [this] { return Say(Wordings::BACK); }});
 }
@@ -131,8 +132,9 @@ void SettingsMenu::BuildChoicePage(RectTransform& page1) {
                                                   [this, click = b.click] { (this->*click)(); }, kFontSize);
         wordings_.push_back({button.Owner().Child(0).Get<Text>(), b.label});
     }
-    Button& rate = MenuWidgets::LabelButton(page1, "RateButton", {0.56f, 0.05f}, {0.96f, 0.20f}, "",
-                                            [this] { OnClickRateButton(); }, kFontSize);
+    Button& rate = MenuWidgets::LabelButton(
+        page1, "RateButton", {0.56f, MenuWidgets::kFootBottom}, {0.96f, MenuWidgets::kFootTop}, "",
+        [this] { OnClickRateButton(); }, kFontSize);
     rateButtonLabel = rate.Owner().Child(0).Get<Text>();
     BackButton(page1, [this] { OnClickBackButtonFromPage1(); });
 }

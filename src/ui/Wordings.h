@@ -147,6 +147,8 @@ struct Wordings {
     static constexpr std::string_view CARDS = "Cards";
     static constexpr std::string_view BOARD = "Board";
     static constexpr std::string_view EFFECTS = "Effects";
+    static constexpr std::string_view ROOM_NAME = "Room name";
+    static constexpr std::string_view PLAYERS = "Players";
     static constexpr std::string_view UNABLE_TO_CONNECT_DECK_SIZE =
         "Unable to join the game. The room's deck does not hold 1 to 200 cards.";
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
@@ -165,6 +166,42 @@ TEST_F(MenuWindowsTest, NoButtonOfAPageLiesUnderTheBanner) {
             const RectTransform& child = page.Child(i);
             if (child.Get<Button>() == nullptr) continue;
             EXPECT_GE(canvas.CanvasToScreen({0, child.Rect().y}).y, bannerTop) << p.canvas << " " << child.name;
+        }
+    }
+}
+
+// A control over the line of the window's inner frame reads as spilling out of the window.
+TEST_F(MenuWindowsTest, EveryControlOfAPageLiesInsideItsWindowsInnerFrame) {
+    struct Page {
+        MenuType menu;
+        int page;
+        const char* canvas;
+    };
+    for (const Page& p :
+         {Page{MenuType::main_menu, 0, "MainMenuCanvas"}, Page{MenuType::play_menu, 1, "PlayMenuCanvas"},
+          Page{MenuType::play_menu, 2, "NewGameMenuCanvas"},
+          Page{MenuType::play_menu, 3, "DeckBuilderMenuCanvas"},
+          Page{MenuType::play_menu, 4, "JoinGameMenuCanvas"},
+          Page{MenuType::settings_menu, 1, "SettingsMenuCanvas"},
+          Page{MenuType::settings_menu, 2, "PlayerSettingsMenuCanvas"},
+          Page{MenuType::settings_menu, 3, "GameSettingsMenuCanvas"},
+          Page{MenuType::tutorial_menu, 1, "TutorialMenuCanvas"}}) {
+        Menus().UpdateMenuType(p.menu, p.page);
+        phones.Run(1.5f);
+        const RectTransform& page = *CanvasNamed(p.canvas).Root().Find("Window/Page");
+        const UiRect area = page.Rect();
+        const Vec2 frameMin{area.x + area.width * MenuWidgets::kFrameMin.x,
+                            area.y + area.height * MenuWidgets::kFrameMin.y};
+        const Vec2 frameMax{area.x + area.width * MenuWidgets::kFrameMax.x,
+                            area.y + area.height * MenuWidgets::kFrameMax.y};
+        ASSERT_GT(page.ChildCount(), 0u) << p.canvas;
+        for (std::size_t i = 0; i < page.ChildCount(); ++i) {
+            const UiRect rect = page.Child(i).Rect();
+            const std::string where = std::string(p.canvas) + " " + page.Child(i).name;
+            EXPECT_GE(rect.x, frameMin.x) << where;
+            EXPECT_GE(rect.y, frameMin.y) << where;
+            EXPECT_LE(rect.Right(), frameMax.x) << where;
+            EXPECT_LE(rect.Top(), frameMax.y) << where;
         }
     }
 }
