@@ -28,6 +28,8 @@ namespace felt {
 namespace {
 using MenuType = Constants::MenuType;
 const CanvasScaler kScaler{{1600, 800}, 0.5f};
+// A resting window is this many canvas units wide on every screen (its width on a 1600 by 800 one).
+constexpr float kWindowUnits = UIWindow::kSize.x * 1600 / 24;
 // The window pictures' title band is the top 92 of their 540 pixels; pages fill the rest.
 constexpr float kBelowTitle = 1 - 92.0f / 540;
 
@@ -81,6 +83,8 @@ void MenuPages::Open(MenuType menu, int page) {
 RectTransform& MenuPages::AddPage(const std::string& canvasName) {
     Canvas& canvas = canvases_.Find(canvasName) ? *canvases_.Find(canvasName) : canvases_.Add(canvasName, kSortOrder, kScaler);
     canvas.SetEnabled(false);
+    if (std::find(pageCanvases_.begin(), pageCanvases_.end(), &canvas) == pageCanvases_.end())
+        pageCanvases_.push_back(&canvas);
     RectTransform& window = canvas.Root().AddChild("Window");
     placed_.push_back({&window, WindowMin(), WindowMax()});
     // The page's own area, below the window's title.
@@ -97,6 +101,7 @@ void MenuPages::BackButton(RectTransform& page, MenuType menu, int toPage, std::
 
 void MenuPages::Build() {
     placed_.clear();
+    pageCanvases_.clear();
     labels_.clear();
     BuildMainMenu();
     BuildPlayPages();
@@ -209,12 +214,25 @@ void MenuPages::BuildTutorial() {
     tutorialMenu_.UpdateTutorialMenu();
 }
 
+CanvasScaler MenuPages::PageScaler(const Camera& camera) {
+    const float windowPixels =
+        std::abs(camera.WorldToScreenPoint(WindowMax()).x - camera.WorldToScreenPoint(WindowMin()).x);
+    if (windowPixels <= 0) return kScaler;
+    const float unitsPerPixel = kWindowUnits / windowPixels;
+    return {{float(camera.pixelWidth) * unitsPerPixel, float(camera.pixelHeight) * unitsPerPixel}, 0};
+}
+
 void MenuPages::Align(const Camera& camera) {
+    // The pages scale with their window rather than with the screen, so that a page's buttons,
+    // texts and lists keep their places within the window on an upright phone as on a wide screen.
+    const CanvasScaler scaler = PageScaler(camera);
+    for (Canvas* canvas : pageCanvases_)
+        if (canvas->Scaler().referenceResolution != scaler.referenceResolution) canvas->SetScaler(scaler);
+    const float scale = scaler.ScaleFactor(float(camera.pixelWidth), float(camera.pixelHeight));
     for (Placed& placed : placed_) {
         RectTransform& element = *placed.element;
         const Vec3 a = camera.WorldToScreenPoint(placed.worldMin);
         const Vec3 b = camera.WorldToScreenPoint(placed.worldMax);
-        const float scale = kScaler.ScaleFactor(float(camera.pixelWidth), float(camera.pixelHeight));
         const Vec2 min{std::min(a.x, b.x) / scale, std::min(a.y, b.y) / scale};
         const Vec2 size{std::abs(b.x - a.x) / scale, std::abs(b.y - a.y) / scale};
         // Laid out again only when the screen or the camera changed.

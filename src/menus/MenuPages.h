@@ -11,6 +11,7 @@
 
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/ui/CanvasScaler.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -18,6 +19,7 @@ namespace felt {
 class AudioManager;
 class Button;
 class Camera;
+class Canvas;
 class CanvasSet;
 class CustomNetworkDiscovery;
 class DeckBuilderMenu;
@@ -73,6 +75,8 @@ class MenuPages {
         Wording say;
     };
 
+    // A scaler under which the resting window is always kWindowUnits wide, as `camera` shows it.
+    static CanvasScaler PageScaler(const Camera& camera);
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
     Wording Say(std::string_view wording);
@@ -98,6 +102,7 @@ class MenuPages {
     StoredPreferences& preferences_;
     AudioManager* audioManager_;
     std::vector<Placed> placed_;
+    std::vector<Canvas*> pageCanvases_;
     std::vector<Label> labels_;
 };
 
