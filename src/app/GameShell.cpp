@@ -45,8 +45,8 @@ void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& opti
     scene.Provide<BannerPosition>(adManager);
     account.displayLog = [&scene](std::string_view wording) {
         const SceneManager& registry = *scene.Get<SceneManager>();
-        LogsManager::DisplayLogInGame(
-            scene, Wordings::Translation(wording, registry.languageSelection).value_or(std::string(wording)));
+        LogsManager::DisplayLogInGame(scene,
+                                      Wordings::TranslationOrEnglish(wording, registry.languageSelection));
     };
     scene.AddStep(StepPhase::SceneManager, [&account, &adManager](const FrameTime&) {
         account.Step();

@@ -26,10 +26,6 @@ constexpr Vec2 kPanelSize{320, 200};
 constexpr Vec2 kButtonSize{136, 56};
 constexpr float kLabelSize = 20;
 constexpr Color kLabelColor = Color::FromBytes(40, 32, 20);
-
-std::string Translated(std::string_view wording, std::string_view language) {
-    return Wordings::Translation(wording, language).value_or(std::string(wording));
-}
 }  // namespace
 
 DeckMenu::DeckMenu(Scene& scene) : scene_(scene) {
@@ -69,10 +65,10 @@ Text& DeckMenu::AddButton(std::string_view name, float x, float y, void (DeckMen
 
 void DeckMenu::InitializeText(std::string_view language) {
     if (canvas_ == nullptr) return;
-    shuffleButtonLabel->text = Translated(Wordings::SHUFFLE, language);
-    flipButtonLabel->text = Translated(Wordings::FLIP, language);
-    resetButtonLabel->text = Translated(Wordings::RESET, language);
-    closeButtonLabel->text = Translated(Wordings::CLOSE, language);
+    shuffleButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::SHUFFLE, language);
+    flipButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::FLIP, language);
+    resetButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::RESET, language);
+    closeButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::CLOSE, language);
 }
 
 void DeckMenu::SetShown(bool shown) {

@@ -76,7 +76,7 @@ void GameLifecycle::BuildGameCanvas() {
 }
 
 std::string GameLifecycle::Say(std::string_view wording) const {
-    return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+    return Wordings::TranslationOrEnglish(wording, sceneManager_.languageSelection);
 }
 
 void GameLifecycle::Click() {

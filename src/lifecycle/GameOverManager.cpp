@@ -40,8 +40,7 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
 }
 
 void GameOverManager::ShowCanvas(const std::string& languageSelection) {
-    text_->text = Wordings::Translation(Wordings::DISCONNECTED_SCREEN_TEXT, languageSelection)
-                      .value_or(std::string(Wordings::DISCONNECTED_SCREEN_TEXT));
+    text_->text = Wordings::TranslationOrEnglish(Wordings::DISCONNECTED_SCREEN_TEXT, languageSelection);
     canvas_.SetEnabled(true);
 }
 

@@ -10,10 +10,6 @@
 namespace felt {
 
 namespace {
-std::string Say(std::string_view wording, const std::string& language) {
-    return Wordings::Translation(wording, language).value_or(std::string(wording));
-}
-
 Text& LabelOf(RectTransform& buttonElement) { return *buttonElement.Child(0).Get<Text>(); }
 }  // namespace
 
@@ -33,9 +29,9 @@ QuitPopup::QuitPopup(CanvasSet& canvases, const std::string& canvasName, int sor
 }
 
 void QuitPopup::SetTexts(const std::string& languageSelection) {
-    question_->text = Say(Wordings::QUIT_POPUP_TEXT, languageSelection);
-    yes_->text = Say(Wordings::YES, languageSelection);
-    no_->text = Say(Wordings::NO, languageSelection);
+    question_->text = Wordings::TranslationOrEnglish(Wordings::QUIT_POPUP_TEXT, languageSelection);
+    yes_->text = Wordings::TranslationOrEnglish(Wordings::YES, languageSelection);
+    no_->text = Wordings::TranslationOrEnglish(Wordings::NO, languageSelection);
 }
 
 void QuitPopup::Show() { canvas_.SetEnabled(true); }

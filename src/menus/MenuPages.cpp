@@ -54,7 +54,7 @@ MenuPages::MenuPages(CanvasSet& canvases, UIManager& uIManager, TutorialMenu& tu
 
 MenuPages::Wording MenuPages::Say(std::string_view wording) {
     return [this, wording] {
-        return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+        return Wordings::TranslationOrEnglish(wording, sceneManager_.languageSelection);
     };
 }
 

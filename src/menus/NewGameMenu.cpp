@@ -30,7 +30,7 @@ NewGameMenu::NewGameMenu(Scene& scene, SceneManager& registry, UIManager& menus,
     : audioManager(audio), uIManager(menus), sceneManager(registry), scene_(scene) {}
 
 std::string NewGameMenu::Say(std::string_view wording) const {
-    return Wordings::Translation(wording, sceneManager.languageSelection).value_or(std::string(wording));
+    return Wordings::TranslationOrEnglish(wording, sceneManager.languageSelection);
 }
 
 void NewGameMenu::Build(RectTransform& page) {

@@ -37,7 +37,7 @@ PlayMenu::PlayMenu(Scene& scene, SceneManager& registry, UIManager& menus, Audio
     : audioManager(audio), uIManager(menus), sceneManager(registry), scene_(scene) {}
 
 std::string PlayMenu::Say(std::string_view wording) const {
-    return Wordings::Translation(wording, sceneManager.languageSelection).value_or(std::string(wording));
+    return Wordings::TranslationOrEnglish(wording, sceneManager.languageSelection);
 }
 
 void PlayMenu::Show(std::string_view message) { LogsManager::DisplayLogInGame(scene_, message); }

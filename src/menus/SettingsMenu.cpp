@@ -63,7 +63,7 @@ SettingsMenu::SettingsMenu(SceneManager& sceneManager, UIManager& uIManager,
 }
 
 std::string SettingsMenu::Say(std::string_view wording) const {
-    return Wordings::Translation(wording, sceneManager_.languageSelection).value_or(std::string(wording));
+    return Wordings::TranslationOrEnglish(wording, sceneManager_.languageSelection);
 }
 
 // Row titles drawn by the page itself rather than the window's picture.

@@ -26,8 +26,7 @@ void TutorialMenu::UpdateTutorialMenu() {
     page = std::clamp(page, 1, PageCount());
     const std::string_view english = tutorialTextStrings[std::size_t(page - 1)];
     if (tutorialText != nullptr)
-        tutorialText->text =
-            Wordings::Translation(english, sceneManager_.languageSelection).value_or(std::string(english));
+        tutorialText->text = Wordings::TranslationOrEnglish(english, sceneManager_.languageSelection);
     if (tutorialScreenShot != nullptr)
         tutorialScreenShot->sprite = "Tutorial/" + sceneManager_.languageSelection + "/" + std::to_string(page);
 }

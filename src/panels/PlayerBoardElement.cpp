@@ -82,12 +82,10 @@ void PlayerBoardElement::ShowConnection() {
     if (Text* dot = Label(kConnectionChild)) dot->style.color = MarkColor(kind);
     const SceneManager* registry = scene_->Get<SceneManager>();
     const std::string language = registry ? registry->languageSelection : "English";
-    const auto say = [&language](std::string_view wording) {
-        return Wordings::Translation(wording, language).value_or(std::string(wording));
-    };
     SetLabel(kRoundTripChild, kind == ConnectionMark::Kind::Reconnecting
-                                  ? say(Wordings::RECONNECTING)
-                                  : std::to_string(roundTripMs) + say(Wordings::ROUND_TRIP_MS));
+                                  ? Wordings::TranslationOrEnglish(Wordings::RECONNECTING, language)
+                                  : std::to_string(roundTripMs) +
+                                        Wordings::TranslationOrEnglish(Wordings::ROUND_TRIP_MS, language));
     for (const std::size_t child : {kNameChild, kCountChild})
         if (Owner().ChildCount() > child) Owner().Child(child).SetActive(!roundTripShown);
     if (Owner().ChildCount() > kRoundTripChild) Owner().Child(kRoundTripChild).SetActive(roundTripShown);

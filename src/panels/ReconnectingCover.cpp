@@ -44,7 +44,7 @@ void ReconnectingCover::Step(const FrameTime&) {
     canvas_->SetEnabled(shown);
     const SceneManager* registry = scene_.Get<SceneManager>();
     const std::string language = registry ? registry->languageSelection : "English";
-    text_->text = Wordings::Translation(Wordings::RECONNECTING, language).value_or(std::string(Wordings::RECONNECTING));
+    text_->text = Wordings::TranslationOrEnglish(Wordings::RECONNECTING, language);
 }
 
 bool ReconnectingCover::IsShown() const { return canvas_->IsEnabled(); }

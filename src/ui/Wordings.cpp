@@ -197,4 +197,8 @@ std::optional<std::string> Wordings::Translation(std::string_view wording, std::
     return std::string();
 }
 
+std::string Wordings::TranslationOrEnglish(std::string_view wording, std::string_view language) {
+    return Translation(wording, language).value_or(std::string(wording));
+}
+
 }  // namespace felt

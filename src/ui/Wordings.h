@@ -162,6 +162,9 @@ struct Wordings {
     // exactly. nullopt is "no text": a wording missing from the French or colour map (a label shows
     // it as empty, value_or("")). Any other language gives "".
     static std::optional<std::string> Translation(std::string_view wording, std::string_view language);
+    // What a screen shows for `wording` in `language`: the translation, or the English text itself
+    // where the table has none, so a label never goes blank over a missing entry.
+    static std::string TranslationOrEnglish(std::string_view wording, std::string_view language);
 };
 
 }  // namespace felt
