@@ -11,15 +11,16 @@ constexpr float kFrameTime = 1.0f / 60;
 // Far more than the cover's two seconds and the menus' glide.
 constexpr int kMostFramesToRest = 1200;
 
-PhoneOptions WithAudio(std::unique_ptr<AudioDevice> audio) {
+PhoneOptions WithAudio(std::unique_ptr<AudioDevice> audio, NetLimits limits) {
     PhoneOptions options;
     options.audio = std::move(audio);
+    options.limits = limits;
     return options;
 }
 }  // namespace
 
-FeltApp::FeltApp(int width, int height, std::unique_ptr<AudioDevice> audio, ShellOptions options)
-    : phone_(std::make_unique<PhoneScene>(WithAudio(std::move(audio)))),
+FeltApp::FeltApp(int width, int height, std::unique_ptr<AudioDevice> audio, ShellOptions options, NetLimits limits)
+    : phone_(std::make_unique<PhoneScene>(WithAudio(std::move(audio), limits))),
       view_(std::make_unique<PhoneView>(phone_->GetScene())) {
     view_->FitScreen(width, height);
     lifecycle_ = &GameShell::Install(*phone_, options);

@@ -10,12 +10,16 @@
 #include "app/PhoneView.h"
 #include "app/ShownPhone.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/net/NetLimits.h"
 
 namespace felt {
 
 class FeltApp : public ShownPhone {
   public:
-    FeltApp(int width, int height, std::unique_ptr<AudioDevice> audio = nullptr, ShellOptions options = {});
+    // The phone's session takes `limits` (the peer timeout, the seat grace); a seat grace stored
+    // in the preferences file stands in for the default when the shell was given none.
+    FeltApp(int width, int height, std::unique_ptr<AudioDevice> audio = nullptr, ShellOptions options = {},
+            NetLimits limits = {});
 
     PhoneScene& Phone() { return *phone_; }
     const PhoneView& View() const { return *view_; }

@@ -23,6 +23,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/DeviceToken.h"
+#include "session/SeatGrace.h"
 #include "session/SessionDiscoveryTransport.h"
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
@@ -130,6 +131,8 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     // A phone on its preferences file rejoins its seat after a restart with the token it had;
     // without one it keeps the token it was built with, for the run.
     if (!options.preferencesFile.empty()) phone.Session().SetDeviceToken(DeviceToken::Recall(preferences));
+    NetworkSession& session = phone.Session();
+    session.SetSeatGrace(options.seatGrace.value_or(SeatGrace::Recall(preferences, session.Limits().seatGrace)));
     InstallServices(scene, canvases, options);
     InstallMenus(scene, canvases, preferences, options);
     InstallLobby(phone, options);

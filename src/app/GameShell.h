@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "lifecycle/GameLifecycle.h"
 #include "session/DiscoverySettings.h"
@@ -24,6 +25,9 @@ struct ShellOptions {
     std::filesystem::path preferencesFile;
     // Links (the rate button's store page) go to the system; otherwise they are only recorded.
     bool openLinks = false;
+    // Seconds a lost player keeps his seat, from the command line; none: the preferences file's
+    // (SeatGrace), or else the session's own.
+    std::optional<float> seatGrace;
 };
 
 class GameShell {

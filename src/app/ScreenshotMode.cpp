@@ -50,12 +50,13 @@ bool PlayScript(const InputScript& script, ShownPhone& shown, OffscreenRenderer&
     ScriptedInputSource source(script, renderer.Height());
     PhoneInput& input = shown.Shown().Input();
     input.SetSource(&source);
-    const bool written =
-        source.PlayToEnd([&shown, &pacer] {
+    const bool written = source.PlayToEnd(
+        [&shown, &pacer] {
             pacer.Wait();
             shown.Step(InputScript::kFrameTime);
         },
-                         [&](const std::string& file) { return DrawAndSave(shown, renderer, drawer, file); });
+        [&](const std::string& file) { return DrawAndSave(shown, renderer, drawer, file); },
+        [&shown](bool online) { shown.SetGuestOnline(online); });
     input.SetSource(nullptr);
     return written;
 }
@@ -72,9 +73,9 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     }
     std::unique_ptr<ShownPhone> shown;
     if (options.demo)
-        shown = std::make_unique<TableDemo>(width, height);
+        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits);
     else
-        shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell);
+        shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell, options.limits);
     if (options.postProcessing) shown->Shown().Manager().postProcessingSelection = "Enabled";
     shown->Shown().UseAssets(assets);
     shown->Prepare();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/GameShell.h"
+#include "platform/net/NetLimits.h"
 
 namespace felt {
 
@@ -20,6 +21,8 @@ struct ShowOptions {
     bool traceFirstFrame = false;
     // The game's shell: where its rooms listen, and whether its services fail.
     ShellOptions shell;
+    // The phones' sessions: the peer timeout and the seat grace among them.
+    NetLimits limits;
 };
 
 }  // namespace felt

@@ -23,6 +23,9 @@ class ShownPhone {
     virtual void Animate(float) {}
     // Whether the program should end after this frame.
     virtual bool WantsToClose() = 0;
+    // Takes the network of the demonstration table's second phone away, or gives it back; what
+    // has no second phone ignores it.
+    virtual void SetGuestOnline(bool) {}
 };
 
 }  // namespace felt

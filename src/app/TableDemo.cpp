@@ -37,12 +37,15 @@ constexpr Vec3 kGlideTarget{9.2f, -1.6f, -12};
 constexpr float kGlideSeconds = 0.1f;  // caught halfway
 }  // namespace
 
-TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio) {
+TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio, NetLimits limits) {
     PhoneOptions hostOptions;
+    hostOptions.limits = limits;
     hostOptions.seed = kSeed;
     hostOptions.audio = std::move(hostAudio);
     host_ = std::make_unique<PhoneScene>(std::move(hostOptions));
-    guest_ = std::make_unique<PhoneScene>();
+    PhoneOptions guestOptions;
+    guestOptions.limits = limits;
+    guest_ = std::make_unique<PhoneScene>(std::move(guestOptions));
     host_->GetScene().Emplace<TableRandom>(kSeed);
     hostView_ = std::make_unique<PhoneView>(host_->GetScene());
     guestView_ = std::make_unique<PhoneView>(guest_->GetScene());
@@ -191,5 +194,7 @@ bool TableDemo::WantsToClose() {
     const InputFrame& input = host_->Input().Frame();
     return input.quitRequested || input.HasKey(Key::Escape);
 }
+
+void TableDemo::SetGuestOnline(bool online) { guest_->Session().SetOffline(!online); }
 
 }  // namespace felt

@@ -16,6 +16,7 @@
 #include "app/ShownPhone.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/math/Vec3.h"
+#include "platform/net/NetLimits.h"
 
 namespace felt {
 
@@ -27,8 +28,9 @@ class TableDemo : public ShownPhone {
     static constexpr float kFrameTime = 1.0f / 60;
 
     // The host's view is fitted to a width x height screen; the host plays its sounds on
-    // `hostAudio` (silent when none).
-    TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio = nullptr);
+    // `hostAudio` (silent when none). Both phones' sessions take `limits` (the peer timeout, the
+    // seat grace).
+    TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio = nullptr, NetLimits limits = {});
     ~TableDemo() override;
 
     PhoneScene& Host() { return *host_; }
@@ -51,6 +53,9 @@ class TableDemo : public ShownPhone {
     void RunToRest() override {}
     // When the window is closed or Escape is pressed.
     bool WantsToClose() override;
+    // The guest's phone goes on, but its network is away: the host finds its player lost through
+    // the heartbeat and keeps his seat; given back, the guest rejoins by itself.
+    void SetGuestOnline(bool online) override;
 
   private:
     bool JoinGuest();

@@ -28,12 +28,16 @@ using Clock = std::chrono::steady_clock;
 // A frame that took longer (a pause in the debugger, a dragged window) counts as this long.
 constexpr float kLongestFrame = 0.1f;
 
-// Asks the script for its next frame, writing the pictures it wants before it; ends the
-// script's turn when it is done.
-void AdvanceScript(ScriptedInputSource& script, OverlaidInputSource& input, const ShownPhone& shown,
+// Asks the script for its next frame, writing the pictures it wants before it and passing its
+// guest steps on; ends the script's turn when it is done.
+void AdvanceScript(ScriptedInputSource& script, OverlaidInputSource& input, ShownPhone& shown,
                    WindowRenderer& window, FrameDrawer& drawer) {
     ScriptRequest request = script.Next();
-    for (; request == ScriptRequest::Shot; request = script.Next()) {
+    for (; request == ScriptRequest::Shot || request == ScriptRequest::Guest; request = script.Next()) {
+        if (request == ScriptRequest::Guest) {
+            shown.SetGuestOnline(script.GuestOnline());
+            continue;
+        }
         shown.ShownView().Draw(window, drawer);
         if (!window.SavePng(script.ShotFile()))
             std::cerr << "felt: cannot write " << script.ShotFile() << "\n";
@@ -54,9 +58,10 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     auto audio = OpenAudioDevice(assets, [](const std::string& line) { std::cerr << "felt: " << line << "\n"; });
     std::unique_ptr<ShownPhone> shown;
     if (options.demo)
-        shown = std::make_unique<TableDemo>(window.Width(), window.Height(), std::move(audio));
+        shown = std::make_unique<TableDemo>(window.Width(), window.Height(), std::move(audio), options.limits);
     else
-        shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio), options.shell);
+        shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio), options.shell,
+                                          options.limits);
     PhoneScene& phone = shown->Shown();
     if (options.postProcessing) phone.Manager().postProcessingSelection = "Enabled";
     phone.UseAssets(assets);

@@ -10,6 +10,7 @@
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
+#include "session/SeatGrace.h"
 #include "table/Constants.h"
 
 namespace {
@@ -58,6 +59,12 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_option("--handshake", o.discovery.handshake, "Number that phones of one program share in discovery");
     app.add_option("--peer-timeout", o.limits.peerTimeout, "Seconds without a word after which a peer counts as lost")
         ->check(CLI::Range(1.0f, 3600.0f))
+        ->capture_default_str();
+    app.add_option("--seat-grace", o.limits.seatGrace,
+                   "Seconds a player whose connection was lost keeps his seat and cards for his phone to come "
+                   "back (0: he leaves at once); without it the window and the screenshot take the preferences file's "
+                   "seatGrace, if any")
+        ->check(CLI::Range(0.0f, felt::SeatGrace::kLongest))
         ->capture_default_str();
 }
 
@@ -133,6 +140,11 @@ int main(int argc, char** argv) {
         std::cerr << "felt: " << error << "\n";
         return 2;
     }
+    if (const int line = script.FirstGuestLine(); line != 0 && !demo) {
+        std::cerr << "felt: " << inputFile << ": line " << line
+                  << ": guest steps play on the demonstration table; add --demo\n";
+        return 2;
+    }
     const felt::InputScript* input = inputFile.empty() ? nullptr : &script;
     felt::ShowOptions show;
     show.frames = frames;
@@ -145,6 +157,8 @@ int main(int argc, char** argv) {
     show.shell.discovery = headlessOptions.discovery;
     show.shell.failSignIn = failSignIn;
     show.shell.failAds = failAds;
+    show.limits = headlessOptions.limits;
+    if (app.count("--seat-grace") > 0) show.shell.seatGrace = headlessOptions.limits.seatGrace;
     show.shell.preferencesFile =
         prefsFile.empty() ? felt::PreferenceStore::DefaultFile() : std::filesystem::path(prefsFile);
     if (show.shell.preferencesFile.empty())

@@ -23,7 +23,7 @@ void ConnectionMarks::Renew() {
             hand->connectionMark.Set(std::uint32_t(ConnectionMark::Kind::Reconnecting));
             continue;
         }
-        // Not timed yet (a phone that just took its seat back): the last round trip stands.
+        // Not timed yet (a phone that just joined): the hand's figure stands.
         const std::optional<double> roundTrip = session_.RoundTrip(hand->Identity().owner);
         const auto milliseconds =
             roundTrip ? std::uint32_t(std::lround(*roundTrip * 1000)) : hand->roundTripMs.Get();

@@ -1,11 +1,13 @@
 // The player's choices across runs: a phone that stores them in its preferences file, and a second
 // phone built afterwards on the same file, which starts with them; a damaged file starts on the
-// defaults and is written clean again; the phone's device token kept in the file.
+// defaults and is written clean again; the phone's device token kept in the file; the seat grace
+// read from it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -110,6 +112,31 @@ TEST_F(StoredChoicesTest, APhoneRejoinsWithTheStoredDeviceTokenAndReplacesABadOn
     struct stat status {};
     ASSERT_EQ(::stat(options_.preferencesFile.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// The seat grace is the command line's, else the file's (written by hand, decimal or whole),
+// else the default; what is not 0 to an hour in the file is ignored.
+TEST_F(StoredChoicesTest, TheSeatGraceComesFromTheCommandLineOrElseTheFile) {
+    struct Case {
+        const char* stored;  // the file's line, or nothing
+        std::optional<float> given;
+        float expected;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, 90},
+        {"f seatGrace=30.5", std::nullopt, 30.5f},
+        {"i seatGrace=0", std::nullopt, 0},
+        {"f seatGrace=30", 5.0f, 5},
+        {"f seatGrace=-1", std::nullopt, 90},
+        {"i seatGrace=3601", std::nullopt, 90},
+        {"s seatGrace=soon", std::nullopt, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream(options_.preferencesFile, std::ios::binary) << "# Felt preferences\n" << c.stored << "\n";
+        options_.seatGrace = c.given;
+        EXPECT_EQ(Start()->Phone().Session().Limits().seatGrace, c.expected);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A replayable run of input, read from an `--input` file by InputScriptParser: pointer presses,
 // moves and lifts (the mouse or numbered fingers), wheel notches, typed text, keys, waits of whole
-// frames and pictures to take. Positions are pixels from the top left, as people and picture
+// frames, pictures to take, and the demonstration table's guest losing its network and getting it
+// back. Positions are pixels from the top left, as people and picture
 // viewers count them; the scripted source turns them into the frame's convention.
 #pragma once
 
@@ -12,7 +13,7 @@
 
 namespace felt {
 
-enum class ScriptAction { Down, Move, Up, Cancel, Wheel, Text, Key, Wait, Shot };
+enum class ScriptAction { Down, Move, Up, Cancel, Wheel, Text, Key, Wait, Shot, GuestNetwork };
 
 struct ScriptStep {
     int line = 0;  // where the step was written, for messages
@@ -24,6 +25,7 @@ struct ScriptStep {
     int frames = 0;      // Wait
     std::string text;    // Text: what is typed; Shot: the picture's file
     Key key = Key::Escape;
+    bool online = true;  // GuestNetwork: whether the guest's network comes back or goes
 };
 
 struct InputScript {
@@ -31,6 +33,13 @@ struct InputScript {
     static constexpr float kFrameTime = 1.0f / 60;
 
     std::vector<ScriptStep> steps;
+
+    // The line of the first step that needs the demonstration table's guest; 0 when none does.
+    int FirstGuestLine() const {
+        for (const ScriptStep& step : steps)
+            if (step.action == ScriptAction::GuestNetwork) return step.line;
+        return 0;
+    }
 };
 
 }  // namespace felt

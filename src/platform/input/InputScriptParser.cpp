@@ -11,7 +11,7 @@ namespace felt {
 namespace {
 
 constexpr std::string_view kSpace = " \t";
-constexpr std::string_view kSteps = "mode, down, move, up, cancel, glide, wheel, text, key, wait, shot";
+constexpr std::string_view kSteps = "mode, down, move, up, cancel, glide, wheel, text, key, wait, shot, guest";
 
 struct KeyName {
     std::string_view name;
@@ -126,6 +126,16 @@ bool ParseShot(std::string_view line, ScriptStep& step, std::string& why) {
     return false;
 }
 
+bool ParseGuest(const std::vector<std::string_view>& words, ScriptStep& step, std::string& why) {
+    step.action = ScriptAction::GuestNetwork;
+    if (words.size() == 2 && (words[1] == "offline" || words[1] == "online")) {
+        step.online = words[1] == "online";
+        return true;
+    }
+    why = "guest wants offline or online";
+    return false;
+}
+
 }  // namespace
 
 bool InputScriptParser::Parse(std::string_view text, InputScript& script, std::string& error) {
@@ -193,6 +203,7 @@ bool InputScriptParser::ParseStep(std::string_view line, const Words& words, Scr
     if (verb == "text") return ParseText(line, step, why);
     if (verb == "key") return ParseKey(words, step, why);
     if (verb == "shot") return ParseShot(line, step, why);
+    if (verb == "guest") return ParseGuest(words, step, why);
     why = "unknown step " + Quoted(verb) + " (steps: " + std::string(kSteps) + ")";
     return false;
 }

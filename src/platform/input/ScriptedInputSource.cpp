@@ -21,6 +21,10 @@ ScriptRequest ScriptedInputSource::Next() {
             return ScriptRequest::Shot;
         }
         ++next_;
+        if (step.action == ScriptAction::GuestNetwork) {
+            guestOnline_ = step.online;
+            return ScriptRequest::Guest;
+        }
         if (step.action == ScriptAction::Wait) {
             framesOwed_ = step.frames - 1;
             return ScriptRequest::Frame;
@@ -31,10 +35,12 @@ ScriptRequest ScriptedInputSource::Next() {
 }
 
 bool ScriptedInputSource::PlayToEnd(const std::function<void()>& frame,
-                                    const std::function<bool(const std::string&)>& shot) {
+                                    const std::function<bool(const std::string&)>& shot,
+                                    const std::function<void(bool online)>& guest) {
     for (ScriptRequest request = Next(); request != ScriptRequest::Done; request = Next()) {
         if (request == ScriptRequest::Frame) frame();
         if (request == ScriptRequest::Shot && !shot(shot_)) return false;
+        if (request == ScriptRequest::Guest && guest) guest(guestOnline_);
     }
     return true;
 }
@@ -69,6 +75,7 @@ void ScriptedInputSource::Feed(const ScriptStep& step) {
             return;
         case ScriptAction::Wait:
         case ScriptAction::Shot:
+        case ScriptAction::GuestNetwork:
             return;
     }
 }

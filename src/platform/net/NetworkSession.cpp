@@ -157,6 +157,9 @@ void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, c
     ready_.push_back(connection);
     tokens_[connection] = token;
     Log("Connection " + std::to_string(connection) + " took back the seat of connection " + std::to_string(stale));
+    // Timed at once: until the next heartbeat the seat would show the long wait that lost it.
+    ++heartbeatNumber_;
+    SendHeartbeat(connection);
     if (onPlayerBack)
         for (NetId id : owned) onPlayerBack(connection, id);
 }
@@ -495,13 +498,18 @@ void NetworkSession::Flush() {
 
 void NetworkSession::SendHeartbeats() {
     if (!peers_.HeartbeatDue(now_)) return;
+    if (role_ == Role::Host) ++heartbeatNumber_;
+    for (ConnectionId connection : peers_.Connections()) SendHeartbeat(connection);
+}
+
+void NetworkSession::SendHeartbeat(ConnectionId connection) {
     Writer heartbeat = Header(SessionMessage::Heartbeat, kNoNetId);
     // The host numbers its heartbeats; each phone sends the number back, which times the round trip.
-    if (role_ == Role::Host) heartbeat.WritePackedUInt32(++heartbeatNumber_);
-    for (ConnectionId connection : peers_.Connections()) {
-        transport_.Send(connection, heartbeat.Data());
-        if (role_ == Role::Host) peers_.Pinged(connection, heartbeatNumber_, now_);
+    if (role_ == Role::Host) {
+        heartbeat.WritePackedUInt32(heartbeatNumber_);
+        peers_.Pinged(connection, heartbeatNumber_, now_);
     }
+    transport_.Send(connection, heartbeat.Data());
 }
 
 void NetworkSession::AnswerHeartbeat(Reader& reader) {

@@ -58,11 +58,17 @@ public:
     // Host: a connection whose player is away, keeping his seat.
     bool IsAway(ConnectionId connection) const { return away_.count(connection) != 0; }
     const NetLimits& Limits() const { return limits_; }
+    // The seat grace from now on (NetLimits::seatGrace), for a setting read after the session was made.
+    void SetSeatGrace(float seconds) { limits_.seatGrace = seconds; }
     // Client: the host closed the connection on purpose (a refusal, a drop for cause) and keeps
     // no seat for this phone, so trying again is pointless.
     bool LostForGood() const { return lostForGood_; }
     // Ends the session without raising connection lost; the world keeps its objects.
     void Stop();
+    // Takes the phone's network away or gives it back (TcpTransport::SetOffline); the session
+    // goes on and finds out through its heartbeats, as on a network that went away.
+    void SetOffline(bool offline) { transport_.SetOffline(offline); }
+    bool IsOffline() const { return transport_.IsOffline(); }
 
     bool IsHost() const { return role_ == Role::Host; }
     bool IsActive() const { return role_ != Role::None; }
@@ -118,6 +124,8 @@ private:
     void Connected(ConnectionId connection);
     void CheckSilence();
     void SendHeartbeats();
+    // One heartbeat to one peer; the host's carries heartbeatNumber_ and is timed.
+    void SendHeartbeat(ConnectionId connection);
     void AnswerHeartbeat(Reader& reader);
     void HeartbeatAnswered(ConnectionId from, Reader& reader);
     void FlushHost();

@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <chrono>
+#include <thread>
 
 #include "platform/net/TcpConnection.h"
 
@@ -137,6 +138,10 @@ bool TcpTransport::IsListening() const { return impl_->acceptor != nullptr; }
 ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) {
     auto connection = impl_->Adopt(asio::ip::tcp::socket(impl_->io));
     const ConnectionId id = connection->Id();
+    if (offline_) {
+        connection->Close("network unreachable", false);
+        return id;
+    }
     auto resolver = std::make_shared<asio::ip::tcp::resolver>(impl_->io);
     resolver->async_resolve(
         host, std::to_string(port),
@@ -165,6 +170,7 @@ void TcpTransport::Send(ConnectionId connection, std::span<const std::uint8_t> p
 }
 
 void TcpTransport::Flush() {
+    if (offline_) return;
     for (auto& [id, peer] : impl_->connections) peer.connection->Flush();
 }
 
@@ -184,12 +190,14 @@ void TcpTransport::Shutdown() {
 }
 
 std::vector<TransportEvent> TcpTransport::Poll() {
-    Flush();
-    for (auto& [id, peer] : impl_->connections) peer.connection->BeginPoll();
-    impl_->acceptedThisPoll = 0;
-    impl_->Accept();
-    impl_->io.poll();
-    impl_->CloseLateHellos();
+    if (!offline_) {
+        Flush();
+        for (auto& [id, peer] : impl_->connections) peer.connection->BeginPoll();
+        impl_->acceptedThisPoll = 0;
+        impl_->Accept();
+        impl_->io.poll();
+        impl_->CloseLateHellos();
+    }
     impl_->ForgetClosed();
     std::vector<TransportEvent> events;
     events.swap(impl_->events);
@@ -199,6 +207,10 @@ std::vector<TransportEvent> TcpTransport::Poll() {
 bool TcpTransport::WaitForTraffic(double seconds) {
     if (seconds <= 0) return false;
     const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+    if (offline_) {
+        std::this_thread::sleep_for(timeout);
+        return false;
+    }
     return impl_->io.run_one_for(timeout) > 0;
 }
 

@@ -3,6 +3,8 @@
 // over by Poll in the order they happened. Connections that have not sent their hello are held
 // apart from the others, in a bounded number, and closed when their hello is late; the clock
 // for that is the time passed in with AdvanceTime.
+// The network under the phone can be taken away and given back (SetOffline), as a phone that
+// walks out of Wi-Fi range: the demonstration table and the checks lose a connection for real.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,11 @@ public:
     // `seconds` have passed; true in the first case. What happened waits for the next Poll.
     bool WaitForTraffic(double seconds);
     void AdvanceTime(float seconds) { now_ += seconds; }
+    // While offline nothing is read, written or accepted: the sockets stay open, what the system
+    // holds for them waits, and a connection started meanwhile fails at once as unreachable.
+    // Peers find out only through their own heartbeats, as on a network that went away.
+    void SetOffline(bool offline) { offline_ = offline; }
+    bool IsOffline() const { return offline_; }
 
     std::size_t ConnectionCount() const;
     // Frame bytes received since the transport was made, headers included (the protocol hello is not counted).
@@ -61,6 +68,7 @@ private:
     struct Impl;
     NetLimits limits_;
     double now_ = 0;
+    bool offline_ = false;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -56,8 +56,10 @@ TEST(InputScriptParserTest, WaitsTextKeysWheelAndShots) {
         "text  Caf\xC3\xA9 au lait #2 \n"
         "key backspace\n"
         "wheel -2.5\n"
-        "shot pictures/after typing.png  \n");
-    ASSERT_EQ(script.steps.size(), 7u);
+        "shot pictures/after typing.png  \n"
+        "guest offline\n"
+        "guest online\n");
+    ASSERT_EQ(script.steps.size(), 9u);
     EXPECT_EQ(script.steps[0].frames, 3);
     EXPECT_EQ(script.steps[1].frames, 30);
     EXPECT_EQ(script.steps[2].frames, 1);  // never less than one frame
@@ -66,6 +68,11 @@ TEST(InputScriptParserTest, WaitsTextKeysWheelAndShots) {
     EXPECT_FLOAT_EQ(script.steps[5].wheel, -2.5f);
     EXPECT_EQ(script.steps[6].action, ScriptAction::Shot);
     EXPECT_EQ(script.steps[6].text, "pictures/after typing.png");
+    EXPECT_EQ(script.steps[7].action, ScriptAction::GuestNetwork);
+    EXPECT_FALSE(script.steps[7].online);
+    EXPECT_TRUE(script.steps[8].online);
+    EXPECT_EQ(script.FirstGuestLine(), 8);  // felt refuses it without the demonstration table
+    EXPECT_EQ(Parsed("wait 1\n").FirstGuestLine(), 0);
 }
 
 // A glide moves its pointers together in equal steps, one frame at a time: a drag or a pinch.
@@ -127,6 +134,8 @@ TEST(InputScriptParserTest, BadLinesAreReportedWithTheirLineNumber) {
         {"key f1", "line 1: key wants one of escape"},
         {"key", "line 1: key wants one of escape"},
         {"shot   ", "line 1: shot wants the name of a PNG file"},
+        {"guest", "line 1: guest wants offline or online"},
+        {"guest off line", "line 1: guest wants offline or online"},
         {"glide 10", "line 1: glide wants FRAMES then X Y"},
         {"glide 5 1 2 3 4", "line 1: glide wants FRAMES then X Y"},
         {"glide x 1 1", "line 1: glide wants frames (1 to 36000)"},

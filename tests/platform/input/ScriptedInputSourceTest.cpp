@@ -21,6 +21,7 @@ std::vector<Played> Play(const std::string& text) {
     for (ScriptRequest request = source.Next(); request != ScriptRequest::Done; request = source.Next()) {
         if (request == ScriptRequest::Frame) played.emplace_back(source.Collect(InputScript::kFrameTime));
         if (request == ScriptRequest::Shot) played.emplace_back(source.ShotFile());
+        if (request == ScriptRequest::Guest) played.emplace_back(source.GuestOnline() ? "guest online" : "guest offline");
         if (played.size() > 100) break;
     }
     EXPECT_EQ(source.Next(), ScriptRequest::Done);
@@ -73,7 +74,8 @@ TEST(ScriptedInputSourceTest, ClicksPinchesAndShotsComeOutFrameByFrame) {
     EXPECT_EQ(ended[1].phase, TouchPhase::Ended);
 }
 
-TEST(ScriptedInputSourceTest, WaitsRunEmptyFramesAndTextAndKeysLandInTheirFrame) {
+// A guest step goes before the frame of the steps written with it.
+TEST(ScriptedInputSourceTest, WaitsRunEmptyFramesAndTextKeysAndGuestStepsLandInTheirFrame) {
     const auto played = Play(
         "shot first.png\n"
         "wait 0.05s\n"
@@ -81,8 +83,11 @@ TEST(ScriptedInputSourceTest, WaitsRunEmptyFramesAndTextAndKeysLandInTheirFrame)
         "key backspace\n"
         "wheel 1\n"
         "wait 2\n"
-        "key escape\n");
-    ASSERT_EQ(played.size(), 7u);
+        "key escape\n"
+        "guest offline\n"
+        "wait 1\n"
+        "guest online\n");
+    ASSERT_EQ(played.size(), 9u);
     EXPECT_EQ(std::get<std::string>(played[0]), "first.png");  // the frame already shown
     for (std::size_t i = 1; i <= 3; ++i) EXPECT_TRUE(FrameAt(played, i).keys.empty());
     const InputFrame& typed = FrameAt(played, 4);
@@ -90,7 +95,9 @@ TEST(ScriptedInputSourceTest, WaitsRunEmptyFramesAndTextAndKeysLandInTheirFrame)
     EXPECT_EQ(typed.keys, std::vector<Key>{Key::Backspace});
     EXPECT_EQ(typed.mouse.wheel, 1);
     EXPECT_EQ(FrameAt(played, 5).mouse.wheel, 0);
-    EXPECT_TRUE(FrameAt(played, 6).HasKey(Key::Escape));
+    EXPECT_EQ(std::get<std::string>(played[6]), "guest offline");
+    EXPECT_TRUE(FrameAt(played, 7).HasKey(Key::Escape));
+    EXPECT_EQ(std::get<std::string>(played[8]), "guest online");
 }
 
 // A finger lifted in the same frame as it came down still shows one frame down, so a script of
