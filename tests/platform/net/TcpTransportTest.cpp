@@ -109,6 +109,36 @@ TEST(TcpTransportTest, AskedForEndsAreToldApartFromLostOnes) {
     EXPECT_FALSE(loop.seen[&host].back().requested);
 }
 
+// A phone whose network went away: its connection stays, nothing crosses it either way, and a new
+// connection fails at once; back online, what waited goes through, in order.
+TEST(TcpTransportTest, AnOfflinePhoneReadsAndWritesNothingUntilItsNetworkIsBack) {
+    TcpTransport host, client;
+    const ConnectionId toHost = client.Connect("127.0.0.1", StartHost(host));
+    Loop loop{{&host, &client}, {}};
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Connected) == 1 && loop.Count(&client, Kind::Connected) == 1; }));
+    const ConnectionId toClient = loop.seen[&host].back().connection;
+    client.SetOffline(true);
+    client.Send(toHost, std::vector<std::uint8_t>{1});
+    client.Flush();
+    host.Send(toClient, std::vector<std::uint8_t>{2});
+    const ConnectionId retry = client.Connect("127.0.0.1", host.ListeningPort());
+    for (int i = 0; i < 100; ++i) {
+        loop.RunUntil([] { return true; });  // one poll of each
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(loop.Count(&host, Kind::Message) + loop.Count(&client, Kind::Message), 0);
+    EXPECT_EQ(loop.Count(&host, Kind::Disconnected), 0);
+    ASSERT_EQ(loop.Count(&client, Kind::Disconnected), 1);
+    EXPECT_EQ(loop.seen[&client].back().connection, retry);
+    EXPECT_EQ(loop.seen[&client].back().reason, "network unreachable");
+
+    client.SetOffline(false);
+    client.Send(toHost, std::vector<std::uint8_t>{3});
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.Count(&host, Kind::Message) == 2 && loop.Count(&client, Kind::Message) == 1; }));
+    EXPECT_EQ(loop.Messages(&host), (std::vector<std::vector<std::uint8_t>>{{1}, {3}}));
+    EXPECT_EQ(loop.Messages(&client), (std::vector<std::vector<std::uint8_t>>{{2}}));
+}
+
 TEST(TcpTransportTest, ConnectionsBeyondTheLimitAreClosedAtOnce) {
     NetLimits limits;
     limits.maxConnections = 1;
