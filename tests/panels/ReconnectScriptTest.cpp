@@ -1,9 +1,10 @@
-// The committed reconnect script does on the demo table what its comments say: with the guest's
-// network away, the host's player board shows the guest as reconnecting while his cards stay in
-// his hand; with it back, the guest takes his seat back with the same cards and the host's
-// history says so.
+// The committed reconnect and rejoin scripts do on the demo table what their comments say: with
+// the guest's network away, the host's player board shows the guest as reconnecting while his
+// cards stay in his hand; with it back, the guest takes his seat back with the same cards and the
+// host's history says so.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,52 +42,75 @@ const PlayerBoardElement* EntryOf(TableDemo& demo, NetId hand) {
 
 const Text& Child(const PlayerBoardElement& entry, std::size_t child) { return *entry.Owner().Child(child).Get<Text>(); }
 
-TEST(ReconnectScriptTest, TheGuestIsShownReconnectingThenTakesItsSeatBackWithTheSameCards) {
-    TableDemo demo(1600, 800);
-    demo.Play();
-    ASSERT_TRUE(demo.GuestJoined());
-    const NetId hand = demo.Guest().Manager().LocalHand()->GetNetId();
-    const std::vector<NetId> cards = CardsOf(demo.Host(), hand);
-    ASSERT_EQ(cards.size(), 3u);
-
+// Plays `file` from scripts/inputs on the demo table's host; `shot` sees each picture's name.
+void PlayScript(TableDemo& demo, const std::string& file, const std::function<void(const std::string&)>& shot) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(InputScriptParser::Load(FELT_INPUTS_DIR "/reconnect.txt", script, error)) << error;
+    ASSERT_TRUE(InputScriptParser::Load(std::string(FELT_INPUTS_DIR "/") + file, script, error)) << error;
     ScriptedInputSource source(script, 800);
     demo.Host().Input().SetSource(&source);
-    std::vector<std::string> shots;
-    const auto shot = [&](const std::string& file) {
-        SCOPED_TRACE(file);
-        shots.push_back(file);
+    source.PlayToEnd([&demo] { demo.Step(InputScript::kFrameTime); },
+                     [&shot](const std::string& picture) {
+                         SCOPED_TRACE(picture);
+                         shot(picture);
+                         return true;
+                     },
+                     [&demo](bool online) { demo.SetGuestOnline(online); });
+    demo.Host().Input().SetSource(nullptr);
+}
+
+class ReconnectScriptTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        demo.Play();
+        ASSERT_TRUE(demo.GuestJoined());
+        hand = demo.Guest().Manager().LocalHand()->GetNetId();
+        cards = CardsOf(demo.Host(), hand);
+        ASSERT_EQ(cards.size(), 3u);
+    }
+
+    // Away: faded, marked reconnecting, his cards still his; his own phone tries again under its
+    // cover. `hovered`: the entry reads "Reconnecting…" in place of the name.
+    void ExpectAway(bool hovered) {
         const PlayerBoardElement* entry = EntryOf(demo, hand);
-        if (entry == nullptr) {
-            ADD_FAILURE() << "no entry for the guest";
-            return true;
-        }
-        const bool covered = demo.Guest().GetScene().Get<ReconnectingCover>()->IsShown();
-        if (file.find("back") != std::string::npos) {
-            EXPECT_EQ(entry->connectionMark, std::uint32_t(ConnectionMark::Kind::Good));
-            EXPECT_FALSE(covered);
-            return true;
-        }
-        // Away: faded, marked reconnecting, his cards still his; his own phone tries again.
+        ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->connectionMark, std::uint32_t(ConnectionMark::Kind::Reconnecting));
         EXPECT_LT(Child(*entry, 2).style.color.a, 1);
         EXPECT_EQ(CardsOf(demo.Host(), hand), cards);
-        EXPECT_TRUE(covered);
+        EXPECT_TRUE(demo.Guest().GetScene().Get<ReconnectingCover>()->IsShown());
         EXPECT_EQ(demo.Guest().Manager().LocalHand(), nullptr);
-        const bool hovered = file.find("hover") != std::string::npos;
         EXPECT_EQ(entry->Owner().Child(5).ActiveSelf(), hovered);
         if (hovered) {
             EXPECT_EQ(Child(*entry, 5).text, "Reconnecting…");
         }
-        return true;
-    };
-    source.PlayToEnd([&demo] { demo.Step(InputScript::kFrameTime); }, shot,
-                     [&demo](bool online) { demo.SetGuestOnline(online); });
-    demo.Host().Input().SetSource(nullptr);
+    }
 
-    EXPECT_EQ(shots, (std::vector<std::string>{"reconnect-1-away.png", "reconnect-2-hover.png", "reconnect-3-back.png"}));
+    TableDemo demo{1600, 800};
+    NetId hand{};
+    std::vector<NetId> cards;
+};
+
+TEST_F(ReconnectScriptTest, TheGuestIsShownReconnectingWhileHisCardsStayHis) {
+    std::vector<std::string> shots;
+    PlayScript(demo, "reconnect.txt", [&](const std::string& file) {
+        shots.push_back(file);
+        ExpectAway(false);
+    });
+    EXPECT_EQ(shots, std::vector<std::string>{"reconnect-away.png"});
+    // The last frame, the one --screenshot pictures, has the mouse over the guest's entry.
+    ExpectAway(true);
+}
+
+TEST_F(ReconnectScriptTest, TheGuestTakesItsSeatBackWithTheSameCards) {
+    std::vector<std::string> shots;
+    PlayScript(demo, "rejoin.txt", [&](const std::string& file) {
+        shots.push_back(file);
+        const PlayerBoardElement* entry = EntryOf(demo, hand);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->connectionMark, std::uint32_t(ConnectionMark::Kind::Good));
+        EXPECT_FALSE(demo.Guest().GetScene().Get<ReconnectingCover>()->IsShown());
+    });
+    EXPECT_EQ(shots, std::vector<std::string>{"rejoin-back.png"});
     ASSERT_NE(demo.Guest().Manager().LocalHand(), nullptr);
     EXPECT_EQ(demo.Guest().Manager().LocalHand()->GetNetId(), hand);
     EXPECT_EQ(CardsOf(demo.Host(), hand), cards);
