@@ -163,19 +163,20 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
     nameStyle.richText = false;
     RectTransform& name = entry->AddChild("Name");
     name.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-    name.SetOffsetMin({12, 0});
+    name.SetOffsetMin({24, 0});
     name.SetOffsetMax({-64, 0});
     name.Add<Text>("", nameStyle);
     RectTransform& count = entry->AddChild("CardsCount");
     count.Place({1, 0}, {1, 1}, {1, 0.5f}, {-26, 0}, {40, 0});
     count.Add<Text>("0", Style(15, TextAnchor::MiddleRight, true));
+    // The mark leads the name, clear of the small suit the picture draws beside the count.
     RectTransform& connection = entry->AddChild("Connection");
-    connection.Place({1, 0}, {1, 1}, {1, 0.5f}, {-8, 0}, {16, 0});
+    connection.Place({0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {16, 0});
     connection.Add<Text>("\u25CF", Style(14, TextAnchor::MiddleCenter, false));
     // In place of the name and count while it shows, on a long press or a hover.
     RectTransform& roundTrip = entry->AddChild("RoundTrip");
     roundTrip.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-    roundTrip.SetOffsetMin({12, 0});
+    roundTrip.SetOffsetMin({24, 0});
     roundTrip.SetOffsetMax({-26, 0});
     roundTrip.Add<Text>("", Style(15, TextAnchor::MiddleRight, true));
     roundTrip.SetActive(false);
