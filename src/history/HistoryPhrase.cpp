@@ -16,8 +16,10 @@ HistoryPhrase& HistoryPhrase::Player(const Hand& player) {
 }
 
 HistoryPhrase& HistoryPhrase::CardName(const Card& card) {
-    // A card lying face down on this phone stays anonymous, so the log never reveals it.
-    if (!card.IsFacingVerso()) text_ += " <color=#ffffff>(" + card.GetName(language_) + ")</color>";
+    // A card lying face down on this phone stays anonymous, so the log never reveals it; so does
+    // one whose identity this phone was not given.
+    const std::string& name = card.GetName(language_);
+    if (!card.IsFacingVerso() && !name.empty()) text_ += " <color=#ffffff>(" + name + ")</color>";
     return *this;
 }
 

@@ -55,8 +55,69 @@ Vec2 Card::PictureSize() { return kCardSize; }
 Vec2 Card::SizeOnBoard() { return kCardSize * kBoardScale; }
 
 void Card::SetPictures(std::string_view root) {
-    face.texturePath = std::string(root) + front_image_path.Get();
-    back.texturePath = std::string(root) + back_image_path.Get();
+    pictureRoot_ = std::string(root);
+    faceOutdated_ = false;
+    // A card whose identity this phone does not hold shows its back on both sides.
+    const std::string& front = front_image_path.Get().empty() ? back_image_path.Get() : front_image_path.Get();
+    face.texturePath = pictureRoot_ + front;
+    back.texturePath = pictureRoot_ + back_image_path.Get();
+}
+
+void Card::OnChangedFrontImagePath() {
+    // The face stays while the card turns away or goes out of view, as it does on the host:
+    // the blank comes with the move that hides the card.
+    if (front_image_path.Get().empty() && face.enabled && !IsFacingVerso()) {
+        faceOutdated_ = true;
+        Wake();
+        return;
+    }
+    SetPictures(pictureRoot_);
+}
+
+void Card::DropOutdatedFace() {
+    if (faceOutdated_ && (IsFacingVerso() || !face.enabled)) SetPictures(pictureRoot_);
+}
+
+CardIdentity Card::GetCardIdentity() const {
+    return {cardDefinitionId.Get(), name_en.Get(), name_fr.Get(), front_image_path.Get(), initialIndex.Get()};
+}
+
+void Card::SetCardIdentity(const CardIdentity& identity) {
+    cardDefinitionId.Set(identity.cardDefinitionId);
+    name_en.Set(identity.name_en);
+    name_fr.Set(identity.name_fr);
+    front_image_path.Set(identity.front_image_path);
+    initialIndex.Set(identity.initialIndex);
+}
+
+namespace {
+// A turn shows the face when it is nearer 0 than 180 degrees.
+bool ShowsFace(const Quat& rotation) {
+    const float turn = std::fmod(VerticalTurn(rotation) + 360.0f, 360.0f);
+    return turn < 90 || turn > 270;
+}
+}  // namespace
+
+bool Card::MaySeeFace(ConnectionId observer) const {
+    // Judged from the replicated fields, the host's truth, never from what this phone displays.
+    TableContext* context = Context();
+    if (context == nullptr) return false;
+    if (IsOwnedBy(Constants::Owner::hand)) {
+        const Hand* hand = context->FindHand(ownerId.Get());
+        return hand != nullptr && hand->Identity().owner == observer;
+    }
+    if (IsOwnedBy(Constants::Owner::board)) return ShowsFace(rotation.Get());
+    if (IsOwnedBy(Constants::Owner::deck)) {
+        // Only the top of the deck shows: the cards below lie under it, whichever side they show.
+        const Deck* deck = context->GetDeck();
+        return deck != nullptr && deck->TopCardId() == GetNetId() &&
+               ShowsFace(rotation.Get()) == ShowsFace(deck->rotation.Get());
+    }
+    return false;
+}
+
+std::uint64_t Card::WithheldFields(ConnectionId observer) const {
+    return IsServer() && !MaySeeFace(observer) ? kIdentityFields : 0;
 }
 
 TableContext* Card::Context() const {
@@ -74,7 +135,7 @@ void Card::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(ownerId);
     s.Field(position);
     s.Field(rotation);
-    s.Field(initialIndex);
+    s.Field(initialIndex, CardIdentity::kUnknownIndex);
     s.Field(hasNextCardId);
     s.Field(nextCardId);
     s.Field(hasPrevCardId);
@@ -128,6 +189,7 @@ bool Card::IsFacingVerso() const {
 void Card::OnStart() { SetPictures("Cards/"); }
 
 void Card::Step(const FrameTime& frame) {
+    DropOutdatedFace();
     if (updateRequestCount > 0) {
         Refresh();
         --updateRequestCount;

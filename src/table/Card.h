@@ -2,6 +2,8 @@
 // where it lies on the board, which way up it is, its neighbours in the pile's chain and who holds
 // it. Its local fields place it on this phone: it re-attaches to its pile when the owner changes,
 // then glides and turns to its place, and carries a face, a back, a shadow and a held-card marker.
+// Its identity (what its face says) is withheld from every phone that may not see its face: such a
+// phone holds an empty identity and draws the card's back on both sides.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "platform/scene/BoxCollider2D.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "table/CardIdentity.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -34,13 +37,13 @@ public:
     SyncVar<std::string> cardDefinitionId{*this, 0x0001};
     SyncVar<std::string> name_en{*this, 0x0002};
     SyncVar<std::string> name_fr{*this, 0x0004};
-    SyncVar<std::string> front_image_path{*this, 0x0008};
+    SyncVar<std::string> front_image_path{*this, 0x0008, [this] { OnChangedFrontImagePath(); }};
     SyncVar<std::string> back_image_path{*this, 0x0010};
     SyncVar<std::string> ownerType{*this, 0x0020, [this] { OnChangedOwnerType(); }};
     SyncVar<std::uint32_t> ownerId{*this, 0x0040, [this] { OnChangedOwnerId(); }};
     SyncVar<Vec3> position{*this, 0x0080, [this] { OnChangedPosition(); }};
     SyncVar<Quat> rotation{*this, 0x0100, [this] { OnChangedRotation(); }};
-    SyncVar<std::int32_t> initialIndex{*this, 0x0200};
+    SyncVar<std::int32_t> initialIndex{*this, 0x0200, CardIdentity::kUnknownIndex};
     SyncVar<bool> hasNextCardId{*this, 0x0400, [this] { OnChangedHasNextCardId(); }};
     SyncVar<std::uint32_t> nextCardId{*this, 0x0800, [this] { OnChangedNextCardId(); }};
     SyncVar<bool> hasPrevCardId{*this, 0x1000, [this] { OnChangedHasPrevCardId(); }};
@@ -63,6 +66,19 @@ public:
     SpriteRenderer shadow;
     SpriteRenderer marker;  // shows who holds the card, in the player's colour
     BoxCollider2D collider;
+
+    // The fields of the identity, which a phone gets only while it may see the card's face.
+    static constexpr std::uint64_t kIdentityFields = 0x0001 | 0x0002 | 0x0004 | 0x0008 | 0x0200;
+
+    CardIdentity GetCardIdentity() const;
+    // A host write of the five identity fields.
+    void SetCardIdentity(const CardIdentity& identity);
+    // This phone holds the card's identity (a phone that may not see its face does not).
+    bool IdentityKnown() const { return !cardDefinitionId.Get().empty(); }
+    // Host: whether the player of that connection may see the card's face now: face up on the
+    // board, face up on top of the deck, or in his own hand.
+    bool MaySeeFace(ConnectionId observer) const;
+    std::uint64_t WithheldFields(ConnectionId observer) const override;
 
     // One more pending refresh, never more than two.
     void RequestUpdate();
@@ -100,6 +116,9 @@ protected:
 
 private:
     void OnChangedOwnerType() { RequestPileUpdate(); }
+    void OnChangedFrontImagePath();
+    // A face that just went out of this phone's sight is shown until the card has turned away.
+    void DropOutdatedFace();
     void OnChangedOwnerId();
     void OnChangedPosition() { RequestUpdate(); }
     void OnChangedRotation() { RequestUpdate(); }
@@ -135,6 +154,8 @@ private:
 
     Scene& scene_;
     mutable TableContext* context_ = nullptr;  // the scene's registry, looked up once found
+    std::string pictureRoot_ = "Cards/";
+    bool faceOutdated_ = false;
     bool pileUpdateDue_ = false;
     // The pose and goal the card came to rest at; its motion sleeps while they hold.
     struct RestingPlace {

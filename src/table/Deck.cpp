@@ -71,6 +71,13 @@ Card* Deck::GetTopCard() const {
     return context->FindCard(IsFacingVerso() ? firstCardId.Get() : lastCardId.Get());
 }
 
+std::uint32_t Deck::TopCardId() const {
+    if (!hasFirstCardId.Get()) return kNoNetId;
+    const float turn = std::fmod(rotation.Get().EulerY() + 360.0f, 360.0f);
+    const bool showsBacks = 90 < turn && turn < 270;
+    return showsBacks ? firstCardId.Get() : lastCardId.Get();
+}
+
 void Deck::UpdateCardsIndex() {
     TableContext* context = Context();
     if (context == nullptr || !hasFirstCardId.Get()) return;

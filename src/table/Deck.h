@@ -45,6 +45,9 @@ public:
     bool IsFacingVerso() const;
     // The card a player takes: the first when the deck shows backs, else the last.
     Card* GetTopCard() const;
+    // The same card by the replicated turn rather than the displayed one (which lags while the
+    // deck turns over); none for an empty deck.
+    std::uint32_t TopCardId() const;
     void UpdateCardsIndex();
     void UpdateRotation(float deltaTime);
     // The shuffle animation's clock, with the blurred pictures for its duration.

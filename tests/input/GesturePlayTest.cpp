@@ -64,20 +64,24 @@ class GesturePlayTest : public ::testing::Test {
     std::uint32_t TopOfDeck() { return DeckOn(Guest()).GetTopCard()->GetNetId(); }
     Card& GuestCardInHand(int index) { return *GuestHand(Guest()).GetCard(index); }
 
-    // The table is the same on both phones, and each wrote `entry` (in its own words) last.
+    // The table is the same on both phones, and each wrote `entry` last. The entry is worded from
+    // the host's table after the move (both phones speak English): the guest no longer holds the
+    // identity of a card that went out of its sight, which its entry, written before the move,
+    // still names.
     template <typename Entry>
     void ExpectEverywhere(Entry entry) {
         ASSERT_TRUE(room.Settle());
         EXPECT_EQ(room.Differences(Guest()), std::vector<std::string>{});
+        const std::string expected = entry(room.Host(), *room.Host().GetScene().Get<HistoryManager>());
         for (PhoneScene* phone : room.AllPhones()) {
             const auto& history = phone->GetScene().Get<HistoryManager>()->history;
             ASSERT_FALSE(history.empty());
-            EXPECT_EQ(history.back(), entry(*phone, *phone->GetScene().Get<HistoryManager>()));
+            EXPECT_EQ(history.back(), expected);
         }
     }
     // Settled, and the cards of the hands (which the harness does not wait for) at rest too.
     void Rest() {
-        ASSERT_TRUE(room.Settle());
+        ASSERT_TRUE(room.Settle()) << ::testing::PrintToString(room.Differences(Guest()));
         guest->Frames(60);
     }
     // What the phone played since the last call: a move's random takes read "pick" and "put".

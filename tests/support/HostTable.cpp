@@ -34,15 +34,21 @@ Card& HostTable::CardAt(int initialIndex) {
 }
 
 std::vector<int> HostTable::Order(const Pile& pile) {
-    // Through the pile's own phone, so that a client's copy reads its own chain.
+    // Through the host's cards: a client's copy holds the identities of the faces it sees only.
     std::vector<int> order;
+    for (NetId id : Chain(pile)) order.push_back(HostScene().GetWorld().Find<Card>(id)->initialIndex.Get());
+    return order;
+}
+
+std::vector<NetId> HostTable::Chain(const Pile& pile) {
+    std::vector<NetId> chain;
     const int bound = int(HostScene().GetWorld().Count());
     for (int k = 0; k <= bound; ++k) {
         const Card* card = pile.GetCard(k);
         if (card == nullptr) break;
-        order.push_back(card->initialIndex.Get());
+        chain.push_back(card->GetNetId());
     }
-    return order;
+    return chain;
 }
 
 std::string HostTable::Labels(const Pile& pile) {

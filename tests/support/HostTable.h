@@ -39,6 +39,8 @@ class HostTable {
     NetId Id(int initialIndex) { return CardAt(initialIndex).GetNetId(); }
     // The initialIndex of each card of the pile's chain, first to last.
     std::vector<int> Order(const Pile& pile);
+    // The card objects of the pile's chain, first to last.
+    std::vector<NetId> Chain(const Pile& pile);
     // The same as letters, 'A' for card 0.
     std::string Labels(const Pile& pile);
     // Whether the card shows its back once its motion is over, from the replicated turns alone.

@@ -17,9 +17,10 @@
 namespace felt::test {
 
 namespace {
-std::vector<std::uint8_t> FullState(NetworkObject& object) {
+// The state as `observer` is to hold it: the host's objects withhold what that phone may not see.
+std::vector<std::uint8_t> FullState(NetworkObject& object, ConnectionId observer) {
     Writer writer;
-    object.WriteFull(writer, kNoConnection);
+    object.WriteFull(writer, observer);
     return writer.Take();
 }
 
@@ -101,17 +102,27 @@ std::vector<std::string> MultiPhoneHarness::Differences(PhoneScene& phone) {
     std::vector<std::string> differences;
     World& hostWorld = host_->GetWorld();
     World& world = phone.GetWorld();
+    const ConnectionId observer = ConnectionOf(phone);
     for (NetId id : hostWorld.Ids()) {
         NetworkObject* copy = world.FindObject(id);
         if (copy == nullptr) {
             differences.push_back("missing " + std::string(hostWorld.TemplateOf(id)) + " " + std::to_string(id));
-        } else if (FullState(*copy) != FullState(*hostWorld.FindObject(id))) {
+        } else if (FullState(*copy, kNoConnection) != FullState(*hostWorld.FindObject(id), observer)) {
             differences.push_back("differs " + std::string(hostWorld.TemplateOf(id)) + " " + std::to_string(id));
         }
     }
     for (NetId id : world.Ids())
         if (hostWorld.FindObject(id) == nullptr) differences.push_back("extra " + std::to_string(id));
     return differences;
+}
+
+ConnectionId MultiPhoneHarness::ConnectionOf(PhoneScene& phone) {
+    for (const Hand* hand : phone.GetWorld().All<Hand>()) {
+        if (!hand->IsLocalPlayer()) continue;
+        const Hand* onHost = host_->GetWorld().Find<Hand>(hand->GetNetId());
+        return onHost ? onHost->Identity().owner : kNoConnection;
+    }
+    return kNoConnection;
 }
 
 bool MultiPhoneHarness::Settled() {

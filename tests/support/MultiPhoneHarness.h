@@ -52,8 +52,11 @@ public:
     // Frames until the table is the same everywhere and at rest.
     bool Settle(int maxFrames = 20000);
 
-    // The objects whose replicated state differs between the host and `phone`, described.
+    // The objects whose replicated state differs between the host and `phone`, described. The
+    // phone is to hold what the host lets it see: blanks for the faces it may not see.
     std::vector<std::string> Differences(PhoneScene& phone);
+    // The host's connection to `phone` (that of its own hand), none before its hand arrived.
+    ConnectionId ConnectionOf(PhoneScene& phone);
 
 private:
     bool Settled();

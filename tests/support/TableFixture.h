@@ -33,7 +33,8 @@ public:
         identity.isLocalPlayer = localPlayer;
         return *host.GetWorld().Find<T>(host.GetWorld().Spawn(T::kTemplateName, identity)->GetNetId());
     }
-    // Creates the client's copy of a host object from its full state.
+    // Creates the client's copy of a host object from its full state, as the session spawns it
+    // on connection 1.
     template <typename T>
     T& MirrorOnClient(T& original, bool localPlayer = false) {
         NetworkIdentity identity;
@@ -41,7 +42,7 @@ public:
         identity.isLocalPlayer = localPlayer;
         NetworkObject* copy = client.GetWorld().SpawnWithId(T::kTemplateName, original.GetNetId(), identity);
         Writer writer;
-        original.WriteFull(writer, 1);
+        original.WriteSpawn(writer, 1);
         Reader reader(writer.Data());
         EXPECT_TRUE(copy->ReadFull(reader));
         EXPECT_TRUE(reader.AtEnd());

@@ -26,20 +26,40 @@ void ExpectSameCard(const Card& a, const Card& b) {
     EXPECT_EQ(a.handDraggingIt.Get(), b.handDraggingIt.Get());
 }
 
-TEST(ReplicationTest, CardFullStateAndDeltaReachTheClient) {
-    TableFixture t;
+std::uint64_t MaskOf(const std::vector<std::uint8_t>& delta) {
+    Reader reader(delta);
+    std::uint64_t mask = 0;
+    EXPECT_TRUE(reader.ReadPackedUInt64(mask));
+    return mask;
+}
+
+// The fixture's client watches as connection 1; a hand of that connection is its own.
+Hand& HandOfTheClient(TableFixture& t) {
     Hand& hand = t.SpawnOnHost<Hand>();
-    Card& card = t.SpawnOnHost<Card>();
+    NetworkIdentity identity = hand.Identity();
+    identity.owner = 1;
+    hand.SetIdentity(identity);
+    return hand;
+}
+
+void SetIdentity(Card& card) {
     card.cardDefinitionId.Set("classic_02");
     card.name_en.Set("Ace of Clubs");
     card.name_fr.Set("As de Trèfle");
     card.front_image_path.Set("Classic/1_club");
+    card.initialIndex.Set(12);
+}
+
+TEST(ReplicationTest, CardFullStateAndDeltaReachTheClient) {
+    TableFixture t;
+    Hand& hand = HandOfTheClient(t);
+    Card& card = t.SpawnOnHost<Card>();
+    SetIdentity(card);
     card.back_image_path.Set("Classic/back");
-    card.ownerType.Set("deck");
+    card.ownerType.Set("board");  // face up on the board: every phone sees it
     card.ownerId.Set(7);
     card.position.Set({1.5f, -2, 0});
-    card.rotation.Set(Quat::Euler(0, 180, 30));
-    card.initialIndex.Set(12);
+    card.rotation.Set(Quat::Euler(0, 0, 30));
     card.hasNextCardId.Set(true);
     card.nextCardId.Set(300);
     card.hasPrevCardId.Set(true);
@@ -48,7 +68,7 @@ TEST(ReplicationTest, CardFullStateAndDeltaReachTheClient) {
     card.handDraggingIt.Set(hand.GetNetId());
     card.ClearDirty();
 
-    t.MirrorOnClient(hand);
+    t.MirrorOnClient(hand, true);
     Card& copy = t.MirrorOnClient(card);
     ExpectSameCard(card, copy);
     EXPECT_EQ(copy.updateRequestCount, 2);
@@ -62,6 +82,52 @@ TEST(ReplicationTest, CardFullStateAndDeltaReachTheClient) {
     EXPECT_EQ(delta, (std::vector<std::uint8_t>{0x60, 0x05, 0x00, 'h', 'a', 'n', 'd', std::uint8_t(hand.GetNetId())}));
     ExpectSameCard(card, copy);
     EXPECT_EQ(card.DirtyMask(), 0u);
+}
+
+// What a phone holds of a card whose face it may not see: the card's place, links and back, and
+// an empty identity, in the full state and in every delta; the identity comes with the move that
+// shows it the face and goes with the one that hides it.
+TEST(ReplicationTest, AnIdentityReachesOnlyAPhoneThatSeesTheFace) {
+    TableFixture t;
+    Hand& own = HandOfTheClient(t);
+    Hand& other = t.SpawnOnHost<Hand>();
+    Card& card = t.SpawnOnHost<Card>();
+    SetIdentity(card);
+    card.back_image_path.Set("Classic/back");
+    card.ownerType.Set("hand");
+    card.ownerId.Set(other.GetNetId());
+    card.ClearDirty();
+    t.MirrorOnClient(own, true);
+    t.MirrorOnClient(other);
+    Card& copy = t.MirrorOnClient(card);
+    EXPECT_EQ(copy.GetCardIdentity(), CardIdentity{});
+    EXPECT_FALSE(copy.IdentityKnown());
+    EXPECT_EQ(copy.back_image_path.Get(), "Classic/back");
+    EXPECT_EQ(copy.ownerId.Get(), other.GetNetId());
+
+    // A change of a face it may not see does not even set a bit for it.
+    card.name_en.Set("Two of Clubs");
+    EXPECT_FALSE(card.HasDeltaFor(1));
+    card.name_en.Set("Ace of Clubs");
+    card.ClearDirty();
+
+    // Into its own hand: the identity comes with the move.
+    card.ownerId.Set(own.GetNetId());
+    EXPECT_EQ(MaskOf(t.SendDelta(card)), 0x40 | Card::kIdentityFields);
+    ExpectSameCard(card, copy);
+
+    // Face down on the board: the phone is sent the blank identity along with the move.
+    card.ownerType.Set("board");
+    card.ownerId.Set(7);
+    card.rotation.Set(Quat::Euler(0, 180, 0));
+    EXPECT_EQ(MaskOf(t.SendDelta(card)), 0x160 | Card::kIdentityFields);
+    EXPECT_EQ(copy.GetCardIdentity(), CardIdentity{});
+    EXPECT_EQ(copy.ownerType.Get(), "board");
+
+    // Turned face up: shown to every phone.
+    card.rotation.Set(Quat::Euler(0, 0, 0));
+    EXPECT_EQ(MaskOf(t.SendDelta(card)), 0x100 | Card::kIdentityFields);
+    ExpectSameCard(card, copy);
 }
 
 TEST(ReplicationTest, PilesRoundTripEveryField) {

@@ -146,6 +146,7 @@ std::vector<NetId> NetworkSession::OwnedBy(ConnectionId connection) const {
 
 void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, const std::string& token) {
     away_.erase(stale);
+    ForgetObserver(stale);
     const std::vector<NetId> owned = OwnedBy(stale);
     for (NetId id : owned) {
         NetworkObject* object = world_.FindObject(id);
@@ -171,6 +172,7 @@ void NetworkSession::Lost(ConnectionId connection) {
     if (!player || token == tokens_.end() || token->second.empty() || limits_.seatGrace <= 0)
         return PlayerLeft(connection);
     std::erase(ready_, connection);
+    ForgetObserver(connection);  // a phone that comes back is a new connection, sent everything anew
     away_[connection] = Away{token->second, now_};
     tokens_.erase(token);
     Log("Connection " + std::to_string(connection) + " lost: its player keeps his seat for " +
@@ -235,6 +237,11 @@ void NetworkSession::SendSpawnBatch(ConnectionId connection, const Writer& batch
     transport_.Send(connection, message.Data());
 }
 
+void NetworkSession::ForgetObserver(ConnectionId connection) {
+    for (NetId id : world_.Ids())
+        if (NetworkObject* object = world_.FindObject(id)) object->ForgetObserver(connection);
+}
+
 bool NetworkSession::SpawnPending(NetId netId) const {
     return std::any_of(pending_.begin(), pending_.end(),
                        [netId](const Pending& p) { return p.kind == SessionMessage::Spawn && p.netId == netId; });
@@ -246,6 +253,7 @@ void NetworkSession::PlayerLeft(ConnectionId connection) {
     if (it == ready_.end() && !away) return;  // never got as far as a player
     if (it != ready_.end()) ready_.erase(it);
     tokens_.erase(connection);
+    ForgetObserver(connection);
     const std::vector<NetId> owned = OwnedBy(connection);
     if (onPlayerLeft)
         for (NetId id : owned) onPlayerLeft(connection, id);
@@ -256,7 +264,7 @@ std::vector<std::uint8_t> NetworkSession::SpawnMessage(NetworkObject& object, Co
     Writer writer = Header(SessionMessage::Spawn, object.GetNetId());
     writer.WriteString(world_.TemplateOf(object.GetNetId()));
     writer.WriteBool(object.Identity().owner == observer);
-    object.WriteFull(writer, observer);
+    object.WriteSpawn(writer, observer);
     return writer.Take();
 }
 
@@ -446,7 +454,10 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);
     if (kind == std::uint8_t(SessionMessage::State)) {
         NetworkObject* object = world_.FindObject(netId);
-        if (object != nullptr && !object->ReadDelta(reader)) Malformed(server_, "state");
+        const std::span<const std::uint8_t> state = reader.Rest();
+        if (object == nullptr) return;
+        if (!object->ReadDelta(reader)) return Malformed(server_, "state");
+        if (onStateRead) onStateRead(netId, state, false);
         return;
     }
     std::uint32_t broadcast = 0;
@@ -466,7 +477,9 @@ void NetworkSession::ClientSpawn(Reader& reader) {
     identity.isLocalPlayer = own;
     identity.owner = own ? server_ : kNoConnection;
     NetworkObject* object = world_.SpawnWithId(templateName, netId, identity);
-    if (object == nullptr || !object->ReadFull(reader)) Malformed(server_, "spawn of " + templateName);
+    const std::span<const std::uint8_t> state = reader.Rest();
+    if (object == nullptr || !object->ReadFull(reader)) return Malformed(server_, "spawn of " + templateName);
+    if (onStateRead) onStateRead(netId, state, true);
 }
 
 void NetworkSession::ClientSpawns(Reader& reader) {
@@ -533,7 +546,12 @@ std::optional<double> NetworkSession::RoundTrip(ConnectionId connection) const {
 }
 
 void NetworkSession::FlushHost() {
-    if (sendInterval_ > 0 && sinceLastSend_ < sendInterval_ && pending_.empty()) return;
+    const bool due = sendInterval_ <= 0 || sinceLastSend_ >= sendInterval_;
+    if (!due && pending_.empty()) return;
+    // Which fields a phone may see follows the table's state alone, so it can only change in a
+    // frame that changed something.
+    const bool changed = due && (!pending_.empty() || AnyDirty());
+    if (changed) SendReveals();
     std::vector<Pending> pending;
     pending.swap(pending_);
     std::vector<NetId> fresh;
@@ -550,13 +568,42 @@ void NetworkSession::FlushHost() {
     }
     for (NetId id : fresh)
         if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
-    if (sendInterval_ > 0 && sinceLastSend_ < sendInterval_) return;
+    if (!due) return;
     sinceLastSend_ = 0;
+    if (changed) SendDeltas();
+}
+
+bool NetworkSession::AnyDirty() const {
+    for (NetId id : world_.Ids())
+        if (const NetworkObject* object = world_.FindObject(id); object && object->DirtyMask() != 0) return true;
+    return false;
+}
+
+// Fields that a phone may now see and holds as blanks go before the frame's broadcasts: a card
+// turned up by a move is then known to the phones that see it when they write the move's history
+// entry, which describes the card as it was. (State sent less often than every frame comes after
+// the broadcasts of the frames in between, reveals included.) Fields going out of sight leave with the rest of the
+// frame's changes, after the broadcasts, so such an entry still names a card that is leaving.
+void NetworkSession::SendReveals() {
     for (NetId id : world_.Ids()) {
         NetworkObject* object = world_.FindObject(id);
-        if (object == nullptr || object->DirtyMask() == 0) continue;
+        if (object == nullptr) continue;
         for (ConnectionId connection : ready_) {
             if (connection == kHostConnection) continue;
+            Writer writer = Header(SessionMessage::State, id);
+            if (object->WriteReveal(writer, connection)) transport_.Send(connection, writer.Data());
+        }
+    }
+}
+
+// Every object, not only the changed ones: a phone may gain or lose the sight of an object's
+// fields through changes of other objects (the card above it taken away).
+void NetworkSession::SendDeltas() {
+    for (NetId id : world_.Ids()) {
+        NetworkObject* object = world_.FindObject(id);
+        if (object == nullptr) continue;
+        for (ConnectionId connection : ready_) {
+            if (connection == kHostConnection || !object->HasDeltaFor(connection)) continue;
             Writer writer = Header(SessionMessage::State, id);
             object->WriteDelta(writer, connection);
             transport_.Send(connection, writer.Data());

@@ -12,6 +12,8 @@
 // player keeps his seat and objects for the seat grace and is away; a phone that joins with the
 // same token in that time takes the seat back, and when the grace ends the player leaves. A token
 // is a secret of its phone: the host keeps it in memory only, and never logs or sends it. The session's clock is the time passed in with AdvanceTime.
+// The host sends each phone only the fields its objects let that phone see (see NetworkObject):
+// a spawn carries blanks for the others, and each frame's deltas are made per phone.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,8 @@ public:
     using PlayerHandler = std::function<void(ConnectionId connection, NetId player)>;
     using LostHandler = std::function<void()>;
     using LogSink = std::function<void(const std::string&)>;
+    // The bytes of an object's full state (`full`) or delta, after the object has read them.
+    using StateHandler = std::function<void(NetId object, std::span<const std::uint8_t> state, bool full)>;
 
     NetworkSession(World& world, std::string playerTemplate, NetLimits limits = {});
     ~NetworkSession() override;
@@ -106,6 +110,8 @@ public:
     PlayerHandler onPlayerAway;  // a player's connection was lost; his objects stay
     PlayerHandler onPlayerBack;  // the new connection that took an away player's seat back
     LostHandler onConnectionLost;
+    // Client: every state the host sent, for tools that watch what a phone is told.
+    StateHandler onStateRead;
     LogSink log;
 
     void OnSpawned(NetworkObject& object) override;
@@ -129,6 +135,11 @@ private:
     void AnswerHeartbeat(Reader& reader);
     void HeartbeatAnswered(ConnectionId from, Reader& reader);
     void FlushHost();
+    bool AnyDirty() const;
+    void SendReveals();
+    void SendDeltas();
+    // What the host remembered of that connection's view is dropped.
+    void ForgetObserver(ConnectionId connection);
     // `keepSeat`: the player may come back (silence); otherwise (floods, nonsense) he leaves.
     void Drop(ConnectionId connection, const std::string& why, bool keepSeat = false);
     void Lose(const std::string& why);
@@ -157,6 +168,7 @@ private:
     void SendSpawnBatch(ConnectionId connection, const Writer& batch);
     void RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args);
     void RunBroadcast(NetId target, std::uint32_t broadcast, Reader& args);
+    // Also records what the observer holds of the object's withheld fields.
     std::vector<std::uint8_t> SpawnMessage(NetworkObject& object, ConnectionId observer) const;
     void SendToReady(const std::vector<std::uint8_t>& message);
     void Malformed(ConnectionId from, const std::string& what);

@@ -60,6 +60,8 @@ class Reader {
     std::size_t Remaining() const { return bytes_.size() - position_; }
     std::size_t Position() const { return position_; }
     bool AtEnd() const { return position_ == bytes_.size(); }
+    // The bytes not read yet, left unread.
+    std::span<const std::uint8_t> Rest() const { return bytes_.subspan(position_); }
 
   private:
     // Runs `decode` all or nothing: on failure rewinds, fails the reader and keeps `out` as it was.

@@ -1,6 +1,8 @@
 // Walks a class's synchronised fields in bit order for one of three jobs: writing full state,
 // writing the fields of a change mask, or reading either back. A class lists its fields once, in
-// its Serialize routine, and this object decides per field what to do.
+// its Serialize routine, and this object decides per field what to do. A field withheld from the
+// observer is written as its blank (the type's empty value unless the class names another), so
+// its value never leaves the host while the bytes keep their layout.
 #pragma once
 
 #include <cassert>
@@ -15,13 +17,20 @@ class SyncSerializer {
 public:
     enum class Mode { WriteFull, WriteDelta, Read };
 
-    // Writing: every field (full) or the fields of `mask` (delta).
-    SyncSerializer(Writer& writer, Mode mode, std::uint64_t mask) : writer_(&writer), mode_(mode), mask_(mask) {}
+    // Writing: every field (full) or the fields of `mask` (delta); those of `withheld` as blanks.
+    SyncSerializer(Writer& writer, Mode mode, std::uint64_t mask, std::uint64_t withheld = 0)
+        : writer_(&writer), mode_(mode), mask_(mask), withheld_(withheld) {}
     // Reading: the fields of `mask`, all ones for full state.
     SyncSerializer(Reader& reader, std::uint64_t mask) : reader_(&reader), mode_(Mode::Read), mask_(mask) {}
 
     template <typename T>
     void Field(SyncVar<T>& var) {
+        Field(var, T{});
+    }
+
+    // `blank`: what an observer that may not see the field is sent in its place.
+    template <typename T>
+    void Field(SyncVar<T>& var, const T& blank) {
         assert(var.Bit() > lastBit_ && "fields must be listed in bit order");
         lastBit_ = var.Bit();
         visited_ |= var.Bit();
@@ -29,7 +38,7 @@ public:
         if (mode_ == Mode::Read) {
             ReadField(var);
         } else {
-            SyncCodec<T>::Write(*writer_, var.Get());
+            SyncCodec<T>::Write(*writer_, (withheld_ & var.Bit()) != 0 ? blank : var.Get());
         }
     }
 
@@ -53,6 +62,7 @@ private:
     Reader* reader_ = nullptr;
     Mode mode_;
     std::uint64_t mask_;
+    std::uint64_t withheld_ = 0;
     std::uint64_t lastBit_ = 0;
     std::uint64_t visited_ = 0;
     bool ok_ = true;
