@@ -1,5 +1,7 @@
 #include "commands/DeckOperations.h"
 
+#include <utility>
+
 #include "commands/CardMoves.h"
 #include "commands/TableRandom.h"
 #include "commands/Turns.h"
@@ -57,6 +59,20 @@ void DeckOperations::ShuffleDeck() {
         const int r = topIsFirst ? random.Range(i, n) : random.Range(0, n - i);
         if (Card* card = deck->GetCard(r)) MoveToTop(*card, *deck);
     }
+    std::vector<Card*> faceUp, faceDown;
+    for (Card* card : Registry()->CardsOwnedBy(deck->GetNetId()))
+        (Turns::Vertical(card->rotation.Get()) == Turns::kFace ? faceUp : faceDown).push_back(card);
+    DealIdentities(faceUp);
+    DealIdentities(faceDown);
+}
+
+void DeckOperations::DealIdentities(const std::vector<Card*>& cards) {
+    TableRandom& random = TableRandom::Of(scene_);
+    std::vector<CardIdentity> identities;
+    identities.reserve(cards.size());
+    for (const Card* card : cards) identities.push_back(card->GetCardIdentity());
+    for (int i = int(identities.size()) - 1; i > 0; --i) std::swap(identities[i], identities[random.Range(0, i + 1)]);
+    for (std::size_t k = 0; k < cards.size(); ++k) cards[k]->SetCardIdentity(identities[k]);
 }
 
 void DeckOperations::SortDeck() {
@@ -82,7 +98,9 @@ void DeckOperations::ResetGame() {
     Deck* deck = HostDeck();
     if (deck == nullptr) return;
     if (Turns::Vertical(deck->rotation.Get()) == Turns::kBack) deck->rotation.Set(Quat::Identity());
-    for (Card* card : Registry()->AllCards()) MoveToTop(*card, *deck);
+    const std::vector<Card*> cards = Registry()->AllCards();
+    for (Card* card : cards) MoveToTop(*card, *deck);
+    DealIdentities(cards);
     SortDeck();
 }
 
