@@ -59,11 +59,12 @@ void DeckOperations::ShuffleDeck() {
         const int r = topIsFirst ? random.Range(i, n) : random.Range(0, n - i);
         if (Card* card = deck->GetCard(r)) MoveToTop(*card, *deck);
     }
-    std::vector<Card*> faceUp, faceDown;
+    // A card's own turn says which side it shows in the deck, so cards of one turn share a side.
+    std::vector<Card*> unturned, turned;
     for (Card* card : Registry()->CardsOwnedBy(deck->GetNetId()))
-        (Turns::Vertical(card->rotation.Get()) == Turns::kFace ? faceUp : faceDown).push_back(card);
-    DealIdentities(faceUp);
-    DealIdentities(faceDown);
+        (Turns::Vertical(card->rotation.Get()) == Turns::kFace ? unturned : turned).push_back(card);
+    DealIdentities(unturned);
+    DealIdentities(turned);
 }
 
 void DeckOperations::DealIdentities(const std::vector<Card*>& cards) {
