@@ -1,5 +1,7 @@
 // What a table costs on the wire: bytes each of 15 clients receives for one move, one flip and
-// one shuffle of 54 cards; bytes and time for a phone joining a 200-card table; and the time from
+// one shuffle of 54 cards; bytes and time for a phone joining a 200-card table (whose cards all lie
+// face down in the deck, so the newcomer is sent none of their identities: `faces_known` counts
+// the cards whose identity it holds); and the time from
 // a client's command until every phone has applied it, with state sent every frame against state
 // sent every 100 ms. Phones run in one process over loopback TCP, 60 frames per simulated second.
 #include <benchmark/benchmark.h>
@@ -96,18 +98,20 @@ void BM_Shuffle54(benchmark::State& state) {
 
 void BM_JoinA200CardTable(benchmark::State& state) {
     auto room = Room(0, Deck(4));
-    double bytes = 0, seconds = 0;
+    double bytes = 0, seconds = 0, known = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         PhoneScene& phone = room->Join("Late", "Red");
         room->Settle(20000);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         bytes += double(phone.Session().BytesReceived());
+        for (const Card* card : phone.GetWorld().All<Card>()) known += card->IdentityKnown();
         phone.Session().Stop();
         room->Settle();
     }
     state.counters["bytes"] = bytes / double(state.iterations());
     state.counters["goal_bytes"] = 10 * 1024;
+    state.counters["faces_known"] = known / double(state.iterations());
     state.counters["join_ms"] = 1000 * seconds / double(state.iterations());
     state.counters["goal_join_ms"] = 25;
 }

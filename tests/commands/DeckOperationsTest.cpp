@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "commands/Turns.h"
@@ -104,6 +105,49 @@ TEST(DeckOperationsTest, TheSameSeedGivesTheSameShuffle) {
         }
     }
     EXPECT_NE(orders[7], orders[8]);
+}
+
+std::multiset<std::string> Identities(HostTable& t) {
+    std::multiset<std::string> identities;
+    for (const Card* card : t.Registry().AllCards())
+        identities.insert(card->cardDefinitionId.Get() + "/" + card->name_en.Get() + "/" + card->name_fr.Get() + "/" +
+                          card->front_image_path.Get() + "/" + std::to_string(card->initialIndex.Get()));
+    return identities;
+}
+
+// A shuffle and a reset move the identities among the card objects: no object keeps its card for
+// long, every identity stays whole and once there, a face-up card in the deck stays face up, and
+// a reset still sorts.
+TEST(DeckOperationsTest, AShuffleAndAResetDealTheIdentitiesAfresh) {
+    HostTable t(10);
+    HostCommands& commands = t.GetCommands();
+    const std::string faceUp = t.CardAt(3).cardDefinitionId.Get();
+    commands.AddCardToBoard(t.Id(3), t.GetBoard().GetNetId(), {0, 0, 0});
+    commands.CmdFlipCard(t.Id(3));
+    commands.AddCardToDeck(t.Id(3), t.GetDeck().GetNetId());  // face up in a deck that shows backs
+    const std::multiset<std::string> identities = Identities(t);
+    std::map<NetId, std::string> before;
+    for (const Card* card : t.Registry().AllCards()) before[card->GetNetId()] = card->cardDefinitionId.Get();
+    int kept = 0;
+    for (int i = 0; i < 20; ++i) {
+        commands.CmdShuffleDeck();
+        EXPECT_EQ(Identities(t), identities);
+        for (const Card* card : t.Registry().AllCards()) {
+            kept += before[card->GetNetId()] == card->cardDefinitionId.Get();
+            EXPECT_EQ(card->cardDefinitionId.Get() == faceUp, !t.ShowsBack(*card)) << card->GetNetId();
+        }
+    }
+    // Nine face-down cards dealt among themselves keep theirs one time in nine; the face-up one always.
+    EXPECT_LT(kept, 20 * 4);
+    std::set<NetId> firsts;
+    for (int i = 0; i < 10; ++i) {
+        commands.CmdResetGame();
+        EXPECT_EQ(t.Labels(t.GetDeck()), "ABCDEFGHIJ");
+        EXPECT_EQ(Identities(t), identities);
+        firsts.insert(t.Id(0));
+    }
+    EXPECT_GT(firsts.size(), 1u) << "the first card of the composition stays on one object";
+    EXPECT_EQ(t.HostViolations(), std::vector<std::string>{});
 }
 
 // Spreads cards over the board and both hands, turned and held in every way, deck faces shown.

@@ -107,6 +107,11 @@ TEST_F(Reconnect, ADroppedPhoneTakesItsSeatBackWithTheSameCardsInTheSameOrder) {
     EXPECT_FALSE(Lost(bob));
     EXPECT_EQ(OwnHand(bob).GetNetId(), bobHand);
     for (PhoneScene* phone : room.AllPhones()) EXPECT_EQ(Chain(*phone, bobHand), cards);
+    // His phone, a new connection now, knows his cards again; Ann's still does not.
+    for (NetId id : cards) {
+        EXPECT_EQ(bob.Manager().FindCard(id)->GetCardIdentity(), room.Host().Manager().FindCard(id)->GetCardIdentity());
+        EXPECT_FALSE(ann.Manager().FindCard(id)->IdentityKnown());
+    }
     EXPECT_EQ(CountContaining(room.Host(), "Bob</color> is back with his cards."), 1);
     EXPECT_EQ(CountContaining(bob, "Bob</color> is back with his cards."), 1);
     EXPECT_EQ(CountContaining(ann, "Bob</color> est de retour avec ses cartes."), 1);

@@ -91,6 +91,7 @@ TEST(ReplicationTest, AnIdentityReachesOnlyAPhoneThatSeesTheFace) {
     TableFixture t;
     Hand& own = HandOfTheClient(t);
     Hand& other = t.SpawnOnHost<Hand>();
+    Board& board = t.SpawnOnHost<Board>();
     Card& card = t.SpawnOnHost<Card>();
     SetIdentity(card);
     card.back_image_path.Set("Classic/back");
@@ -99,11 +100,14 @@ TEST(ReplicationTest, AnIdentityReachesOnlyAPhoneThatSeesTheFace) {
     card.ClearDirty();
     t.MirrorOnClient(own, true);
     t.MirrorOnClient(other);
+    t.MirrorOnClient(board);
     Card& copy = t.MirrorOnClient(card);
     EXPECT_EQ(copy.GetCardIdentity(), CardIdentity{});
     EXPECT_FALSE(copy.IdentityKnown());
     EXPECT_EQ(copy.back_image_path.Get(), "Classic/back");
     EXPECT_EQ(copy.ownerId.Get(), other.GetNetId());
+    t.StepBoth();
+    EXPECT_EQ(copy.face.texturePath, "Cards/Classic/back") << "a card it may not see shows its back on both sides";
 
     // A change of a face it may not see does not even set a bit for it.
     card.name_en.Set("Two of Clubs");
@@ -115,14 +119,22 @@ TEST(ReplicationTest, AnIdentityReachesOnlyAPhoneThatSeesTheFace) {
     card.ownerId.Set(own.GetNetId());
     EXPECT_EQ(MaskOf(t.SendDelta(card)), 0x40 | Card::kIdentityFields);
     ExpectSameCard(card, copy);
+    EXPECT_EQ(copy.face.texturePath, "Cards/Classic/1_club");
+    t.StepBoth(1.0f / 60, 30);
 
     // Face down on the board: the phone is sent the blank identity along with the move.
     card.ownerType.Set("board");
-    card.ownerId.Set(7);
+    card.ownerId.Set(board.GetNetId());
     card.rotation.Set(Quat::Euler(0, 180, 0));
     EXPECT_EQ(MaskOf(t.SendDelta(card)), 0x160 | Card::kIdentityFields);
     EXPECT_EQ(copy.GetCardIdentity(), CardIdentity{});
     EXPECT_EQ(copy.ownerType.Get(), "board");
+    // The face it showed stays on the card while it turns away, then gives way to the back.
+    t.StepBoth();
+    EXPECT_EQ(copy.face.texturePath, "Cards/Classic/1_club");
+    t.StepBoth(1.0f / 60, 60);
+    EXPECT_TRUE(copy.IsFacingVerso());
+    EXPECT_EQ(copy.face.texturePath, "Cards/Classic/back");
 
     // Turned face up: shown to every phone.
     card.rotation.Set(Quat::Euler(0, 0, 0));
