@@ -8,6 +8,7 @@
 #include "platform/resources/TablePictures.h"
 #include "platform/scene/Scene.h"
 #include "table/Board.h"
+#include "table/CardSight.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 #include "table/TableBlur.h"
@@ -90,34 +91,10 @@ void Card::SetCardIdentity(const CardIdentity& identity) {
     initialIndex.Set(identity.initialIndex);
 }
 
-namespace {
-// A turn shows the face when it is nearer 0 than 180 degrees.
-bool ShowsFace(const Quat& rotation) {
-    const float turn = std::fmod(VerticalTurn(rotation) + 360.0f, 360.0f);
-    return turn < 90 || turn > 270;
-}
-}  // namespace
-
-bool Card::MaySeeFace(ConnectionId observer) const {
-    // Judged from the replicated fields, the host's truth, never from what this phone displays.
-    TableContext* context = Context();
-    if (context == nullptr) return false;
-    if (IsOwnedBy(Constants::Owner::hand)) {
-        const Hand* hand = context->FindHand(ownerId.Get());
-        return hand != nullptr && hand->Identity().owner == observer;
-    }
-    if (IsOwnedBy(Constants::Owner::board)) return ShowsFace(rotation.Get());
-    if (IsOwnedBy(Constants::Owner::deck)) {
-        // Only the top of the deck shows: the cards below lie under it, whichever side they show.
-        const Deck* deck = context->GetDeck();
-        return deck != nullptr && deck->TopCardId() == GetNetId() &&
-               ShowsFace(rotation.Get()) == ShowsFace(deck->rotation.Get());
-    }
-    return false;
-}
-
 std::uint64_t Card::WithheldFields(ConnectionId observer) const {
-    return IsServer() && !MaySeeFace(observer) ? kIdentityFields : 0;
+    if (!IsServer()) return 0;
+    TableContext* context = Context();
+    return context != nullptr && CardSight::MaySeeFace(*this, *context, observer) ? 0 : kIdentityFields;
 }
 
 TableContext* Card::Context() const {

@@ -75,9 +75,7 @@ public:
     void SetCardIdentity(const CardIdentity& identity);
     // This phone holds the card's identity (a phone that may not see its face does not).
     bool IdentityKnown() const { return !cardDefinitionId.Get().empty(); }
-    // Host: whether the player of that connection may see the card's face now: face up on the
-    // board, face up on top of the deck, or in his own hand.
-    bool MaySeeFace(ConnectionId observer) const;
+    // Host: the identity, from every phone that may not see the face (CardSight).
     std::uint64_t WithheldFields(ConnectionId observer) const override;
 
     // One more pending refresh, never more than two.

@@ -8,6 +8,7 @@
 #include "platform/resources/TablePictures.h"
 #include "platform/scene/Scene.h"
 #include "table/Card.h"
+#include "table/CardSight.h"
 #include "table/Constants.h"
 #include "table/TableBlur.h"
 #include "table/TableContext.h"
@@ -73,9 +74,7 @@ Card* Deck::GetTopCard() const {
 
 std::uint32_t Deck::TopCardId() const {
     if (!hasFirstCardId.Get()) return kNoNetId;
-    const float turn = std::fmod(rotation.Get().EulerY() + 360.0f, 360.0f);
-    const bool showsBacks = 90 < turn && turn < 270;
-    return showsBacks ? firstCardId.Get() : lastCardId.Get();
+    return CardSight::ShowsFace(rotation.Get()) ? lastCardId.Get() : firstCardId.Get();
 }
 
 void Deck::UpdateCardsIndex() {

@@ -21,6 +21,7 @@
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
 #include "table/Card.h"
+#include "table/CardSight.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
@@ -33,10 +34,7 @@ constexpr int kCards = 12;  // one copy each of twelve cards of deck_1
 constexpr int kRounds = 60;
 constexpr int kDrawn = 3;  // cards dealt into the other player's hand each round
 
-bool ShowsFace(const Quat& rotation) {
-    const float turn = std::fmod(rotation.EulerY() + 360.0f, 360.0f);
-    return turn < 90 || turn > 270;
-}
+bool ShowsFace(const Quat& rotation) { return CardSight::ShowsFace(rotation); }
 
 // P(X >= hits) for X binomial with `trials` and `p`.
 double UpperTail(int trials, int hits, double p) {
