@@ -68,8 +68,7 @@ void Card::OnChangedFrontImagePath() {
     // The face stays while the card turns away or goes out of view, as it does on the host:
     // the blank comes with the move that hides the card.
     if (front_image_path.Get().empty() && face.enabled && !IsFacingVerso()) {
-        faceOutdated_ = true;
-        Wake();
+        faceOutdated_ = true;  // dropped by the card's step once it has turned away
         return;
     }
     SetPictures(pictureRoot_);

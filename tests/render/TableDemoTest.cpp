@@ -6,6 +6,8 @@
 #include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
+#include "table/CardSight.h"
+#include "table/TableContext.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
@@ -42,6 +44,18 @@ TEST(TableDemoTest, AHostAndAGuestPlayTheDemonstrationTable) {
     for (int k = 0; k < board.size.Get(); ++k) faceDown += board.GetCard(k)->IsFacingVerso();
     EXPECT_GT(faceDown, 0);
     EXPECT_LT(faceDown, board.size.Get());
+    // The guest holds the identity of every face it may see, by its own table, and of no other.
+    PhoneScene& guest = demo.Guest();
+    const ConnectionId guestSeat = guest.Manager().LocalHand()->Identity().owner;
+    int known = 0;
+    for (const Card* card : guest.GetWorld().All<Card>()) {
+        EXPECT_EQ(card->IdentityKnown(), CardSight::MaySeeFace(*card, *guest.GetScene().Get<TableContext>(), guestSeat))
+            << card->GetNetId();
+        known += card->IdentityKnown();
+    }
+    int faceUp = 0;  // by the turns sent, not those shown: one card is still turning
+    for (int k = 0; k < board.size.Get(); ++k) faceUp += CardSight::ShowsFace(board.GetCard(k)->rotation.Get());
+    EXPECT_EQ(known, 3 + faceUp);
     EXPECT_EQ(CardsMoving(demo.Host().GetWorld()), 1);
     const Card& gliding = *board.GetCard(0);
     EXPECT_TRUE(gliding.isMoving);
