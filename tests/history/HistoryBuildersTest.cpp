@@ -67,6 +67,13 @@ TEST_F(HistoryBuildersTest, ThePlayerTakingAFaceUpCardFromTheBoard) {
               "<color=#ffffff>board</color>.");
 }
 
+// A phone that was not given a card's identity (the card lay in another hand) leaves it unnamed,
+// whatever side it shows there.
+TEST_F(HistoryBuildersTest, ACardWhoseNameThisPhoneLacksIsNotNamed) {
+    faceUp->SetCardIdentity(CardIdentity{});
+    EXPECT_EQ(log->HandToBoard(*player, *faceUp), "<color=#e53f2e>Player</color> dropped a card on the <color=#ffffff>board</color>.");
+}
+
 TEST_F(HistoryBuildersTest, EveryBuilderInBothLanguagesNamesOnlyAFaceUpCard) {
     using Build = std::function<std::string(const HistoryManager&, const Hand&, const Card&, const Hand&)>;
     struct Case {
