@@ -25,7 +25,18 @@ constexpr Vec2 kReference{800, 400};
 constexpr Vec2 kPanelSize{320, 200};
 constexpr Vec2 kButtonSize{136, 56};
 constexpr float kLabelSize = 20;
+// Room left between a label and its button's edges.
+constexpr float kLabelMargin = 12;
 constexpr Color kLabelColor = Color::FromBytes(40, 32, 20);
+
+// A word too long for its button at the usual size (French "Réinitialiser") is set smaller
+// rather than broken over two lines.
+void FitOnOneLine(Text& label) {
+    label.style.fontSize = kLabelSize;
+    const float room = kButtonSize.x - kLabelMargin;
+    const float width = label.PreferredWidth();
+    if (width > room) label.style.fontSize = kLabelSize * room / width;
+}
 }  // namespace
 
 DeckMenu::DeckMenu(Scene& scene) : scene_(scene) {
@@ -69,6 +80,8 @@ void DeckMenu::InitializeText(std::string_view language) {
     flipButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::FLIP, language);
     resetButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::RESET, language);
     closeButtonLabel->text = Wordings::TranslationOrEnglish(Wordings::CLOSE, language);
+    for (Text* label : {shuffleButtonLabel, flipButtonLabel, resetButtonLabel, closeButtonLabel})
+        FitOnOneLine(*label);
 }
 
 void DeckMenu::SetShown(bool shown) {

@@ -10,6 +10,7 @@
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "input/TouchManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SecondaryCamera.h"
@@ -195,6 +196,12 @@ TEST_F(FeedbackTest, TheDeckMenuSpeaksThePlayersLanguage) {
         EXPECT_EQ(menu.flipButtonLabel->text, labels[1]);
         EXPECT_EQ(menu.resetButtonLabel->text, labels[2]);
         EXPECT_EQ(menu.closeButtonLabel->text, labels[3]);
+        // Each label stays on one line inside its button, in either language.
+        for (const Text* label :
+             {menu.shuffleButtonLabel, menu.flipButtonLabel, menu.resetButtonLabel, menu.closeButtonLabel}) {
+            EXPECT_LE(label->PreferredWidth(), label->Owner().Rect().width) << label->text;
+            EXPECT_LT(label->PreferredHeight(), 1.5f * label->style.fontSize) << label->text;
+        }
     }
 }
 
