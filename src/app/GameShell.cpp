@@ -81,7 +81,10 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
                                                  InstallLinks(scene, options), audio);
     settings.displayLog = scene.Get<GamesServiceManager>()->displayLog;
     auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, settings, registry, preferences, audio);
-    settings.updateMenuTexts = [&pages] { pages.UpdateLanguage(); };
+    settings.updateMenuTexts = [&pages] {
+        pages.UpdateLanguage();
+        pages.UpdateStyle();
+    };
     pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
         menus.Step(frame.deltaTime);

@@ -33,6 +33,7 @@ void DeckBuilderElement::Init(DeckBuilderMenu& menu, const CardDefinition& defin
     cardDefinition = &definition;
     count = cardCount;
     image->sprite = "UI/Deck/" + style;
+    if (auto uiStyle = Constants::Parse<Constants::UIStyle>(style)) MenuWidgets::InkLabels(image->Owner(), *uiStyle);
     cardNameLabel->text = definition.GetName(language);
     ShowCount();
 }

@@ -36,7 +36,9 @@ void DeckBuilderMenu::Build(RectTransform& page) {
     deckPreviewImage->raycastTarget = false;
     TextStyle description = MenuWidgets::Style(18, TextAnchor::UpperLeft);
     description.wrap = true;
-    deckDescription = &MenuWidgets::Label(page, "DeckDescription", {0.05f, 0.24f}, {0.38f, 0.40f}, "", description);
+    // On a plate of its own: the deck's name is written in white, which the light style's page would not show.
+    RectTransform& plate = MenuWidgets::Panel(page, "DeckDescriptionPlate", {0.04f, 0.23f}, {0.39f, 0.41f});
+    deckDescription = &MenuWidgets::Label(plate, "DeckDescription", {0.03f, 0.05f}, {0.97f, 0.95f}, "", description);
     MenuWidgets::LabelButton(
         page, "PrevDeckButton", {0.27f, 0.78f}, {0.37f, MenuWidgets::kTop}, "<",
         [this] { OnClickPrevDeckButton(); }, 36);

@@ -75,6 +75,12 @@ void MenuPages::UpdateLanguage() {
     for (const Label& label : labels_) label.text->text = label.say();
 }
 
+void MenuPages::UpdateStyle() {
+    const auto style = Constants::Parse<Constants::UIStyle>(sceneManager_.cardSelection);
+    if (!style) return;
+    for (Canvas* canvas : pageCanvases_) MenuWidgets::InkLabels(canvas->Root(), *style);
+}
+
 void MenuPages::Open(MenuType menu, int page) {
     if (audioManager_ != nullptr) audioManager_->PlayClickSound();
     uIManager_.UpdateMenuType(menu, page);
@@ -107,6 +113,7 @@ void MenuPages::Build() {
     BuildPlayPages();
     BuildSettingsPages();
     BuildTutorial();
+    UpdateStyle();
 }
 
 void MenuPages::BuildMainMenu() {

@@ -58,6 +58,8 @@ class MenuPages {
 
     // Writes every label again in the current language.
     void UpdateLanguage();
+    // Gives the labels drawn on the window pictures the ink of the current card style.
+    void UpdateStyle();
 
   private:
     struct Placed {

@@ -8,8 +8,35 @@
 namespace felt {
 
 const Color MenuWidgets::kInk = Color::FromBytes(250, 246, 236);
+const Color MenuWidgets::kDarkInk = Color::FromBytes(58, 20, 24);
 const Color MenuWidgets::kButton = Color::FromBytes(28, 70, 52, 235);
 const Color MenuWidgets::kPanel = Color::FromBytes(10, 18, 14, 220);
+
+Color MenuWidgets::InkFor(Constants::UIStyle style) {
+    return style == Constants::UIStyle::Classic ? kDarkInk : kInk;
+}
+
+namespace {
+// A button or panel of its own colour behind a label: its lettering stays light in both styles.
+bool OnOwnBacking(const RectTransform& element) {
+    for (const RectTransform* at = &element; at != nullptr; at = at->Parent()) {
+        const Image* image = at->Get<Image>();
+        if (image == nullptr) continue;
+        return image->sprite.empty() && image->color.a > 0.5f;
+    }
+    return false;
+}
+
+void InkUnder(RectTransform& element, Color ink) {
+    if (Text* text = element.Get<Text>()) {
+        const bool menuInk = text->style.color == MenuWidgets::kInk || text->style.color == MenuWidgets::kDarkInk;
+        if (menuInk && !OnOwnBacking(element)) text->style.color = ink;
+    }
+    for (std::size_t i = 0; i < element.ChildCount(); ++i) InkUnder(element.Child(i), ink);
+}
+}  // namespace
+
+void MenuWidgets::InkLabels(RectTransform& root, Constants::UIStyle style) { InkUnder(root, InkFor(style)); }
 
 TextStyle MenuWidgets::Style(float fontSize, TextAnchor alignment, Color color) {
     TextStyle style;

@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/TextStyle.h"
+#include "table/Constants.h"
 
 namespace felt {
 
@@ -18,6 +19,9 @@ class Text;
 class MenuWidgets {
   public:
     static const Color kInk;
+    // The lettering on the light pictures of the Classic style (its window pages, list rows and
+    // room entries), where kInk would not show.
+    static const Color kDarkInk;
     static const Color kButton;
     static const Color kPanel;
     // Canvas units per unit of the lobby's list measures (entry heights, list widths).
@@ -32,6 +36,11 @@ class MenuWidgets {
     // Where a page's top control (or list) begins, a little below the frame's top line.
     static constexpr float kTop = 0.93f;
 
+    // The ink of a label drawn straight on the style's pictures; buttons and panels keep kInk.
+    static Color InkFor(Constants::UIStyle style);
+    // Gives every label under `root` that is drawn on the style's pictures (not on a button or a
+    // panel of its own) that style's ink.
+    static void InkLabels(RectTransform& root, Constants::UIStyle style);
     static TextStyle Style(float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = kInk);
     // A rectangle spanning the anchors' box within the parent, inset by `inset` units all round.
     static RectTransform& Box(RectTransform& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,

@@ -122,6 +122,8 @@ void PlayMenu::CreateRoomButton(const std::string& name, std::int32_t nbrOfPlaye
     const std::string shown = PlayerName::Clean(name, "?") + " (" + std::to_string(nbrOfPlayers) + "/" +
                               std::to_string(maxNbrOfPlayers) + ")";
     label.Add<Text>(shown, MenuWidgets::Style(26));
+    if (auto style = Constants::Parse<Constants::UIStyle>(sceneManager.cardSelection))
+        MenuWidgets::InkLabels(entry, *style);
     entry.Add<RoomButton>(*this, uri, version, deckDefinitionId, cardCounts);
 }
 

@@ -11,6 +11,9 @@
 #include <iterator>
 
 #include "app/FeltApp.h"
+#include "menus/DeckBuilderMenu.h"
+#include "menus/MenuWidgets.h"
+#include "menus/PlayMenu.h"
 #include "menus/SettingsMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
 #include "services/GamesServiceManager.h"
+#include "session/RoomUri.h"
 #include "support/ScriptedInput.h"
 #include "support/ShellPhones.h"
 #include "ui/PlayerChoices.h"
@@ -114,6 +118,46 @@ TEST_F(SettingsMenuTest, ThePagesOwnTextsFollowTheLanguage) {
     for (const auto& label : labels)
         EXPECT_EQ(textOf(label.canvas, label.path), Wordings::Translation(label.wording, "French").value_or("(none)"))
             << label.path;
+}
+
+// The light style's pages, list rows and room entries are parchment: the lettering drawn on them
+// turns dark, while buttons and panels keep their light lettering.
+TEST_F(SettingsMenuTest, TheLabelsOnTheWindowPicturesTakeTheInkOfTheCardStyle) {
+    const CanvasSet& canvases = *GetScene().Get<CanvasSet>();
+    auto label = [&](const char* canvas, const char* path) {
+        const RectTransform* element = canvases.Find(canvas)->Root().Find(path);
+        return element != nullptr ? element->Get<Text>() : nullptr;
+    };
+    const Text* onPages[] = {label("MainMenuCanvas", "Window/Page/VersionLabel"),
+                             label("TutorialMenuCanvas", "Window/Page/TutorialText"),
+                             label("NewGameMenuCanvas", "Window/Page/RoomNameCaption"),
+                             label("NewGameMenuCanvas", "Window/Page/PlayerLimitSelection")};
+    const RectTransform* back = canvases.Find("TutorialMenuCanvas")->Root().Find("Window/Page/BackButton");
+    ASSERT_NE(back, nullptr);
+    PlayMenu& play = *GetScene().Get<PlayMenu>();
+    DeckBuilderMenu& deck = *GetScene().Get<DeckBuilderMenu>();
+    auto lists = [&](Color ink) {
+        deck.UpdateDeckPreview();
+        play.CreateRoomButton("Room", 1, 8, RoomUri{}, "V", "deck_1", std::nullopt);
+        const RectTransform& row = deck.cardsListContent->Child(0);
+        EXPECT_EQ(row.Find("PreviewButton")->Child(0).Get<Text>()->style.color, ink);
+        EXPECT_EQ(row.Find("CountLabel")->Get<Text>()->style.color, ink);
+        EXPECT_EQ(row.Find("PlusButton")->Child(0).Get<Text>()->style.color, MenuWidgets::kInk);
+        const RectTransform& room = play.roomListContent->Child(play.roomListContent->ChildCount() - 1);
+        EXPECT_EQ(room.Find("Label")->Get<Text>()->style.color, ink);
+    };
+    for (const Text* text : onPages) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->style.color, MenuWidgets::kInk);
+    }
+    lists(MenuWidgets::kInk);
+    Settings().OnClickNextCardButton();
+    ASSERT_EQ(Manager().cardSelection, "Classic");
+    for (const Text* text : onPages) EXPECT_EQ(text->style.color, MenuWidgets::kDarkInk) << text->text;
+    EXPECT_EQ(back->Child(0).Get<Text>()->style.color, MenuWidgets::kInk);
+    lists(MenuWidgets::kDarkInk);
+    Settings().OnClickNextCardButton();
+    for (const Text* text : onPages) EXPECT_EQ(text->style.color, MenuWidgets::kInk) << text->text;
 }
 
 TEST_F(SettingsMenuTest, TheColourStepsRoundItsListAndFromAnUnknownName) {
