@@ -116,6 +116,25 @@ void BM_JoinA200CardTable(benchmark::State& state) {
     state.counters["goal_join_ms"] = 25;
 }
 
+// The host's state send after one move at a 200-card table of 16 players: every card is weighed
+// for every phone, which may see some faces and not others.
+void BM_HostFlushA200CardTable(benchmark::State& state) {
+    auto room = Room(15, Deck(4));
+    PhoneScene& host = room->Host();
+    Commands commands = *Commands::GetCommands(host.GetScene());
+    double seconds = 0;
+    for (auto _ : state) {
+        const NetId card = host.Manager().GetDeck()->GetTopCard()->GetNetId();
+        commands.CmdAddCardToHand(card, commands.HandId(), 0);
+        const auto start = Clock::now();
+        host.Session().Flush();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        commands.CmdAddCardToDeck(card, host.Manager().GetDeck()->GetNetId());
+        room->Settle();
+    }
+    state.counters["flush_us"] = 1e6 * seconds / double(state.iterations());
+}
+
 // Frames (and wall time) from a client's move until every phone shows the card in its hand.
 struct Latency {
     double frames = 0;
@@ -170,6 +189,7 @@ BENCHMARK(BM_DeckToHandMove)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipBoardCard)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Shuffle54)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinA200CardTable)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFlushA200CardTable)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLatency)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "table/CardSight.h"
 
-#include <cmath>
-
 #include "table/Card.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
@@ -10,8 +8,11 @@
 namespace felt {
 
 bool CardSight::ShowsFace(const Quat& rotation) {
-    const float turn = std::fmod(rotation.EulerY() + 360.0f, 360.0f);
-    return turn < 90 || turn > 270;
+    // The cosine of the turn about the vertical axis (the matrix entry EulerY's atan2 reads):
+    // positive while the face is nearer the viewer than the back. No trigonometry, as this runs
+    // for every card and phone in every frame that changes the table.
+    const float x = rotation.x, y = rotation.y;
+    return 1 - 2 * (x * x + y * y) > 0;
 }
 
 bool CardSight::MaySeeFace(const Card& card, TableContext& context, ConnectionId observer) {

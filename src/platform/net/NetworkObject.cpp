@@ -35,27 +35,36 @@ std::uint64_t NetworkObject::DeltaMask(ConnectionId observer, std::uint64_t with
     return (dirtyMask_ & ~withheld & ~revealed) | (blanks ^ withheld);
 }
 
-bool NetworkObject::HasDeltaFor(ConnectionId observer) const {
-    return DeltaMask(observer, WithheldFields(observer)) != 0;
+bool NetworkObject::HasDeltaFor(ConnectionId observer) const { return HasDeltaFor(observer, WithheldFields(observer)); }
+
+bool NetworkObject::HasDeltaFor(ConnectionId observer, std::uint64_t withheld) const {
+    return DeltaMask(observer, withheld) != 0;
 }
 
 bool NetworkObject::WriteDelta(Writer& writer, ConnectionId observer) {
-    const std::uint64_t withheld = WithheldFields(observer);
+    return WriteDelta(writer, observer, WithheldFields(observer));
+}
+
+bool NetworkObject::WriteDelta(Writer& writer, ConnectionId observer, std::uint64_t withheld) {
     const std::uint64_t mask = DeltaMask(observer, withheld);
     Remember(observer, withheld, 0);
     WriteMasked(writer, observer, mask, withheld);
     return mask != 0;
 }
 
-bool NetworkObject::WriteReveal(Writer& writer, ConnectionId observer) {
+bool NetworkObject::WriteReveal(Writer& writer, ConnectionId observer, std::uint64_t withheld) {
     const Observer* known = FindObserver(observer);
     if (known == nullptr || known->blanks == 0) return false;
-    const std::uint64_t withheld = WithheldFields(observer);
     const std::uint64_t revealed = known->blanks & ~withheld;
     if (revealed == 0) return false;
     Remember(observer, known->blanks & withheld, known->revealed | revealed);
     WriteMasked(writer, observer, revealed, withheld);
     return true;
+}
+
+bool NetworkObject::HasRevealFor(ConnectionId observer, std::uint64_t withheld) const {
+    const Observer* known = FindObserver(observer);
+    return known != nullptr && (known->blanks & ~withheld) != 0;
 }
 
 void NetworkObject::WriteMasked(Writer& writer, ConnectionId observer, std::uint64_t mask, std::uint64_t withheld) {

@@ -47,13 +47,16 @@ public:
     // The full state of a spawn on the observer's phone, which from now on holds its blanks.
     void WriteSpawn(Writer& writer, ConnectionId observer);
     // The change mask as a packed unsigned integer, then its fields in bit order (see above).
-    // False when the mask is empty.
+    // False when the mask is empty. `withheld`: WithheldFields(observer), when already known.
     bool WriteDelta(Writer& writer, ConnectionId observer);
+    bool WriteDelta(Writer& writer, ConnectionId observer, std::uint64_t withheld);
     // Whether WriteDelta would have anything for the observer.
     bool HasDeltaFor(ConnectionId observer) const;
+    bool HasDeltaFor(ConnectionId observer, std::uint64_t withheld) const;
     // A delta of only the fields that the observer holds as blanks and may now see; false (and
     // nothing written) when there are none.
-    bool WriteReveal(Writer& writer, ConnectionId observer);
+    bool WriteReveal(Writer& writer, ConnectionId observer, std::uint64_t withheld);
+    bool HasRevealFor(ConnectionId observer, std::uint64_t withheld) const;
     // The connection is gone: what it held no longer matters.
     void ForgetObserver(ConnectionId observer);
     // Stores what was written by WriteFull or WriteDelta, running each changed field's reaction

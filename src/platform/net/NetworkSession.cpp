@@ -548,12 +548,13 @@ std::optional<double> NetworkSession::RoundTrip(ConnectionId connection) const {
 void NetworkSession::FlushHost() {
     const bool due = sendInterval_ <= 0 || sinceLastSend_ >= sendInterval_;
     if (!due && pending_.empty()) return;
-    // Which fields a phone may see follows the table's state alone, so it can only change in a
-    // frame that changed something.
-    const bool changed = due && (!pending_.empty() || AnyDirty());
-    if (changed) SendReveals();
     std::vector<Pending> pending;
     pending.swap(pending_);
+    // Which fields a phone may see follows the table's state alone, so it can only change in a
+    // frame that changed something.
+    const bool changed = due && (!pending.empty() || AnyDirty());
+    std::vector<Outgoing> deltas;
+    if (changed) deltas = SendRevealsAndGatherDeltas(pending);
     std::vector<NetId> fresh;
     for (Pending& p : pending) {
         if (p.kind == SessionMessage::Broadcast) {
@@ -570,7 +571,10 @@ void NetworkSession::FlushHost() {
         if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
     if (!due) return;
     sinceLastSend_ = 0;
-    if (changed) SendDeltas();
+    for (const Outgoing& delta : deltas) transport_.Send(delta.connection, delta.bytes);
+    if (!changed) return;
+    for (NetId id : world_.Ids())
+        if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
 }
 
 bool NetworkSession::AnyDirty() const {
@@ -579,37 +583,38 @@ bool NetworkSession::AnyDirty() const {
     return false;
 }
 
-// Fields that a phone may now see and holds as blanks go before the frame's broadcasts: a card
-// turned up by a move is then known to the phones that see it when they write the move's history
-// entry, which describes the card as it was. (State sent less often than every frame comes after
-// the broadcasts of the frames in between, reveals included.) Fields going out of sight leave with the rest of the
-// frame's changes, after the broadcasts, so such an entry still names a card that is leaving.
-void NetworkSession::SendReveals() {
+// Every object is weighed for every phone, not only the changed ones: a phone may gain or lose
+// the sight of an object's fields through changes of other objects (the card above it taken
+// away). What a phone may see is worked out once per object and phone.
+// Fields that a phone may now see and holds as blanks go at once, before the frame's broadcasts:
+// a card turned up by a move is then known to the phones that see it when they write the move's
+// history entry, which describes the card as it was. (State sent less often than every frame
+// comes after the broadcasts of the frames in between, reveals included.) The deltas, with the
+// fields going out of sight, wait until after the broadcasts, so such an entry still names a card
+// that is leaving. Objects spawned in this flush get their full state instead.
+std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas(const std::vector<Pending>& pending) {
+    std::vector<Outgoing> deltas;
     for (NetId id : world_.Ids()) {
         NetworkObject* object = world_.FindObject(id);
-        if (object == nullptr) continue;
+        const bool spawning = std::any_of(pending.begin(), pending.end(), [id](const Pending& p) {
+            return p.kind == SessionMessage::Spawn && p.netId == id;
+        });
+        if (object == nullptr || spawning) continue;
         for (ConnectionId connection : ready_) {
             if (connection == kHostConnection) continue;
-            Writer writer = Header(SessionMessage::State, id);
-            if (object->WriteReveal(writer, connection)) transport_.Send(connection, writer.Data());
+            const std::uint64_t withheld = object->WithheldFields(connection);
+            if (object->HasRevealFor(connection, withheld)) {
+                Writer reveal = Header(SessionMessage::State, id);
+                object->WriteReveal(reveal, connection, withheld);
+                transport_.Send(connection, reveal.Data());
+            }
+            if (!object->HasDeltaFor(connection, withheld)) continue;
+            Writer delta = Header(SessionMessage::State, id);
+            object->WriteDelta(delta, connection, withheld);
+            deltas.push_back({connection, delta.Take()});
         }
     }
-}
-
-// Every object, not only the changed ones: a phone may gain or lose the sight of an object's
-// fields through changes of other objects (the card above it taken away).
-void NetworkSession::SendDeltas() {
-    for (NetId id : world_.Ids()) {
-        NetworkObject* object = world_.FindObject(id);
-        if (object == nullptr) continue;
-        for (ConnectionId connection : ready_) {
-            if (connection == kHostConnection || !object->HasDeltaFor(connection)) continue;
-            Writer writer = Header(SessionMessage::State, id);
-            object->WriteDelta(writer, connection);
-            transport_.Send(connection, writer.Data());
-        }
-        object->ClearDirty();
-    }
+    return deltas;
 }
 
 }  // namespace felt

@@ -136,8 +136,11 @@ private:
     void HeartbeatAnswered(ConnectionId from, Reader& reader);
     void FlushHost();
     bool AnyDirty() const;
-    void SendReveals();
-    void SendDeltas();
+    struct Outgoing {
+        ConnectionId connection;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Outgoing> SendRevealsAndGatherDeltas(const std::vector<Pending>& pending);
     // What the host remembered of that connection's view is dropped.
     void ForgetObserver(ConnectionId connection);
     // `keepSeat`: the player may come back (silence); otherwise (floods, nonsense) he leaves.
