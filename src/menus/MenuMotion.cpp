@@ -12,4 +12,8 @@ Vec3 MenuMotion::Advance(Vec3 position, Vec3 target, float deltaTime) {
     return Vec3::MoveTowards(position, target, Constants::UI_SPEED * deltaTime);
 }
 
+Vec3 MenuMotion::Step(Vec3 position, Vec3 target, float deltaTime) {
+    return IsAway(position, target) ? Advance(position, target, deltaTime) : target;
+}
+
 }  // namespace felt

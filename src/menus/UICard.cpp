@@ -42,7 +42,7 @@ void UICard::Step(float deltaTime) {
         started_ = true;
     }
     const bool moving = IsMoving();
-    if (moving) transform.localPosition = MenuMotion::Advance(Position(), targetPosition, deltaTime);
+    transform.localPosition = MenuMotion::Step(Position(), targetPosition, deltaTime);
     const bool hidden = MenuMotion::IsAt(Position(), Constants::HIDDEN_UI_CARD_POSITION);
     renderer.enabled = !hidden;
     pin.enabled = !moving && showPin && !hidden;

@@ -41,8 +41,7 @@ void UIWindow::Step(float deltaTime, CanvasSet& canvases) {
         transform.localPosition = Constants::HIDDEN_UI_WINDOW_POSITION;
         started_ = true;
     }
-    if (MenuMotion::IsAway(Position(), targetPosition))
-        transform.localPosition = MenuMotion::Advance(Position(), targetPosition, deltaTime);
+    transform.localPosition = MenuMotion::Step(Position(), targetPosition, deltaTime);
     if (IsResting())
         if (Canvas* canvas = canvases.Find(canvasName)) canvas->SetEnabled(true);
     renderer.enabled = !MenuMotion::IsAt(Position(), Constants::HIDDEN_UI_WINDOW_POSITION);

@@ -75,6 +75,21 @@ TEST_F(MenuWindowsTest, ShowingTheSameMenuAgainMovesNothingAndTheCanvasComesBack
     EXPECT_TRUE(CanvasNamed("MainMenuCanvas").IsEnabled());
 }
 
+// A window's last step of a slide can leave it a hair short of its place (a slow frame, then a
+// fast one): it still settles there, so its page takes touches and the one it replaced is gone.
+TEST_F(MenuWindowsTest, AWindowLeftAHairShortOfItsPlaceStillSettlesAndOpensItsPage) {
+    UIWindow& join = *Menus().FindWindow(UIType::play, 4);
+    UIWindow& neutral = *Menus().FindWindow(UIType::neutral, 0);
+    Menus().UpdateMenuType(MenuType::play_menu, 4);
+    const float slide = Vec3::Distance(Constants::HIDDEN_UI_WINDOW_POSITION, Constants::VISIBLE_UI_WINDOW_POSITION);
+    Menus().Step((slide - 0.005f) / Constants::UI_SPEED);
+    for (int frame = 0; frame < 3; ++frame) Menus().Step(1.0f / 60);
+    EXPECT_TRUE(join.IsResting());
+    EXPECT_TRUE(CanvasNamed("JoinGameMenuCanvas").IsEnabled());
+    EXPECT_EQ(neutral.Position(), Constants::HIDDEN_UI_WINDOW_POSITION);
+    EXPECT_FALSE(Drawn(neutral.renderer));
+}
+
 // A tap where the next page's button will be, while its window slides in, does nothing.
 TEST_F(MenuWindowsTest, NoTouchReachesAPageWhileItsWindowSlides) {
     const std::string openPlay = phones.Tap(0, "MainMenuCanvas", "PlayButton");
