@@ -28,6 +28,7 @@
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/Reconnector.h"
 #include "table/Hand.h"
 #include "table/TableCamera.h"
 #include "ui/Wordings.h"
@@ -189,6 +190,8 @@ void GameLifecycle::UnLoadGame() {
         shadow->Hide();
     }
     // Stopped whether or not this phone ever received its own hand: the session knows its role.
+    // A phone trying to take its seat back stops trying, or it would sit down again in the menus.
+    if (auto* reconnector = scene_.Get<Reconnector>()) reconnector->GiveUp();
     if (auto* session = scene_.Get<NetworkSession>()) session->Stop();
     CleanTableObjects();
     UpdateCovers();

@@ -16,7 +16,9 @@ class Text;
 class ReconnectingCover {
 public:
     static constexpr const char* kName = "ReconnectingCanvas";
-    static constexpr int kSortOrder = 900;  // over the table and its panels, under the messages
+    // Over the table and its panels, under the popups (the player may quit while it shows), the
+    // loading cover, the advertisements and the messages.
+    static constexpr int kSortOrder = 180;
 
     ReconnectingCover(Scene& scene, CanvasSet& canvases, const std::string& style);
 

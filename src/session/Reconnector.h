@@ -22,6 +22,8 @@ public:
     // its own that failed), false when there is nothing to come back to.
     bool TakeOver();
     void Step(const FrameTime& frame);
+    // The player left the game (the quit popup): there is no seat to go back to any more.
+    void GiveUp() { reconnecting_ = false; }
     bool IsReconnecting() const { return reconnecting_; }
 
 private:

@@ -10,10 +10,12 @@
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
 #include "panels/PlayerBoard.h"
+#include "panels/ReconnectingCover.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
+#include "session/Reconnector.h"
 #include "support/ShellPhones.h"
 #include "table/Card.h"
 #include "table/Hand.h"
@@ -135,6 +137,45 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
         return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) == Cards(host) && Cards(host) > 0;
     }));
     EXPECT_EQ(guest.Lifecycle().gameState, State::InGame);
+}
+
+// A guest whose host went silent tries to take its seat back; if its player gives up and quits
+// meanwhile, it stays in the menus: it neither tries again nor sits back down when the host returns.
+TEST(GameLifecycleTest, AGuestThatQuitsWhileReconnectingStaysInTheMenusWhenItsHostComesBack) {
+    test::ShellPhones phones({false, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(2.5f);
+    ASSERT_TRUE(host.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 2));
+    guest.Lifecycle().JoinGame("127.0.0.1", host.Phone().Session().ListeningPort(),
+                               std::make_shared<DeckBuilder>("deck_1", std::nullopt));
+    ASSERT_TRUE(phones.RunUntil([&] {
+        return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) == Cards(host) && Cards(host) > 0;
+    }));
+    phones.Run(1.1f);
+
+    const Reconnector& reconnector = *SceneOf(guest).Get<Reconnector>();
+    phones.Freeze(0);
+    ASSERT_TRUE(phones.RunUntil([&] { return reconnector.IsReconnecting(); }, 1200));
+    phones.Play(1, phones.Tap(1, "GameCanvas", "QuitButton") + "wait 2\n");
+    ASSERT_TRUE(guest.Lifecycle().quitPopup.IsShown());
+    // The popup lies over the "Reconnecting…" strip, not under it.
+    const CanvasSet& canvases = *SceneOf(guest).Get<CanvasSet>();
+    EXPECT_TRUE(canvases.Find(std::string(ReconnectingCover::kName))->IsEnabled());
+    EXPECT_GT(canvases.Find("QuitPopupCanvas")->sortOrder, canvases.Find(std::string(ReconnectingCover::kName))->sortOrder);
+    phones.Play(1, phones.Tap(1, "QuitPopupCanvas", "QuitPopup/YesButton") + "wait 2\n");
+    EXPECT_EQ(guest.Lifecycle().gameState, State::MainMenu);
+    EXPECT_FALSE(canvases.Find(std::string(ReconnectingCover::kName))->IsEnabled());
+    EXPECT_FALSE(reconnector.IsReconnecting());
+
+    phones.Freeze(0, false);
+    phones.Run(6);  // three of the reconnector's retry intervals
+    EXPECT_FALSE(reconnector.IsReconnecting());
+    EXPECT_FALSE(guest.Phone().Session().IsActive());
+    EXPECT_EQ(guest.Phone().Manager().LocalHand(), nullptr);
+    EXPECT_EQ(guest.Phone().GetWorld().Count(), 0u);
+    EXPECT_EQ(guest.Lifecycle().gameState, State::MainMenu);
+    EXPECT_TRUE(CanvasOn(guest, "MainMenuCanvas"));
 }
 
 // A phone that quits before its own hand arrived still leaves the room; one whose room does not

@@ -24,10 +24,14 @@ ShellPhones::ShellPhones(std::vector<bool> adsFail) {
         options.discovery.requestInterval = 0.1f;
         phones_.push_back(std::make_unique<FeltApp>(kWidth, kHeight, nullptr, options));
     }
+    frozen_.assign(phones_.size(), false);
 }
 
+void ShellPhones::Freeze(std::size_t phone, bool frozen) { frozen_.at(phone) = frozen; }
+
 void ShellPhones::Frame() {
-    for (auto& phone : phones_) phone->Step(kFrameTime);
+    for (std::size_t i = 0; i < phones_.size(); ++i)
+        if (!frozen_[i]) phones_[i]->Step(kFrameTime);
     // The loopback sockets get a moment between frames.
     std::this_thread::sleep_for(std::chrono::microseconds(100));
 }

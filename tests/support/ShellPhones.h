@@ -24,8 +24,10 @@ class ShellPhones {
     explicit ShellPhones(std::vector<bool> adsFail);
 
     FeltApp& Phone(std::size_t i) { return *phones_.at(i); }
-    // One frame on every phone.
+    // One frame on every phone but the frozen ones.
     void Frame();
+    // A frozen phone is not stepped: it reads and answers nothing, as a stopped process.
+    void Freeze(std::size_t phone, bool frozen = true);
     void Run(float seconds);
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000);
     // Plays an input script on one phone while every phone steps.
@@ -36,6 +38,7 @@ class ShellPhones {
 
   private:
     std::vector<std::unique_ptr<FeltApp>> phones_;
+    std::vector<bool> frozen_;
 };
 
 }  // namespace felt::test
