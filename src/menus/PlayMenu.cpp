@@ -31,6 +31,8 @@ constexpr float kListWidth = 222;
 constexpr int kChoicePage = 1;
 constexpr int kNewGamePage = 2;
 constexpr int kJoinPage = 4;
+// Where the emblem of the entry picture ("UI/RoomButtons/...") ends, across its width.
+constexpr float kEmblemEnd = 0.17f;
 }  // namespace
 
 PlayMenu::PlayMenu(Scene& scene, SceneManager& registry, UIManager& menus, AudioManager* audio)
@@ -117,7 +119,8 @@ void PlayMenu::CreateRoomButton(const std::string& name, std::int32_t nbrOfPlaye
     entry.Add<Image>("UI/RoomButtons/" + sceneManager.cardSelection);
     entry.Add<Button>(nullptr);
     RectTransform& label = entry.AddChild("Label");
-    label.StretchToParent();
+    // Right of the entry picture's emblem (its left sixth), so that a long name stays clear of it.
+    label.Place({kEmblemEnd, 0}, {0.97f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     // The name is the room's own: shown without the markup it may carry.
     const std::string shown = PlayerName::Clean(name, "?") + " (" + std::to_string(nbrOfPlayers) + "/" +
                               std::to_string(maxNbrOfPlayers) + ")";

@@ -15,6 +15,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
@@ -224,6 +225,10 @@ TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {
     EXPECT_EQ(play.RoomLabels()[2], "size=200Huge/size (1/8)");
     EXPECT_EQ(play.contentHeight, 137);
     EXPECT_EQ(play.visibleHeight, 122.5f);
+    // A name as long as a name may be is written right of the entry's emblem, not over it.
+    play.OnDiscoveredServer(Room(6, std::string(24, 'W')));
+    const RectTransform& entry = play.roomListContent->Child(play.roomListContent->ChildCount() - 1);
+    EXPECT_GE(entry.Find("Label")->Rect().x, entry.Rect().x + 0.155f * entry.Rect().width);
 
     for (int id = 10; id < 1000; ++id) play.OnDiscoveredServer(Room(id, "flood"));
     EXPECT_EQ(play.RoomLabels().size(), PlayMenu::kMaxRooms);
