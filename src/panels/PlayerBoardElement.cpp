@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "registry/SceneManager.h"
 #include "table/ConnectionMark.h"
 #include "ui/Wordings.h"
@@ -53,6 +54,20 @@ void PlayerBoardElement::SetLabel(std::size_t child, const std::string& text) {
 void PlayerBoardElement::SetPlayerName(const std::string& name) {
     playerName = name;
     SetLabel(kNameChild, name);
+    if (Text* label = Label(kNameChild)) FitName(*label);
+}
+
+// A name wider than its place (left of the card count) loses its last characters to an ellipsis,
+// so that it never runs over the count.
+void PlayerBoardElement::FitName(Text& label) {
+    const float room = label.Owner().Rect().width;
+    if (room <= 0 || label.PreferredWidth() <= room) return;
+    std::string kept = label.text;
+    while (!kept.empty()) {
+        kept.erase(Utf8::Previous(kept, kept.size()));
+        label.text = kept + "\u2026";
+        if (label.PreferredWidth() <= room) return;
+    }
 }
 
 void PlayerBoardElement::SetPlayerColor(const std::string& color) {

@@ -56,6 +56,7 @@ class PlayerBoardElement : public UiComponent {
 
   private:
     void SetLabel(std::size_t child, const std::string& text);
+    static void FitName(Text& label);
     void ShowConnection();
     Text* Label(std::size_t child) const;
 

@@ -90,6 +90,15 @@ TEST_F(Board, EachEntryShowsItsPlayersNameAndCardsInThePlayersColour) {
     EXPECT_EQ(Label(second, 3), "4");
     EXPECT_EQ(Label(first, 2), "Ann");
     EXPECT_EQ(Label(first, 3), "3");
+    // A name too long for its place is cut with an ellipsis, clear of the card count.
+    bob.name.Set(std::string(24, 'W'));
+    const Text& name = *second.Owner().Child(2).Get<Text>();
+    EXPECT_EQ(name.text.rfind("WWW", 0), 0u);
+    EXPECT_EQ(name.text.substr(name.text.size() - 3), "\u2026");
+    EXPECT_LE(name.PreferredWidth(), name.Owner().Rect().width);
+    EXPECT_EQ(second.playerName, std::string(24, 'W'));
+    bob.name.Set("Bob");
+    EXPECT_EQ(Label(second, 2), "Bob");
 }
 
 TEST_F(Board, ALeaveAndAJoinInOneFrameLeaveNoEntryForThePlayerWhoLeft) {
