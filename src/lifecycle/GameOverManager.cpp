@@ -62,6 +62,8 @@ void GameOverManager::ShowQuitPopup() {
     Click();
     quitPopup.SetTexts(sceneManager != nullptr ? sceneManager->Registry().languageSelection : "English");
     quitPopup.Show();
+    // The screen's line is wider than the popup and would show through and around its question.
+    text_->Owner().SetActive(false);
 }
 
 void GameOverManager::OnClickQRCodeButton() {
@@ -73,6 +75,7 @@ void GameOverManager::OnClickQRCodeButton() {
 void GameOverManager::HideQuitPopup() {
     Click();
     quitPopup.Hide();
+    text_->Owner().SetActive(true);
 }
 
 void GameOverManager::QuitGame() {

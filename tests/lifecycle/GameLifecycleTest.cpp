@@ -14,6 +14,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/RectTransform.h"
 #include "registry/SceneManager.h"
 #include "session/Reconnector.h"
 #include "support/ShellPhones.h"
@@ -119,6 +120,15 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
     EXPECT_FALSE(host.Lifecycle().loadingScreenCanvas.IsShown());
     EXPECT_TRUE(CanvasOn(host, "MainMenuCanvas"));
     EXPECT_FALSE(CanvasOn(host, "GameCanvas"));
+
+    // Its quit popup takes the place of the screen's line, which comes back with "No".
+    const RectTransform& line = *SceneOf(guest).Get<CanvasSet>()->Find("GameOverCanvas")->Root().Find("Text");
+    phones.Play(1, phones.Tap(1, "GameOverCanvas", "QuitButton"));
+    EXPECT_TRUE(over.quitPopup.IsShown());
+    EXPECT_FALSE(line.ActiveSelf());
+    phones.Play(1, phones.Tap(1, "GameOverQuitPopupCanvas", "QuitPopup/NoButton"));
+    EXPECT_FALSE(over.quitPopup.IsShown());
+    EXPECT_TRUE(line.ActiveSelf());
 
     // The other phone leaves its disconnected screen; its advertisement fails to load.
     phones.Play(1, phones.Tap(1, "GameOverCanvas", "QuitButton") +
