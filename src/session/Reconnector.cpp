@@ -51,7 +51,7 @@ void Reconnector::Step(const FrameTime& frame) {
     // the seat up. One that failed ended the session.
     if (session_.IsActive() || sinceAttempt_ < RETRY_INTERVAL) return;
     sinceAttempt_ = 0;
-    session_.StartClient(session_.ServerHost(), session_.ServerPort());
+    session_.Rejoin();
 }
 
 }  // namespace felt

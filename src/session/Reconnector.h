@@ -1,8 +1,10 @@
 // On a phone whose connection to the host was lost in a game: instead of ending on the
 // disconnected screen at once, the phone tries to join the same room again every few seconds,
 // with its device token, while the host keeps its seat (the seat grace). The table is taken down
-// meanwhile and comes back whole with the seat; the history stays. When the grace is over
-// without a seat, the phone ends as a lost connection does.
+// meanwhile and comes back whole with the seat; the history stays. It asks for its old seat
+// only (NetworkSession::Rejoin): a host that does not hold it, such as a new room opened on the
+// same address, refuses the phone, which then stops trying. When refused, or when the grace is
+// over without a seat, the phone ends as a lost connection does.
 #pragma once
 
 #include "platform/scene/FrameTime.h"

@@ -1,6 +1,7 @@
 // A player whose connection is lost keeps his seat and his cards for the seat grace: his phone
 // comes back by itself with its device token and finds his hand as it was; when the grace ends
-// he leaves as a quitting player does; a token that is not his takes nothing.
+// he leaves as a quitting player does; a token that is not his takes nothing, and a room that
+// does not hold his seat does not seat him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "registry/SceneManager.h"
 #include "session/ConnectionMarks.h"
 #include "session/CustomNetworkManager.h"
+#include "session/Reconnector.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Card.h"
 #include "table/ConnectionMark.h"
@@ -156,6 +158,41 @@ TEST_F(Reconnect, APhoneWhoseHostIsGoneTriesForTheGraceThenShowsTheDisconnectedS
     EXPECT_LE(room.Time() - frozen, kPeerTimeout + kSeatGrace + 1);
     EXPECT_FALSE(Covered(ann));
     EXPECT_EQ(ann.GetWorld().Count(), 0u);
+}
+
+// The host's process dies and a new room opens on its port within the grace: coming back there
+// would sit the phones down as strangers, with the old game's history and players.
+TEST_F(Reconnect, APhoneComingBackToAnotherRoomOnTheSameAddressDoesNotSitDownThere) {
+    Draw(2);
+    const std::string bobToken = bob.Session().DeviceToken();
+    room.RestartHost();
+    const double restarted = room.Time();
+    bool covered = false;
+    ASSERT_TRUE(room.RunUntil([&] {
+        covered = covered || Covered(bob);
+        return Lost(ann) && Lost(bob);
+    }));
+    EXPECT_TRUE(covered);
+    EXPECT_LT(room.Time() - restarted, kSeatGrace);  // refused, not given up
+    // They stop trying: the new room keeps its own player only, and nothing of the old game.
+    ASSERT_FALSE(room.RunUntil([&] { return room.Host().GetWorld().All<Hand>().size() != 1u; },
+                               int(3 * Reconnector::RETRY_INTERVAL / MultiPhoneHarness::kFrameTime)));
+    EXPECT_EQ(CountContaining(room.Host(), "Bob"), 0);
+    EXPECT_EQ(CountContaining(room.Host(), "Ann"), 0);
+    for (PhoneScene* phone : {&ann, &bob}) {
+        EXPECT_FALSE(Covered(*phone));
+        EXPECT_FALSE(phone->Session().IsActive());
+        EXPECT_EQ(phone->GetWorld().Count(), 0u);
+        EXPECT_TRUE(phone->GetScene().Get<HistoryManager>()->history.empty());
+    }
+
+    // A first join, with the token a phone keeps, sits down in the new room as before.
+    PhoneScene& bobAgain = room.Join("Bob", "Green", "English", bobToken);
+    ASSERT_TRUE(room.RunUntil([&] { return bobAgain.Manager().LocalHand() != nullptr; }));
+    ASSERT_TRUE(room.Settle());
+    EXPECT_EQ(room.Host().GetWorld().All<Hand>().size(), 2u);
+    EXPECT_EQ(OwnHand(bobAgain).size.Get(), 0);
+    EXPECT_EQ(CountContaining(room.Host(), "Bob</color> joined the game."), 1);
 }
 
 TEST_F(Reconnect, OnlyThePhonesOwnTokenTakesTheSeatBackEvenAfterItsProcessStartedAgain) {

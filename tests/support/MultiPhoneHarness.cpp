@@ -38,12 +38,23 @@ bool StillMoving(World& world) {
 }
 }  // namespace
 
-MultiPhoneHarness::MultiPhoneHarness(Options options)
-    : options_(std::move(options)), host_(std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()})) {
+MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)) { OpenRoom(0); }
+
+void MultiPhoneHarness::OpenRoom(std::uint16_t port) {
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()});
     host_->Manager().playerName = "Host";
     ChooseTable(*host_);
     std::string error;
-    EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", 0, options_.connectionLimit, error)) << error;
+    EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", port, options_.connectionLimit, error)) << error;
+}
+
+void MultiPhoneHarness::RestartHost() {
+    const std::uint16_t port = host_->Session().ListeningPort();
+    std::erase(frozen_, host_.get());
+    // Offline, the closing session writes nothing more: its goodbyes are lost with the process.
+    host_->Session().SetOffline(true);
+    host_.reset();
+    OpenRoom(port);
 }
 
 void MultiPhoneHarness::ChooseTable(PhoneScene& phone) const {

@@ -41,6 +41,9 @@ public:
     // `deviceToken`: the phone's token (as a phone started again keeps it); empty: a new one.
     PhoneScene& Join(const std::string& name = "Player", const std::string& color = "Blue",
                      const std::string& language = "English", const std::string& deviceToken = "");
+    // The host's process dies (its sockets close and no goodbye reaches its phones) and a new
+    // host, "Host" again, opens a room with a fresh table on the same port. Host() is the new one.
+    void RestartHost();
     // One frame on every phone that is not frozen, host first.
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
@@ -59,6 +62,8 @@ public:
     ConnectionId ConnectionOf(PhoneScene& phone);
 
 private:
+    // A host on that port (0: one of the system's choosing).
+    void OpenRoom(std::uint16_t port);
     bool Settled();
     void ChooseTable(PhoneScene& phone) const;
     std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }

@@ -46,7 +46,7 @@ struct NetLimits {
 
     // The first frame on every connection names the protocol; a different one closes it.
     std::uint32_t protocolMagic = 0x544C4546;  // "FELT"
-    std::uint32_t protocolVersion = 6;
+    std::uint32_t protocolVersion = 7;
     // Seconds a player whose connection was lost keeps his seat and his cards for his phone to
     // come back with the same device token; 0 lets him leave at once.
     float seatGrace = 90;

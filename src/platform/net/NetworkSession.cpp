@@ -58,7 +58,14 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     serverHost_ = host;
     serverPort_ = port;
     lostForGood_ = false;
+    rejoining_ = false;
     server_ = transport_.Connect(host, port);
+}
+
+void NetworkSession::Rejoin() {
+    const std::string host = serverHost_;
+    StartClient(host, serverPort_);
+    rejoining_ = true;
 }
 
 void NetworkSession::Stop() {
@@ -100,9 +107,19 @@ void NetworkSession::OnDestroyed(NetId netId) { pending_.push_back({SessionMessa
 
 void NetworkSession::Join(ConnectionId connection, Reader& reader) {
     std::string token;
-    if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength) return Malformed(connection, "join");
+    bool rejoining = false;
+    if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength || !reader.ReadBool(rejoining))
+        return Malformed(connection, "join");
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
+    if (rejoining) {
+        // A phone coming back to a room that is not this one, or to a seat that was given up: a
+        // new seat would mix its old game into this room.
+        Log("Connection " + std::to_string(connection) + " came back for a seat this room does not hold: closed");
+        peers_.Remove(connection);
+        CloseForGood(connection);
+        return;
+    }
     if (TokenInUse(token)) {
         // Another phone claims the seat of a player who is here: the token is not its own.
         Log("Connection " + std::to_string(connection) + " joined with the token of a player who is here: closed");
@@ -339,6 +356,7 @@ void NetworkSession::Connected(ConnectionId connection) {
     if (role_ != Role::Client) return;
     Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
     join.WriteString(deviceToken_);
+    join.WriteBool(rejoining_);
     transport_.Send(server_, join.Data());
 }
 

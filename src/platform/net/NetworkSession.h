@@ -10,7 +10,8 @@
 // keeps flooding is disconnected.
 // A phone joins with its device token. When its connection is lost (not when it leaves), its
 // player keeps his seat and objects for the seat grace and is away; a phone that joins with the
-// same token in that time takes the seat back, and when the grace ends the player leaves. A token
+// same token in that time takes the seat back, and when the grace ends the player leaves. A phone
+// that says it comes back is given its old seat or nothing. A token
 // is a secret of its phone: the host keeps it in memory only, and never logs or sends it. The session's clock is the time passed in with AdvanceTime.
 // The host sends each phone only the fields its objects let that phone see (see NetworkObject):
 // a spawn carries blanks for the others, and each frame's deltas are made per phone.
@@ -53,6 +54,10 @@ public:
     bool StartHost(const std::string& address, std::uint16_t port, int connectionLimit, std::string& error);
     // Client: connects and asks for a player object once the protocol is agreed.
     void StartClient(const std::string& host, std::uint16_t port);
+    // Client: connects to where the last StartClient went to take back this phone's seat, and
+    // that seat only: a host that holds none for it (another room opened on that address, a seat
+    // already given up) closes the connection with a goodbye instead of seating a stranger.
+    void Rejoin();
     // Client: the token sent with every join from now on; empty joins as a stranger.
     void SetDeviceToken(std::string token) { deviceToken_ = std::move(token); }
     const std::string& DeviceToken() const { return deviceToken_; }
@@ -190,6 +195,7 @@ private:
     std::uint32_t heartbeatNumber_ = 0;
     std::string deviceToken_;  // client
     bool lostForGood_ = false;  // client
+    bool rejoining_ = false;    // client: the join asks for this phone's old seat only
     std::string serverHost_;   // client
     std::uint16_t serverPort_ = 0;
     std::map<ConnectionId, std::string> tokens_;  // host: the device token of each player

@@ -7,7 +7,8 @@
 namespace felt {
 
 enum class SessionMessage : std::uint8_t {
-    AddPlayer = 1,  // client to host, no id: make my player object, or give me back mine; my device token
+    AddPlayer = 1,  // client to host, no id: make my player object, or give me back mine; my device
+                    // token, and whether I come back (then my old seat only, or none)
     Spawn = 2,      // id, template name, whether it is the receiver's own player, full state
     State = 3,      // id, change mask and changed fields
     Destroy = 4,    // id
