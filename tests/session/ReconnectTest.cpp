@@ -195,6 +195,27 @@ TEST_F(Reconnect, APhoneComingBackToAnotherRoomOnTheSameAddressDoesNotSitDownThe
     EXPECT_EQ(CountContaining(room.Host(), "Bob</color> joined the game."), 1);
 }
 
+// A phone may find its connection lost a little before the host does (each side counts from the
+// last word it heard), and come back while the host still counts it as here.
+TEST_F(Reconnect, APhoneBackBeforeTheHostFoundItGoneTriesAgainAndTakesItsSeat) {
+    Draw(2);
+    const NetId bobHand = OwnHand(bob).GetNetId();
+    const std::vector<NetId> cards = Chain(room.Host(), bobHand);
+    room.Freeze(bob);  // its old connection stays open on the host, silent
+    PhoneScene& back = room.Join("Bob", "Green", "English", bob.Session().DeviceToken());
+    back.Session().Rejoin();
+    ASSERT_TRUE(room.RunUntil([&] { return !back.Session().IsActive(); }));
+    EXPECT_FALSE(back.Session().LostForGood());  // closed to try again, not turned away
+    EXPECT_EQ(MarkOf(room.Host(), bobHand), ConnectionMark::Kind::Good);
+    EXPECT_EQ(room.Host().GetWorld().All<Hand>().size(), 3u);
+
+    ASSERT_TRUE(room.RunUntil([&] { return MarkOf(room.Host(), bobHand) == ConnectionMark::Kind::Reconnecting; }));
+    back.Session().Rejoin();
+    ASSERT_TRUE(room.RunUntil([&] { return back.Manager().LocalHand() != nullptr && Chain(back, bobHand) == cards; }));
+    EXPECT_EQ(OwnHand(back).GetNetId(), bobHand);
+    EXPECT_EQ(room.Host().GetWorld().All<Hand>().size(), 3u);
+}
+
 TEST_F(Reconnect, OnlyThePhonesOwnTokenTakesTheSeatBackEvenAfterItsProcessStartedAgain) {
     Draw(2);
     const NetId bobHand = OwnHand(bob).GetNetId();

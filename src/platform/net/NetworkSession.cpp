@@ -112,6 +112,16 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
         return Malformed(connection, "join");
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
+    if (rejoining && TokenInUse(token)) {
+        // The phone found its connection lost before this host did: the seat is not free yet.
+        // Closed without a goodbye, the phone tries again, and once the host has found the old
+        // connection silent too the seat is held for it.
+        LogLimited("early rejoin", 0, "Connection " + std::to_string(connection) +
+                                                    " came back before its old connection was found lost: closed, to try again");
+        peers_.Remove(connection);
+        transport_.Disconnect(connection);
+        return;
+    }
     if (rejoining) {
         // A phone coming back to a room that is not this one, or to a seat that was given up: a
         // new seat would mix its old game into this room.
