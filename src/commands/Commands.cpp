@@ -19,16 +19,16 @@ std::optional<Commands> Commands::GetCommands(Scene& scene) {
 }
 
 template <typename Arguments>
-void Commands::Send(CommandCode code, Arguments arguments) {
+void Commands::Send(CommandCode code, Arguments arguments, bool followed) {
     Writer args;
     // Only a text far beyond anything the host would keep fails to encode.
-    if (ArgumentWriter::Encode(std::move(arguments), args)) SendEncoded(code, args);
+    if (ArgumentWriter::Encode(std::move(arguments), args)) SendEncoded(code, args, followed);
 }
 
-void Commands::SendEncoded(CommandCode code, const Writer& args) {
+void Commands::SendEncoded(CommandCode code, const Writer& args, bool followed) {
     NetworkSession* session = scene_.Get<NetworkSession>();
     if (session != nullptr && session->IsActive()) {
-        session->SendCommand(handId_, std::uint32_t(code), args);
+        session->SendCommand(handId_, std::uint32_t(code), args, followed);
         return;
     }
     // A phone without a session is a table of its own: it is its own host.
@@ -39,8 +39,13 @@ void Commands::SendEncoded(CommandCode code, const Writer& args) {
     receiver->HandleCommand(kHostConnection, handId_, code, reader);
 }
 
+// Every phone words an entry about a card before the move it tells of, from what it knows of the
+// card then; the host tells the phones of a card that the move turns up ahead of the broadcasts of
+// the frame that made the move. Entry and move must therefore reach the host in one frame: such an
+// entry waits for the move's send (at the latest for the end of the frame) and leaves with it.
 void Commands::SendHistory(CommandCode code, std::uint32_t playerId, std::uint32_t cardId, std::uint32_t targetId) {
-    Send(code, HistoryArguments{playerId, cardId, targetId, HistoryArguments::ArityOf(code)});
+    const int arity = HistoryArguments::ArityOf(code);
+    Send(code, HistoryArguments{playerId, cardId, targetId, arity}, arity >= 2);
 }
 
 void Commands::CmdInitGame() { Send(CommandCode::CmdInitGame, NoArguments{}); }

@@ -66,11 +66,13 @@ public:
     void CmdSetAllCardsOnSceneManager();
 
 private:
-    // Encodes the arguments through their one definition (CommandArguments) and sends them.
+    // Encodes the arguments through their one definition (CommandArguments) and sends them;
+    // `followed`: see NetworkSession::SendCommand.
     template <typename Arguments>
-    void Send(CommandCode code, Arguments arguments);
-    void SendEncoded(CommandCode code, const Writer& args);
+    void Send(CommandCode code, Arguments arguments, bool followed = false);
+    void SendEncoded(CommandCode code, const Writer& args, bool followed);
     // The history commands: the acting player, then the card and the receiving hand where they apply.
+    // One about a card leaves together with the move that follows it (see the definition).
     void SendHistory(CommandCode code, std::uint32_t playerId, std::uint32_t cardId = 0, std::uint32_t targetId = 0);
 
     Scene& scene_;

@@ -268,5 +268,32 @@ TEST_F(HiddenCardsTest, ASpyNamesCardsItMayNotSeeNoBetterThanChance) {
     EXPECT_EQ(namedInHistory, controls) << "a card laid face up from a hand is named in every history";
 }
 
+// A phone's history command and the move after it may reach the host in two of its frames (the
+// host reads its sockets between the two writes). The entry must still name a card laid face up
+// from a hand on the other phones, as it does on the host.
+TEST_F(HiddenCardsTest, ACardLaidFaceUpFromAHandIsNamedWhenTheHostReadsBetweenEntryAndMove) {
+    Commands host = HostCommands();
+    const NetId shown = Host().GetDeck()->TopCardId();
+    host.CmdAddCardToHand(shown, AnnHand(), 0);
+    host.CmdFlipCard(shown);
+    Sync();
+    ASSERT_TRUE(room.RunUntil([&] { return !room.Client(1).Manager().FindCard(shown)->IsFacingVerso(); }));
+
+    Commands ann = *Commands::GetCommands(Ann().GetScene());
+    ann.CmdHandToBoardHistory(AnnHand(), shown);
+    // Ann's phone is busy for a few of the host's frames before its move goes out.
+    room.Freeze(Ann());
+    room.RunUntil([] { return false; }, 30);
+    room.Freeze(Ann(), false);
+    ann.CmdAddCardToBoard(shown, Ann().Manager().GetBoard()->GetNetId(), {3, 3, 0});
+    Sync();
+
+    const std::string name = "(" + Host().FindCard(shown)->name_en.Get() + ")";
+    for (PhoneScene* phone : room.AllPhones()) {
+        const std::string& entry = phone->GetScene().Get<HistoryManager>()->history.back();
+        EXPECT_NE(entry.find(" dropped a card <color=#ffffff>" + name), std::string::npos) << entry;
+    }
+}
+
 }  // namespace
 }  // namespace felt

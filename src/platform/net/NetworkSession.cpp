@@ -300,20 +300,23 @@ void NetworkSession::SendToReady(const std::vector<std::uint8_t>& message) {
         if (connection != kHostConnection) transport_.Send(connection, message);
 }
 
-void NetworkSession::SendCommand(NetId player, std::uint32_t command, const Writer& args) {
+void NetworkSession::SendCommand(NetId player, std::uint32_t command, const Writer& args, bool followed) {
     if (role_ == Role::Host) {
         Reader reader(args.Data());
         RunCommand(kHostConnection, player, command, reader);
         return;
     }
     if (role_ != Role::Client) return;
+    if (followed && commandWaits_) transport_.Flush();
     Writer writer = Header(SessionMessage::Command, player);
     writer.WritePackedUInt32(command);
     writer.WriteBytes(args.Data());
     transport_.Send(server_, writer.Data());
     // A player's command goes out at once rather than at the end of the frame: the host may still
     // take it in its current frame. Commands are few; the host's state still leaves per frame.
-    transport_.Flush();
+    // One that is followed waits for the next, at the latest until the frame's flush.
+    commandWaits_ = followed;
+    if (!followed) transport_.Flush();
 }
 
 void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args) {
@@ -535,6 +538,7 @@ void NetworkSession::Flush() {
     SendHeartbeats();
     if (role_ == Role::Host) FlushHost();
     transport_.Flush();
+    commandWaits_ = false;
 }
 
 void NetworkSession::SendHeartbeats() {

@@ -93,7 +93,10 @@ public:
     std::uint64_t BytesReceived() const { return transport_.BytesReceived(); }
 
     // Sends a command through this phone's player object; on the host it runs before returning.
-    void SendCommand(NetId player, std::uint32_t command, const Writer& args);
+    // A command goes out at once, unless `followed`: another command that belongs with it comes
+    // next, and the two leave in one write, so the host takes them in the same frame. At most one
+    // command waits so: a followed command sends any that waited before it.
+    void SendCommand(NetId player, std::uint32_t command, const Writer& args, bool followed = false);
     // Host only: every phone runs it, in send order; the host itself before returning.
     void SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args);
 
@@ -193,6 +196,7 @@ private:
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
     std::uint32_t heartbeatNumber_ = 0;
+    bool commandWaits_ = false;  // a followed command waits in the transport for the next
     std::string deviceToken_;  // client
     bool lostForGood_ = false;  // client
     bool rejoining_ = false;    // client: the join asks for this phone's old seat only
