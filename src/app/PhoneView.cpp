@@ -38,7 +38,10 @@ PhoneView::PhoneView(Scene& scene) : scene_(scene) {
     if (secondary_ == nullptr) secondary_ = &scene.Emplace<SecondaryCamera>();
 }
 
-void PhoneView::FitScreen(int width, int height) const {
+void PhoneView::FitScreen(int width, int height, float dpi) const {
+    ScreenDensity* density = scene_.Get<ScreenDensity>();
+    if (density == nullptr) density = &scene_.Emplace<ScreenDensity>();
+    density->dpi = dpi;
     camera_->pixelWidth = width;
     camera_->pixelHeight = height;
     secondary_->pixelWidth = width;

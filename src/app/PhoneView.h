@@ -9,6 +9,7 @@
 
 #include "platform/render/DrawOptions.h"
 #include "platform/scene/ColliderBody.h"
+#include "platform/scene/ScreenDensity.h"
 #include "platform/scene/SpriteRenderer.h"
 
 namespace felt {
@@ -26,8 +27,8 @@ class PhoneView {
     Camera& MainCamera() const { return *camera_; }
     SecondaryCamera& BlurCamera() const { return *secondary_; }
     // Gives the camera the screen's pixel size and fits the table to it; the zoom found becomes
-    // the registry's zCamera.
-    void FitScreen(int width, int height) const;
+    // the registry's zCamera. `dpi` becomes the scene's ScreenDensity.
+    void FitScreen(int width, int height, float dpi = ScreenDensity::kBaseDpi) const;
     DrawOptions Options() const;
     std::vector<const SpriteRenderer*> Sprites() const;
     std::vector<ColliderBody> Colliders() const;

@@ -13,6 +13,7 @@
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/ScreenDensity.h"
 
 namespace felt {
 
@@ -76,6 +77,7 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
         shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits);
     else
         shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell, options.limits);
+    shown->ShownView().FitScreen(width, height, options.dpi > 0 ? options.dpi : ScreenDensity::kBaseDpi);
     if (options.postProcessing) shown->Shown().Manager().postProcessingSelection = "Enabled";
     shown->Shown().UseAssets(assets);
     shown->Prepare();

@@ -19,6 +19,8 @@ struct ShowOptions {
     bool paced = false;
     // The window prints "First frame" on standard output once it has shown its first frame.
     bool traceFirstFrame = false;
+    // The screen's density in dots per inch; 0: the window's display tells it (160 offscreen).
+    float dpi = 0;
     // The game's shell: where its rooms listen, and whether its services fail.
     ShellOptions shell;
     // The phones' sessions: the peer timeout and the seat grace among them.

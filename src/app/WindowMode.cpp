@@ -18,6 +18,7 @@
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/ScreenDensity.h"
 
 namespace felt {
 
@@ -62,6 +63,8 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     else
         shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio), options.shell,
                                           options.limits);
+    const float dpi = options.dpi > 0 ? options.dpi : window.DisplayDpi();
+    shown->ShownView().FitScreen(window.Width(), window.Height(), dpi > 0 ? dpi : ScreenDensity::kBaseDpi);
     PhoneScene& phone = shown->Shown();
     if (options.postProcessing) phone.Manager().postProcessingSelection = "Enabled";
     phone.UseAssets(assets);

@@ -112,6 +112,11 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames,
                    "Close the window after this many frames (0: when it is closed); with --screenshot, the "
                    "frames run before the picture (0: until the main menu rests)");
+    float dpi = 0;
+    app.add_option("--dpi", dpi,
+                   "The screen's density in dots per inch, for the window and the screenshot (default: the "
+                   "display's, 160 offscreen)")
+        ->check(CLI::Range(40.0f, 1000.0f));
     std::string prefsFile;
     app.add_option("--prefs", prefsFile,
                    "The preferences file the player's choices are kept in (default: "
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
     show.postProcessing = postProcessing;
     show.traceFirstFrame = traceFirstFrame;
     show.paced = paced;
+    show.dpi = dpi;
     show.shell.room.port = headlessOptions.port;
     show.shell.room.listenAddress = headlessOptions.listenAddress;
     show.shell.discovery = headlessOptions.discovery;

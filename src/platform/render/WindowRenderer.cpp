@@ -56,6 +56,14 @@ void WindowRenderer::Present() {
     if (Native() != nullptr) SDL_RenderPresent(Native());
 }
 
+float WindowRenderer::DisplayDpi() const {
+    if (window_ == nullptr) return 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    float diagonal = 0;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+    return diagonal > 0 ? diagonal : 0;
+}
+
 bool WindowRenderer::SavePng(const std::string& file) const {
     if (Native() == nullptr) return false;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);

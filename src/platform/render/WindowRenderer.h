@@ -18,6 +18,8 @@ class WindowRenderer : public Renderer {
     // Why the window could not open, when it did not.
     const std::string& Error() const { return error_; }
     void Present() override;
+    // The density of the display the window is on, in dots per inch; 0 when the display tells none.
+    float DisplayDpi() const;
     // Writes what has been drawn since the last Present as a PNG; call it before Present.
     bool SavePng(const std::string& file) const;
 
