@@ -59,10 +59,10 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
       menuPages_(*scene.Get<MenuPages>()),
       settingsMenu_(*scene.Get<SettingsMenu>()),
       adManager_(*scene.Get<AdManager>()),
-      googlePlayServicesManager_(*scene.Get<GamesServiceManager>()),
+      gamesServiceManager_(*scene.Get<GamesServiceManager>()),
       gameOverManager_(*scene.Get<GameOverManager>()) {
     gameOverManager_.sceneManager = this;
-    googlePlayServicesManager_.RegisterCallback(std::string(Constants::CALLBACK_FIRST_LOAD_MAIN_MENU),
+    gamesServiceManager_.RegisterCallback(std::string(Constants::CALLBACK_FIRST_LOAD_MAIN_MENU),
                                                 [this] { FirstLoadMainMenu(); });
     adManager_.onInterstitialFinished = [this] { BackFromAdvertisement(); };
     if (auto* network = scene.Get<CustomNetworkManager>()) network->onGameLost = [this] { OnConnectionLost(); };
@@ -91,7 +91,7 @@ void GameLifecycle::SetCanvases(const std::vector<std::string>& names, bool enab
 
 void GameLifecycle::Start() {
     loadingScreenCanvas.Show();
-    googlePlayServicesManager_.LogIn(std::string(Constants::CALLBACK_FIRST_LOAD_MAIN_MENU), false);
+    gamesServiceManager_.LogIn(std::string(Constants::CALLBACK_FIRST_LOAD_MAIN_MENU), false);
     UpdateCovers();
 }
 

@@ -111,7 +111,7 @@ class GameLifecycle : public SharePopup {
     MenuPages& menuPages_;
     SettingsMenu& settingsMenu_;
     AdManager& adManager_;
-    GamesServiceManager& googlePlayServicesManager_;
+    GamesServiceManager& gamesServiceManager_;
     GameOverManager& gameOverManager_;
     bool menusBuilt_ = false;
 };

@@ -55,11 +55,11 @@ SettingsMenu::SettingsMenu(SceneManager& sceneManager, UIManager& uIManager,
                            LinkOpener& links, AudioManager* audioManager)
     : sceneManager_(sceneManager),
       uIManager_(uIManager),
-      googlePlayServicesManager_(googlePlayServicesManager),
+      gamesServiceManager_(googlePlayServicesManager),
       preferences_(preferences),
       links_(links),
       audioManager_(audioManager) {
-    googlePlayServicesManager_.onAccountChanged = [this] { UpdateGoogleAccountLabel(); };
+    gamesServiceManager_.onAccountChanged = [this] { UpdateGoogleAccountLabel(); };
 }
 
 std::string SettingsMenu::Say(std::string_view wording) const {
@@ -206,7 +206,7 @@ void SettingsMenu::UpdateSettingsMenu(bool applyChanges) {
 void SettingsMenu::UpdateGoogleAccountLabel() {
     if (googleAccountLabel == nullptr) return;
     googleAccountLabel->text =
-        Say(googlePlayServicesManager_.IsLoggedIn() ? Wordings::GOOGLE_SIGN_OUT : Wordings::GOOGLE_SIGN_IN);
+        Say(gamesServiceManager_.IsLoggedIn() ? Wordings::GOOGLE_SIGN_OUT : Wordings::GOOGLE_SIGN_IN);
 }
 
 void SettingsMenu::StepChoice(std::string& choice, const std::vector<std::string_view>& values, int step) {
@@ -314,10 +314,10 @@ void SettingsMenu::OnClickPostProcInfoButton() {
 
 void SettingsMenu::OnClickGoogleAccountButton() {
     Click();
-    if (googlePlayServicesManager_.IsLoggedIn())
-        googlePlayServicesManager_.LogOut();
+    if (gamesServiceManager_.IsLoggedIn())
+        gamesServiceManager_.LogOut();
     else
-        googlePlayServicesManager_.LogIn("", true);
+        gamesServiceManager_.LogIn("", true);
 }
 
 void SettingsMenu::OnClickRateButton() {

@@ -98,7 +98,7 @@ class SettingsMenu {
 
     SceneManager& sceneManager_;
     UIManager& uIManager_;
-    GamesServiceManager& googlePlayServicesManager_;
+    GamesServiceManager& gamesServiceManager_;
     StoredPreferences& preferences_;
     LinkOpener& links_;
     AudioManager* audioManager_;
