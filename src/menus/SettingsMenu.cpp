@@ -51,11 +51,11 @@ std::vector<std::string_view> Languages() {
 }  // namespace
 
 SettingsMenu::SettingsMenu(SceneManager& sceneManager, UIManager& uIManager,
-                           GamesServiceManager& googlePlayServicesManager, StoredPreferences& preferences,
+                           GamesServiceManager& gamesServiceManager, StoredPreferences& preferences,
                            LinkOpener& links, AudioManager* audioManager)
     : sceneManager_(sceneManager),
       uIManager_(uIManager),
-      gamesServiceManager_(googlePlayServicesManager),
+      gamesServiceManager_(gamesServiceManager),
       preferences_(preferences),
       links_(links),
       audioManager_(audioManager) {

@@ -27,7 +27,7 @@ class UIManager;
 
 class SettingsMenu {
   public:
-    SettingsMenu(SceneManager& sceneManager, UIManager& uIManager, GamesServiceManager& googlePlayServicesManager,
+    SettingsMenu(SceneManager& sceneManager, UIManager& uIManager, GamesServiceManager& gamesServiceManager,
                  StoredPreferences& preferences, LinkOpener& links, AudioManager* audioManager);
 
     // The store page the rate button opens.
