@@ -4,8 +4,8 @@
 // their size on screen, blended on top. Also the frame with every sprite drawn afresh (no copy
 // of any sprite kept), the frame in which every card moves on screen (the camera pans a little
 // in each frame, as a drag on the board does) against its goal, both as the demo shows the table
-// (the hand spread: the camera tilted, the board cards seen in perspective) and with the camera
-// looking straight at the table (the hand folded), and the projection and sorting of the
+// (the hand spread: the camera tilted, the board cards seen in perspective) and with the hand
+// folded (the camera looking straight at the table: every card flat), and the projection and sorting of the
 // sprites alone.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "platform/render/StaticLayer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Camera.h"
+#include "table/Hand.h"
 
 namespace felt {
 namespace {
@@ -136,8 +137,13 @@ BENCHMARK(BM_DrawFrameEverythingMoving)->Unit(benchmark::kMillisecond);
 // as in the frame before, while the pictures stay made as in a running game.
 void DrawPanning(benchmark::State& state, bool straight) {
     DemoFrame table;
+    if (straight) {
+        // The host folds the hand: the camera turns back to look straight at the table.
+        for (Hand* hand : table.demo.Host().GetWorld().All<Hand>())
+            if (hand->IsLocalPlayer()) hand->extended = false;
+        for (int i = 0; i < 240; ++i) table.demo.Step(TableDemo::kFrameTime);
+    }
     Camera& camera = table.demo.HostView().MainCamera();
-    if (straight) camera.transform.SetRotation(Quat::Euler(0, 0, 0));
     const Vec3 start = camera.transform.Position();
     table.DrawFirst();
     Clock::duration frames{};

@@ -129,7 +129,8 @@ void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int h
         if (overlay_ != nullptr) overlay_->Draw(renderer, item - starts_.size());
         return;
     }
-    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height, places_[item]);
+    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height, places_[item],
+                            textures_[item].opaque);
 }
 
 }  // namespace felt

@@ -129,8 +129,9 @@ SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int wid
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (scaled == nullptr) return nullptr;
-    // Smooth, so that a turned copy is smoothed too.
-    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
+    // Turned by taking the nearest pixel, as the triangles are drawn: smoothing it costs the
+    // software renderer several times as much.
+    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
     SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scaled);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -148,13 +149,13 @@ SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int wid
 }
 
 bool SpriteCopies::CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend,
-                            SDL_Point offset) {
+                            SDL_Point offset, bool opaque) {
     SDL_Rect rect = PlaceRect(place);
     SDL_Texture* scaled = ScaledTo(source, tint, rect.w, rect.h);
     if (scaled == nullptr) return false;
     rect.x += offset.x;
     rect.y += offset.y;
-    SDL_SetTextureBlendMode(scaled, blend);
+    SDL_SetTextureBlendMode(scaled, opaque && tint.a == 255 && Upright(place) ? SDL_BLENDMODE_NONE : blend);
     if (Upright(place))
         SDL_RenderCopy(renderer_, scaled, nullptr, &rect);
     else
@@ -174,12 +175,12 @@ void SpriteCopies::Keep(std::uint64_t key) {
 }
 
 void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
-                        int height, const FlatPlace* flat) {
+                        int height, const FlatPlace* flat, bool opaque) {
     if (vertices.empty()) return;
     if (texture == nullptr) flat = nullptr;
     // An upright flat sprite's scaled picture is a copy already.
     if (flat != nullptr && Upright(*flat)) {
-        if (CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0})) return;
+        if (CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}, opaque)) return;
         flat = nullptr;
     }
     const auto [first, last] = copies_.equal_range(key);
@@ -191,8 +192,14 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
         if (area.w <= 0 || area.h <= 0) return;
         if (!drawnOnceBefore_.contains(key)) {
             drawnOnce_.insert(key);
-            if (flat == nullptr || !CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}))
-                DrawOnce(area, texture, vertices);
+            if (flat != nullptr && CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0})) return;
+            const SDL_Color tint = vertices[0].color;
+            if (opaque && texture != nullptr && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+                return;
+            }
+            DrawOnce(area, texture, vertices);
             return;
         }
         Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, area};

@@ -39,8 +39,10 @@ class SpriteCopies {
     // one) of `texture` (none: plain colour) onto that target, through a copy.
     // `key` is Key() of the other arguments. `flat`: the rectangle the triangles form, when they
     // form one (the sprite is then drawn as a copy of its texture, not rasterised).
+    // `opaque`: the texture has no transparent pixel (a moving one is then rasterised straight
+    // onto the target, which needs no blending).
     void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
-              const FlatPlace* flat = nullptr);
+              const FlatPlace* flat = nullptr, bool opaque = false);
     // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer).
     void Keep(std::uint64_t key);
     // Lets go of the copies that were neither drawn nor kept since the last call.
@@ -84,9 +86,10 @@ class SpriteCopies {
                 const FlatPlace* flat);
     // Blends the triangles onto the frame through the scratch texture, keeping no copy.
     void DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
-    // Copies a flat sprite onto the current target, its rectangle moved by `offset` pixels; false
-    // when SDL cannot make its scaled picture.
-    bool CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend, SDL_Point offset);
+    // Copies a flat sprite onto the current target, its rectangle moved by `offset` pixels, without
+    // blending when it is upright and `opaque`; false when SDL cannot make its scaled picture.
+    bool CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend, SDL_Point offset,
+                  bool opaque = false);
     // `source` scaled to width x height with `tint` applied, made once while drawn; none when SDL
     // cannot.
     SDL_Texture* ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height);
