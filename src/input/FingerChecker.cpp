@@ -33,7 +33,9 @@ bool FingerChecker::EndOnHand(const FingerTracker& finger) { return finger.endTa
 
 bool FingerChecker::EndOnCard(const FingerTracker& finger) { return finger.endTargetType == TableView::kCardTag; }
 
-bool FingerChecker::IsStatic(const FingerTracker& finger) { return finger.distance < Constants::STATIC_DISTANCE; }
+bool FingerChecker::IsStatic(const FingerTracker& finger) {
+    return (finger.isTouch ? finger.stray : finger.distance) < finger.staticDistance;
+}
 
 bool FingerChecker::IsShort(const FingerTracker& finger) { return finger.time < Constants::SHORT_TIME; }
 

@@ -26,7 +26,8 @@ class FingerChecker {
     static bool EndOnDeck(const FingerTracker& finger);
     static bool EndOnHand(const FingerTracker& finger);
     static bool EndOnCard(const FingerTracker& finger);
-    // The finger has travelled less than STATIC_DISTANCE.
+    // The pointer has travelled less than its record's still travel: a touch has strayed less
+    // than its slop from where it came down, the mouse has moved less than STATIC_DISTANCE.
     static bool IsStatic(const FingerTracker& finger);
     // The touch has lasted less than SHORT_TIME.
     static bool IsShort(const FingerTracker& finger);

@@ -1,27 +1,34 @@
 #include "input/FingerTracker.h"
 
+#include <algorithm>
+
 #include "table/Constants.h"
 
 namespace felt {
 
-FingerTracker::FingerTracker(const FingerTarget& target, std::uint32_t owner)
+FingerTracker::FingerTracker(const FingerTarget& target, std::uint32_t owner, Vec2 screen)
     : startPosition(target.point),
       endPosition(target.point),
       startTargetType(target.kind),
       endTargetType(target.kind),
       startTargetId(target.id),
       endTargetId(target.id),
-      ownerId(owner) {}
+      ownerId(owner),
+      startScreenPosition(screen),
+      screenPosition(screen) {}
 
-FingerTracker FingerTracker::FromTouch(const Touch& touch, const FingerTarget& target, std::uint32_t ownerId) {
-    FingerTracker record(target, ownerId);
+FingerTracker FingerTracker::FromTouch(const Touch& touch, const FingerTarget& target, std::uint32_t ownerId,
+                                       float slopPixels) {
+    FingerTracker record(target, ownerId, touch.position);
     record.fingerId = touch.fingerId;
     record.deltaPosition = touch.deltaPosition;
+    record.isTouch = true;
+    record.staticDistance = slopPixels;
     return record;
 }
 
-FingerTracker FingerTracker::FromMouse(const FingerTarget& target, std::uint32_t ownerId) {
-    return FingerTracker(target, ownerId);
+FingerTracker FingerTracker::FromMouse(const FingerTarget& target, std::uint32_t ownerId, Vec2 screen) {
+    return FingerTracker(target, ownerId, screen);
 }
 
 void FingerTracker::SetEnd(const FingerTarget& target) {
@@ -30,16 +37,27 @@ void FingerTracker::SetEnd(const FingerTarget& target) {
     endTargetId = target.id;
 }
 
-void FingerTracker::Update(const Touch& touch, const FingerTarget& target) {
-    SetEnd(target);
-    deltaPosition = touch.deltaPosition;
+void FingerTracker::Travel(const Touch& touch) {
     time += touch.deltaTime;
     distance += touch.deltaPosition.Magnitude();
+    stray = std::max(stray, (touch.position - startScreenPosition).Magnitude());
 }
 
-void FingerTracker::Update(const FingerTarget& target, float frameTime) {
+void FingerTracker::Update(const Touch& touch, const FingerTarget& target) {
+    SetEnd(target);
+    screenPosition = touch.position;
+    deltaPosition = touch.deltaPosition;
+    Travel(touch);
+}
+
+void FingerTracker::Stray(const Touch& touch) { Travel(touch); }
+
+void FingerTracker::Stray(float frameTime) { time += frameTime; }
+
+void FingerTracker::Update(const FingerTarget& target, float frameTime, Vec2 screen) {
     deltaPosition = (target.point - endPosition) * Constants::MOUSE_SPEED;
     SetEnd(target);
+    screenPosition = screen;
     time += frameTime;
     distance += deltaPosition.Magnitude() / Constants::MOUSE_SPEED;
 }
