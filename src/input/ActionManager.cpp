@@ -151,13 +151,13 @@ bool ActionManager::TryInitializingPan(FingerTracker& finger) {
 
 // While a finger is down.
 
-// A finger within its slop is a tap in the making, which leaves the camera where it is; past it,
+// A pointer within its slop is a tap in the making, which leaves the camera where it is; past it,
 // the table catches up with the finger at once.
 bool ActionManager::TryMovingCamera(FingerTracker& finger) {
     if (LocalHand() == nullptr || !F::IsFirstFinger(finger) || !F::StartFromBoard(finger) ||
         Touch().GetFingerCount() != 1)
         return false;
-    if (!F::IsStatic(finger)) camera_.Pan(finger.screenPosition, scene_.Time().deltaTime);
+    if (F::IsBeyondSlop(finger)) camera_.Pan(finger.screenPosition, scene_.Time().deltaTime);
     return true;
 }
 

@@ -23,13 +23,18 @@ FingerTracker FingerTracker::FromTouch(const Touch& touch, const FingerTarget& t
     record.fingerId = touch.fingerId;
     record.deltaPosition = touch.deltaPosition;
     record.isTouch = true;
-    record.staticDistance = slopPixels;
+    record.slop = slopPixels;
     return record;
 }
 
-FingerTracker FingerTracker::FromMouse(const FingerTarget& target, std::uint32_t ownerId, Vec2 screen) {
-    return FingerTracker(target, ownerId, screen);
+FingerTracker FingerTracker::FromMouse(const FingerTarget& target, std::uint32_t ownerId, Vec2 screen,
+                                       float slopPixels) {
+    FingerTracker record(target, ownerId, screen);
+    record.slop = slopPixels;
+    return record;
 }
+
+void FingerTracker::StrayTo(Vec2 screen) { stray = std::max(stray, (screen - startScreenPosition).Magnitude()); }
 
 void FingerTracker::SetEnd(const FingerTarget& target) {
     endPosition = target.point;
@@ -40,7 +45,7 @@ void FingerTracker::SetEnd(const FingerTarget& target) {
 void FingerTracker::Travel(const Touch& touch) {
     time += touch.deltaTime;
     distance += touch.deltaPosition.Magnitude();
-    stray = std::max(stray, (touch.position - startScreenPosition).Magnitude());
+    StrayTo(touch.position);
 }
 
 void FingerTracker::Update(const Touch& touch, const FingerTarget& target) {
@@ -58,6 +63,7 @@ void FingerTracker::Update(const FingerTarget& target, float frameTime, Vec2 scr
     deltaPosition = (target.point - endPosition) * Constants::MOUSE_SPEED;
     SetEnd(target);
     screenPosition = screen;
+    StrayTo(screen);
     time += frameTime;
     distance += deltaPosition.Magnitude() / Constants::MOUSE_SPEED;
 }

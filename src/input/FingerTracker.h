@@ -6,7 +6,8 @@
 // pointer counts as still. A finger jitters by a few pixels on any real screen: a touch is still
 // while it strays less than a slop of about 8 dp (measured with the screen's density) from where
 // it came down, as on any phone, since jitter adds up along the path without taking the finger
-// anywhere. The mouse keeps its path length under STATIC_DISTANCE.
+// anywhere. The mouse keeps its path length under STATIC_DISTANCE for its clicks; a pan of either
+// begins once the pointer has strayed beyond the slop.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +37,11 @@ class FingerTracker {
     // Where the pointer came down and where it is now, in screen pixels.
     Vec2 startScreenPosition{};
     Vec2 screenPosition{};
-    // A touch: the farthest it has strayed from where it came down so far, in screen pixels.
     bool isTouch = false;
+    // The farthest the pointer has strayed from where it came down so far, and the slop on this
+    // screen, in screen pixels.
     float stray = 0;
-    // The travel under which the pointer is still: a touch's stray, the mouse's `distance`.
-    float staticDistance = Constants::STATIC_DISTANCE;
+    float slop = 0;
 
     // A touch's slop, in dp.
     static constexpr float kTouchSlopDp = 8;
@@ -48,10 +49,10 @@ class FingerTracker {
     // An idle record.
     FingerTracker() = default;
     // A record of a finger that came down on `target`; `active` is the caller's to set.
-    // `slopPixels`: the touch slop on this screen.
+    // `slopPixels`: the slop on this screen.
     static FingerTracker FromTouch(const Touch& touch, const FingerTarget& target, std::uint32_t ownerId,
                                    float slopPixels);
-    static FingerTracker FromMouse(const FingerTarget& target, std::uint32_t ownerId, Vec2 screen);
+    static FingerTracker FromMouse(const FingerTarget& target, std::uint32_t ownerId, Vec2 screen, float slopPixels);
 
     void Update(const Touch& touch, const FingerTarget& target);
     void Update(const FingerTarget& target, float frameTime, Vec2 screen);
@@ -64,6 +65,7 @@ class FingerTracker {
     FingerTracker(const FingerTarget& target, std::uint32_t owner, Vec2 screen);
     void SetEnd(const FingerTarget& target);
     void Travel(const Touch& touch);
+    void StrayTo(Vec2 screen);
 };
 
 }  // namespace felt

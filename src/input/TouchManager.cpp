@@ -131,7 +131,7 @@ void TouchManager::PollMouse(const MouseState& mouse, float frameTime) {
         } else if (!mouse.takenByInterface) {
             const auto target = FingerTarget::Resolve(scene_, mouse.position);
             if (!target) return;
-            finger1 = FingerTracker::FromMouse(*target, LocalHandId(), mouse.position);
+            finger1 = FingerTracker::FromMouse(*target, LocalHandId(), mouse.position, TouchSlopPixels());
             finger1.active = true;
             OnTouchStartPressing(finger1);
         }

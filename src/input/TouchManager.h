@@ -47,7 +47,7 @@ class TouchManager {
   private:
     bool InputIsBlocked() const;
     std::uint32_t LocalHandId() const;
-    // The travel under which a touch is still on this screen.
+    // The slop of a pointer on this screen.
     float TouchSlopPixels() const;
     void PollTouches(const std::vector<Touch>& touches);
     void PollMouse(const MouseState& mouse, float frameTime);

@@ -89,33 +89,48 @@ class Table {
 
 TEST(CameraGestureTest, APanKeepsTheBoardPointUnderTheFingerInBothDirections) {
     for (const Play& play : kPlays) {
-        TRACE_PLAY(play);
-        Table t(play);
-        FingerPlay& f = *t.fingers;
-        // On the felt away from the cards; a third of a second of movement, up and to the left.
-        const Vec2 at = f.BoardPoint(4, -3), path{-400, 250};
-        f.Down(0, at);
-        f.Frame();
-        const int steps = int(play.fps / 3);
-        for (int i = 1; i <= steps; ++i) {
-            const Vec2 finger = at + path * (float(i) / float(steps));
-            f.MoveTo(0, finger);
-            f.Frame();
-            // The point grabbed is where the finger is, on every frame past the slop.
-            if (!FingerChecker::IsStatic(t.room.Host().Touch().finger1)) {
-                const Vec2 seen = f.BoardPoint(4, -3);
-                EXPECT_NEAR(seen.x, finger.x, 0.5f) << i;
-                EXPECT_NEAR(seen.y, finger.y, 0.5f) << i;
+        for (const bool mouse : {false, true}) {
+            TRACE_PLAY(play);
+            SCOPED_TRACE(mouse ? "mouse" : "touch");
+            Table t(play);
+            FingerPlay& f = *t.fingers;
+            Vec2 finger;
+            const auto to = [&](Vec2 p, bool down) {
+                finger = p;
+                if (mouse) {
+                    f.MouseFrame(p, down);
+                    return;
+                }
+                f.MoveTo(0, p);
+                if (!down) f.Up(0);
+                f.Frame();
+            };
+            // On the felt away from the cards; a third of a second of movement, up and to the left.
+            const Vec2 at = f.BoardPoint(4, -3), path{-400, 250};
+            if (mouse) {
+                f.MouseFrame(at, true);
+            } else {
+                f.Down(0, at);
+                f.Frame();
             }
+            const int steps = int(play.fps / 3);
+            for (int i = 1; i <= steps; ++i) {
+                to(at + path * (float(i) / float(steps)), true);
+                // The point grabbed is where the finger is, on every frame past the slop.
+                if (FingerChecker::IsBeyondSlop(t.room.Host().Touch().finger1)) {
+                    const Vec2 seen = f.BoardPoint(4, -3);
+                    EXPECT_NEAR(seen.x, finger.x, 0.5f) << i;
+                    EXPECT_NEAR(seen.y, finger.y, 0.5f) << i;
+                }
+            }
+            // Held still, then lifted: the table stays where the finger left it.
+            for (int i = 0; i < int(play.fps / 4); ++i) to(finger, true);
+            to(finger, false);
+            t.Still();
+            const Vec2 seen = f.BoardPoint(4, -3), end = at + path;
+            EXPECT_NEAR(seen.x, end.x, 0.5f);
+            EXPECT_NEAR(seen.y, end.y, 0.5f);
         }
-        // Held still, then lifted: the table stays where the finger left it.
-        f.Frames(int(play.fps / 4));
-        f.Up(0);
-        f.Frame();
-        t.Still();
-        const Vec2 seen = f.BoardPoint(4, -3), end = at + path;
-        EXPECT_NEAR(seen.x, end.x, 0.5f);
-        EXPECT_NEAR(seen.y, end.y, 0.5f);
     }
 }
 

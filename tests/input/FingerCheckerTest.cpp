@@ -36,7 +36,7 @@ TEST(FingerCheckerTest, ATouchIsStillWhileItStraysLessThanItsSlopHoweverLongItsJ
                           Case{24, 24.5f, 30, false}}) {
         FingerTracker finger;
         finger.isTouch = true;
-        finger.staticDistance = c.slop;
+        finger.slop = c.slop;
         finger.stray = c.stray;
         finger.distance = c.distance;
         EXPECT_EQ(FingerChecker::IsStatic(finger), c.isStatic) << c.slop << " " << c.stray;
