@@ -1,7 +1,5 @@
 #include "input/ActionManager.h"
 
-#include <algorithm>
-
 #include "audio/AudioManager.h"
 #include "feedback/AddCard.h"
 #include "feedback/DeckMenu.h"

@@ -78,8 +78,6 @@ class ActionManager {
     bool TryDroppingCard();
     bool TryCoastingCamera();
 
-    const CameraGestures& GetCameraGestures() const { return camera_; }
-
   private:
     // The first finger grabbed something this phone may not drag.
     bool AbandonTest(const FingerTracker& finger) const;

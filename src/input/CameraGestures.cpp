@@ -24,11 +24,6 @@ float AxisInReach(float c, float h, float a, float b, float share) {
     if (b - a < 2 * h * share) return (a + b) / 2;
     return std::clamp(c, a - h + 2 * h * share, b + h - 2 * h * share);
 }
-
-float AxisShare(float c, float h, float a, float b) {
-    if (h <= 0) return 0;
-    return std::max(0.0f, std::min(c + h, b) - std::max(c - h, a)) / (2 * h);
-}
 }  // namespace
 
 Hand* CameraGestures::LocalHand() const {
@@ -36,21 +31,21 @@ Hand* CameraGestures::LocalHand() const {
     return registry ? registry->LocalHand() : nullptr;
 }
 
-float CameraGestures::BoardZ() const {
+// Without a board (between games) the play area lies where a board would.
+Vec3 CameraGestures::BoardAt() const {
     SceneManager* registry = scene_.Get<SceneManager>();
     const Board* board = registry ? registry->GetBoard() : nullptr;
-    return board ? board->transform.Position().z : 0;
+    return board ? board->transform.Position() : Vec3{};
 }
 
+float CameraGestures::BoardZ() const { return BoardAt().z; }
+
 Vec2 CameraGestures::PlayCentre() const {
-    SceneManager* registry = scene_.Get<SceneManager>();
-    const Board* board = registry ? registry->GetBoard() : nullptr;
-    if (board == nullptr) return {};
-    const Vec3 at = board->transform.Position();
+    const Vec3 at = BoardAt();
     return {at.x, at.y};
 }
 
-Vec2 CameraGestures::PlayHalf() const { return Board::kSize * 0.5f; }
+Vec2 CameraGestures::PlayHalf() { return Board::kSize * 0.5f; }
 
 Vec2 CameraGestures::HalfView(float handZ) const {
     const Camera* camera = scene_.Get<Camera>();
@@ -78,12 +73,6 @@ Vec3 CameraGestures::InReach(Vec3 handPosition) const {
     const Vec2 half = HalfView(handPosition.z), centre = PlayCentre(), play = PlayHalf();
     return {AxisInReach(handPosition.x, half.x, centre.x - play.x, centre.x + play.x, kReachShare),
             AxisInReach(handPosition.y, half.y, centre.y - play.y, centre.y + play.y, kReachShare), handPosition.z};
-}
-
-Vec2 CameraGestures::PlayAreaShare(Vec3 handPosition) const {
-    const Vec2 half = HalfView(handPosition.z), centre = PlayCentre(), play = PlayHalf();
-    return {AxisShare(handPosition.x, half.x, centre.x - play.x, centre.x + play.x),
-            AxisShare(handPosition.y, half.y, centre.y - play.y, centre.y + play.y)};
 }
 
 void CameraGestures::PlaceHand(Hand& hand, Vec2 xy) {

@@ -59,8 +59,6 @@ class CameraGestures {
     // The nearest place of the hand to `handPosition` (its z kept) at which the play area keeps
     // its share of the view, as the board view sees it.
     Vec3 InReach(Vec3 handPosition) const;
-    // The part of the view (0 to 1) across and up that the play area fills with the hand there.
-    Vec2 PlayAreaShare(Vec3 handPosition) const;
 
   private:
     Hand* LocalHand() const;
@@ -68,10 +66,11 @@ class CameraGestures {
     std::optional<Vec2> OnBoardPlane(Vec2 screen) const;
     // Half the view's width and height on the board's plane with the hand at that height.
     Vec2 HalfView(float handZ) const;
-    // The play area's centre and half size.
-    Vec2 PlayCentre() const;
-    Vec2 PlayHalf() const;
+    // The board's place, and the play area's centre and half size.
+    Vec3 BoardAt() const;
     float BoardZ() const;
+    Vec2 PlayCentre() const;
+    static Vec2 PlayHalf();
     // Puts the hand (and the camera on it) there at once, with nothing left to glide across.
     static void PlaceHand(Hand& hand, Vec2 xy);
 

@@ -30,7 +30,7 @@ std::uint32_t TouchManager::LocalHandId() const {
     return hand ? hand->GetNetId() : 0;
 }
 
-float TouchManager::TouchSlopPixels() const {
+float TouchManager::SlopPixels() const {
     const ScreenDensity* density = scene_.Get<ScreenDensity>();
     return (density ? *density : ScreenDensity{}).Pixels(FingerTracker::kTouchSlopDp);
 }
@@ -95,7 +95,7 @@ void TouchManager::Begin(const Touch& touch) {
     if (slot == nullptr) return;
     const auto target = FingerTarget::Resolve(scene_, touch.position);
     if (!target) return;
-    *slot = FingerTracker::FromTouch(touch, *target, LocalHandId(), TouchSlopPixels());
+    *slot = FingerTracker::FromTouch(touch, *target, LocalHandId(), SlopPixels());
     slot->active = true;
     OnTouchStartPressing(*slot);
 }
@@ -131,7 +131,7 @@ void TouchManager::PollMouse(const MouseState& mouse, float frameTime) {
         } else if (!mouse.takenByInterface) {
             const auto target = FingerTarget::Resolve(scene_, mouse.position);
             if (!target) return;
-            finger1 = FingerTracker::FromMouse(*target, LocalHandId(), mouse.position, TouchSlopPixels());
+            finger1 = FingerTracker::FromMouse(*target, LocalHandId(), mouse.position, SlopPixels());
             finger1.active = true;
             OnTouchStartPressing(finger1);
         }

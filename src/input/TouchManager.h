@@ -48,7 +48,7 @@ class TouchManager {
     bool InputIsBlocked() const;
     std::uint32_t LocalHandId() const;
     // The slop of a pointer on this screen.
-    float TouchSlopPixels() const;
+    float SlopPixels() const;
     void PollTouches(const std::vector<Touch>& touches);
     void PollMouse(const MouseState& mouse, float frameTime);
     void Begin(const Touch& touch);
