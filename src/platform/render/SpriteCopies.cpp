@@ -129,9 +129,11 @@ SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int wid
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (scaled == nullptr) return nullptr;
-    // Turned by taking the nearest pixel, as the triangles are drawn: smoothing it costs the
-    // software renderer several times as much.
-    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
+    // The software renderer turns it by taking the nearest pixel, as it draws triangles:
+    // smoothing costs it several times as much. A graphics card smooths for nothing.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetTextureScaleMode(scaled, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scaled);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
