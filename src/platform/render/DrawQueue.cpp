@@ -15,6 +15,8 @@ constexpr int kNearGrid = 16;
 // (or reads outside the texture), so a large picture is cut into cells of at most this share of
 // the view across and up.
 constexpr float kLargestCell = 0.25f;
+// The largest flat picture, as a share of the surface's pixels.
+constexpr float kLargestFlatShare = 1.5f;
 
 template <typename T>
 T Bilinear(const T& a, const T& b, const T& c, const T& d, float s, float t) {
@@ -159,6 +161,9 @@ bool DrawQueue::FlatPlaceOf(const CameraFrame& camera, const ViewPoint (&corners
     if (across.x * up.y - across.y * up.x >= 0) return false;
     const float width = across.Magnitude(), height = up.Magnitude();
     if (!(width > 0) || !(height > 0)) return false;
+    // Its copy is a texture of that size: a picture zoomed far beyond the surface keeps the grid,
+    // which draws only what is seen.
+    if (width * height > kLargestFlatShare * camera.surface.x * camera.surface.y) return false;
     // Rows go down the surface, so a picture turned clockwise on it has a positive angle.
     const float radians = std::atan2(across.y, across.x);
     const Vec2 u = Vec2{std::cos(radians), std::sin(radians)} * width;

@@ -159,6 +159,7 @@ TEST_F(DrawQueueTest, PicturesSeenAsRectanglesAreFlat) {
         bool flat;
         float angle;  // clockwise on the surface, when flat
         bool slanted = false;
+        Vec2 size{3, 4};
     };
     const Case cases[] = {
         {"upright", Quat::Euler(0, 0, 0), Quat::Euler(0, 0, 0), true, true, 0},
@@ -169,11 +170,12 @@ TEST_F(DrawQueueTest, PicturesSeenAsRectanglesAreFlat) {
         {"seen from behind", Quat::Euler(0, 180, 0), Quat::Euler(0, 0, 0), true, false, 0},
         {"camera tilted", Quat::Euler(0, 0, 0), Quat::Euler(-25, 0, 0), true, false, 0, true},
         {"plain colour", Quat::Euler(0, 0, 30), Quat::Euler(0, 0, 0), false, false, 0},
+        {"larger than the surface", Quat::Euler(0, 0, 0), Quat::Euler(0, 0, 0), true, false, 0, false, {60, 40}},
     };
     for (const Case& c : cases) {
         sprites.clear();
         SpriteRenderer& s = Add({1, 0.5f, 0}, 0);
-        s.size = {3, 4};
+        s.size = c.size;
         s.texturePath = c.textured ? "Cards/Test/red" : "";
         s.transform.localRotation = c.turn;
         camera.transform.localRotation = c.cameraTurn;
