@@ -100,13 +100,15 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
     AudioManager* audio = scene.Get<AudioManager>();
     auto& discovery = scene.Emplace<CustomNetworkDiscovery>(options.discovery);
     discovery.transport = &scene.Emplace<SessionDiscoveryTransport>(phone.Session());
-    scene.AddStep(StepPhase::NetworkReceive, [&discovery, &phone](const FrameTime& frame) {
-        if (discovery.IsAdvertising() && !phone.Session().IsHost()) discovery.StopAdvertising();
-        discovery.Step(frame);
-    });
     auto& deckBuilder = scene.Emplace<DeckBuilderMenu>(registry, menus, audio);
     auto& newGame = scene.Emplace<NewGameMenu>(scene, registry, menus, audio);
     auto& play = scene.Emplace<PlayMenu>(scene, registry, menus, audio);
+    // The search rests once the join page is left: in a game, or on any other page.
+    scene.AddStep(StepPhase::NetworkReceive, [&discovery, &phone, &play](const FrameTime& frame) {
+        if (discovery.IsAdvertising() && !phone.Session().IsHost()) discovery.StopAdvertising();
+        if (discovery.IsSearching() && !play.SearchWanted()) discovery.StopSearching();
+        discovery.Step(frame);
+    });
     newGame.playMenu = &play;
     newGame.networkDiscovery = &discovery;
     newGame.deckBuilderMenu = &deckBuilder;

@@ -11,6 +11,7 @@
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/FarewellWording.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/Wordings.h"
@@ -156,6 +157,13 @@ void HeadlessGame::Relay() {
     phone_.Session().Flush();
 }
 
+std::string HeadlessGame::EndLine() {
+    const NetworkSession& session = phone_.Session();
+    const Farewell why = session.LossReason();
+    const bool lost = why == Farewell::Lost || why == Farewell::None;
+    return (lost ? "Connection lost: " : "Disconnected: ") + FarewellWording::Say(session, Wordings::ENGLISH);
+}
+
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
 int HeadlessGame::RunUntilInterrupted() {
@@ -179,7 +187,7 @@ int HeadlessGame::RunUntilInterrupted() {
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {
-            print_("Connection lost");
+            print_(EndLine());
             return 1;
         }
     }

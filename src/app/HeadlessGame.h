@@ -58,6 +58,8 @@ public:
     CustomNetworkDiscovery& Discovery() { return discovery_; }
     bool InRoom();
     bool Lost();
+    // The line a phone whose session ended prints: why, in English.
+    std::string EndLine();
 
 private:
     void OnServerFound(const DiscoveryResponse& room);

@@ -28,6 +28,7 @@
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/FarewellWording.h"
 #include "session/Reconnector.h"
 #include "table/Hand.h"
 #include "table/TableCamera.h"
@@ -204,7 +205,9 @@ void GameLifecycle::CleanTableObjects() {
 
 void GameLifecycle::LoadGameOver() {
     SetCanvases(kGameOverCanvases, true);
-    gameOverManager_.ShowCanvas(sceneManager_.languageSelection);
+    const auto* session = scene_.Get<NetworkSession>();
+    gameOverManager_.ShowCanvas(sceneManager_.languageSelection,
+                                session ? FarewellWording::Say(*session, sceneManager_.languageSelection) : "");
     adManager_.DisplayBanner(AdSize::Banner);
     gameState = Constants::GameState::GameOver;
 }

@@ -100,6 +100,8 @@ TEST(LobbyTest, ARoomOpenedThroughTheMenusIsListedOnceAndJoiningGivesBothPhonesT
         return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) == Cards(host) && Cards(host) > 0;
     }));
     EXPECT_EQ(guest.Lifecycle().gameState, State::InGame);
+    // In a game the search rests: no request leaves every few seconds.
+    EXPECT_FALSE(DiscoveryOf(guest).IsSearching());
     EXPECT_EQ(Cards(host), 54u);
     EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 2u);
     EXPECT_EQ(guest.Phone().GetWorld().All<Hand>().size(), 2u);
@@ -217,6 +219,12 @@ TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {
     play.OnDiscoveredServer(Room(1, "Gaming room"));
     play.OnDiscoveredServer(Room(2, "Gaming room"));
     EXPECT_EQ(play.RoomLabels(), (std::vector<std::string>{"Gaming room (1/8)", "Gaming room (1/8)"}));
+    // A later answer of a room shows its latest count in its own entry.
+    DiscoveryResponse fuller = Room(1, "Gaming room");
+    fuller.nbrOfPlayers = 3;
+    play.OnDiscoveredServer(fuller);
+    EXPECT_EQ(play.RoomLabels(), (std::vector<std::string>{"Gaming room (3/8)", "Gaming room (1/8)"}));
+    EXPECT_EQ(play.discoveredServers.at(1).nbrOfPlayers, 3);
     EXPECT_EQ(play.contentHeight, 56);
     EXPECT_EQ(play.visibleHeight, 56);
     play.OnDiscoveredServer(Room(3, "<size=200>Huge</size>\x07\x1b"));
@@ -238,9 +246,12 @@ TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {
     EXPECT_TRUE(play.RoomLabels().empty());
     EXPECT_TRUE(play.discoveredServers.empty());
     EXPECT_EQ(Message(phone), Wordings::REFRESH_TIP);
+    EXPECT_TRUE(DiscoveryOf(phone).IsSearching());
     phones.Play(0, phones.Tap(0, "JoinGameMenuCanvas", "Window/Page/BackButton") + kWait);
     EXPECT_TRUE(CanvasOn(phone, "PlayMenuCanvas"));
     EXPECT_FALSE(CanvasOn(phone, "JoinGameMenuCanvas"));
+    // Off the join page the search rests.
+    EXPECT_FALSE(DiscoveryOf(phone).IsSearching());
 }
 
 TEST(LobbyTest, ARoomOfAnotherVersionOrAnImpossibleDeckIsNotJoined) {
