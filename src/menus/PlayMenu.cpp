@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
 #include "commands/PlayerName.h"
+#include "menus/AddressJoin.h"
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
 #include "menus/RoomButton.h"
@@ -71,6 +72,11 @@ void PlayMenu::OnClickBackButtonFromPage1() {
 
 void PlayMenu::OnClickBackButtonFromPage4() {
     Click();
+    // Back first ends a join by address, then closes its panel, then leaves the page.
+    if (addressJoin != nullptr && (addressJoin->Cancel() || addressJoin->IsShown())) {
+        addressJoin->OnClickCloseButton();
+        return;
+    }
     uIManager.UpdateMenuType(Constants::MenuType::play_menu, kChoicePage);
 }
 
@@ -159,21 +165,24 @@ void PlayMenu::ResetScrollPosition() {
     if (roomList != nullptr) roomList->SetVerticalNormalizedPosition(1);
 }
 
-void PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& version,
+bool PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& version,
                                const std::string& deckDefinitionId,
                                const std::optional<std::vector<std::int32_t>>& cardCounts) {
     Click();
     if (version != Constants::APP_VERSION) {
         Show(Say(Wordings::UNABLE_TO_CONNECT_HOST_VERSION));
-        return;
+        return false;
     }
     auto composition = std::make_shared<DeckBuilder>(deckDefinitionId, cardCounts);
     // No host could have opened such a room: the announcement is not to be trusted.
     if (!composition->IsPlayable()) {
         Show(Say(Wordings::UNABLE_TO_CONNECT_DECK_SIZE));
-        return;
+        return false;
     }
-    if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition));
+    std::string code;
+    if (addressJoin != nullptr && !addressJoin->RoomCode(code)) return false;
+    if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition), code);
+    return true;
 }
 
 std::vector<std::string> PlayMenu::RoomLabels() const {

@@ -18,6 +18,7 @@
 
 namespace felt {
 
+class AddressJoin;
 class AudioManager;
 class CustomNetworkDiscovery;
 class DeckBuilder;
@@ -32,8 +33,9 @@ class PlayMenu {
   public:
     static constexpr std::size_t kMaxRooms = 64;
     static constexpr int kJoinPage = 4;
-    // Joins the room at host:port, whose composition is this.
-    using JoinGame = std::function<void(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder>)>;
+    // Joins the room at host:port, whose composition is this, giving that room code (may be empty).
+    using JoinGame = std::function<void(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder>,
+                                        const std::string& roomCode)>;
 
     PlayMenu(Scene& scene, SceneManager& sceneManager, UIManager& uIManager, AudioManager* audioManager);
 
@@ -44,6 +46,8 @@ class PlayMenu {
     AudioManager* audioManager;
     UIManager& uIManager;
     NewGameMenu* newGameMenu = nullptr;
+    // The join page's "Join by address" panel, which also holds the room code; none: no code.
+    AddressJoin* addressJoin = nullptr;
     SceneManager& sceneManager;
     JoinGame joinGame;
     // The list's content and visible heights in the menu canvas's units.
@@ -65,7 +69,8 @@ class PlayMenu {
                           const std::optional<std::vector<std::int32_t>>& cardCounts);
     void UpdateScrollViewSize();
     void ResetScrollPosition();
-    void ConnectToServer(const RoomUri& serverUri, const std::string& version, const std::string& deckDefinitionId,
+    // True when the join went ahead.
+    bool ConnectToServer(const RoomUri& serverUri, const std::string& version, const std::string& deckDefinitionId,
                          const std::optional<std::vector<std::int32_t>>& cardCounts);
 
     // The labels of the entries, top to bottom.

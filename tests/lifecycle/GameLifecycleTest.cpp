@@ -110,6 +110,9 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
     // The share popup takes the disconnected screen's place until it is closed.
     phones.Play(1, phones.Tap(1, "GameOverCanvas", "ShareButton"));
     EXPECT_TRUE(guest.Lifecycle().qrCodePopup.IsShown());
+    // Out of a room it leads to the game's page, and there is no address to type.
+    EXPECT_EQ(guest.Lifecycle().qrCodePopup.Link(), QRCodePopup::kGamePage);
+    EXPECT_TRUE(guest.Lifecycle().qrCodePopup.AddressText().empty());
     EXPECT_FALSE(CanvasOn(guest, "GameOverCanvas"));
     phones.Play(1, phones.Tap(1, "QRCodePopupCanvas", "QRCodePopup/CloseButton"));
     EXPECT_FALSE(guest.Lifecycle().qrCodePopup.IsShown());

@@ -82,6 +82,7 @@ public:
     // Host: the code a phone must give to join; empty for an open room. Client: the code given
     // with every join from now on. Never logged nor sent anywhere else.
     void SetRoomCode(std::string code) { roomCode_ = std::move(code); }
+    const std::string& RoomCode() const { return roomCode_; }
     // Host: what a phone that asks about the room before joining is told (the room's
     // description); without it such a phone is answered with nothing.
     std::function<std::vector<std::uint8_t>()> describeRoom;
