@@ -126,8 +126,9 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
 }
 
 void ConnectLobby(Scene& scene, GameLifecycle& lifecycle) {
-    scene.Get<NewGameMenu>()->hostGame = [&lifecycle](std::shared_ptr<DeckBuilder> deck, int playerLimit) {
-        return lifecycle.HostGame(std::move(deck), playerLimit);
+    scene.Get<NewGameMenu>()->hostGame = [&lifecycle](std::shared_ptr<DeckBuilder> deck, int playerLimit,
+                                                      const std::string& code) {
+        return lifecycle.HostGame(std::move(deck), playerLimit, code);
     };
     scene.Get<PlayMenu>()->joinGame = [&lifecycle](const std::string& host, std::uint16_t port,
                                                    std::shared_ptr<DeckBuilder> deck, const std::string& code) {

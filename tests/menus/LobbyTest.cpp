@@ -12,6 +12,7 @@
 
 #include "catalogue/DeckBuilder.h"
 #include "catalogue/Inventory.h"
+#include "lifecycle/GameOverManager.h"
 #include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/NewGameMenu.h"
@@ -390,6 +391,44 @@ TEST(LobbyTest, BackEndsAJoinByAddressThatWaitsForTheRoom) {
     EXPECT_TRUE(CanvasOn(phone, "JoinGameMenuCanvas"));
     EXPECT_EQ(phone.Lifecycle().gameState, State::MainMenu);
     close(silent);
+}
+
+TEST(LobbyTest, APrivateRoomOpenedWithACodeSeatsOnlyAPhoneThatGivesIt) {
+    test::ShellPhones phones({true, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(2.5f);
+    NewGameMenu& newGame = *SceneOf(host).Get<NewGameMenu>();
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(0, "PlayMenuCanvas", "Window/Page/NewGameButton") + kWait);
+    newGame.roomCodeInputField->SetText("24a");
+    phones.Play(0, phones.Tap(0, "NewGameMenuCanvas", "Window/Page/ContinueButton") + kWait + Start(phones, 0));
+    EXPECT_EQ(Message(host), Wordings::ROOM_CODE_NOT_DIGITS);
+    EXPECT_EQ(host.Lifecycle().gameState, State::MainMenu);
+    newGame.roomCodeInputField->SetText("2468");
+    phones.Play(0, Start(phones, 0));
+    ASSERT_EQ(host.Lifecycle().gameState, State::InGame);
+    // What the room tells the network holds no code.
+    const std::vector<std::uint8_t> told = DiscoveryOf(host).Describe();
+    EXPECT_EQ(std::search(told.begin(), told.end(), std::begin("2468"), std::end("2468") - 1), told.end());
+
+    const std::string address = "127.0.0.1:" + std::to_string(host.Phone().Session().ListeningPort());
+    AddressJoin& byAddress = *SceneOf(guest).Get<AddressJoin>();
+    phones.Play(1, phones.Tap(1, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(1, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    ASSERT_TRUE(byAddress.Join(address));
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }));
+    EXPECT_EQ(SceneOf(guest).Get<GameOverManager>()->ReasonText(), "This room code is wrong.");
+    phones.Run(1.1f);
+    phones.Play(1, phones.Tap(1, "GameOverCanvas", "BackButton"));
+    phones.Play(1, phones.Tap(1, "AdCanvas", "Ad/Close") + "wait 60\n");
+    phones.Play(1, phones.Tap(1, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(1, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    ASSERT_TRUE(PlayOf(guest).SearchWanted());
+    // A link carries the code.
+    ASSERT_TRUE(byAddress.Join("felt://" + address + "/?room=Gaming%20room&v=V%202.1.0&code=2468"));
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Phone().Manager().LocalHand() != nullptr; }));
+    EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 2u);
 }
 
 }  // namespace
