@@ -69,6 +69,22 @@ TEST(RoomRefusalTest, EachWayOutIsNamedInBothLanguages) {
     }
 }
 
+TEST(RoomRefusalTest, APhoneOfAnotherVersionIsToldSo) {
+    MultiPhoneHarness room(SmallTable());
+    NetLimits other;
+    other.protocolVersion += 1;
+    PhoneScene stranger(PhoneOptions{other, {}, 5});
+    stranger.Session().StartClient("127.0.0.1", room.Host().Session().ListeningPort());
+    const FrameTime frame{MultiPhoneHarness::kFrameTime, MultiPhoneHarness::kFrameTime, 0};
+    ASSERT_TRUE(room.RunUntil([&] {
+        stranger.Step(frame);
+        return Ended(stranger);
+    }));
+    EXPECT_EQ(stranger.Session().LossReason(), Farewell::OtherVersion);
+    EXPECT_EQ(FarewellWording::Say(stranger.Session(), "English"),
+              "Unable to join the game. Host uses a different version of the app.");
+}
+
 TEST(RoomRefusalTest, APrivateRoomSeatsOnlyTheRightCodeAndSlowsAGuesser) {
     MultiPhoneHarness room(SmallTable());
     room.Host().Session().SetRoomCode("2468");
