@@ -5,6 +5,7 @@
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
+#include "commands/DiceTray.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
 #include "feedback/AddCard.h"
@@ -138,6 +139,8 @@ void PhoneScene::RegisterCommandChannel() {
     session_->onBroadcast = [&broadcasts](NetworkObject&, std::uint32_t code, Reader& args) {
         broadcasts.HandleBroadcast(BroadcastCode(code), args);
     };
+    auto& dice = scene.Emplace<DiceTray>();
+    scene.AddStep(StepPhase::TableObjects, [&dice](const FrameTime& frame) { dice.Step(frame.deltaTime); });
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);

@@ -47,6 +47,11 @@ enum class CommandCode : std::uint32_t {
     CmdSetAllHandsOnSceneManager,
     CmdSetAllCardsOnSceneManager,
     CmdBackHistory,
+    CmdSortOwnHand,
+    CmdSetScore,
+    CmdScoreSettled,
+    CmdResetScores,
+    CmdRollDice,
 };
 
 enum class BroadcastCode : std::uint32_t {
@@ -71,6 +76,8 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllHandsOnSceneManager,
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
+    RpcScoreHistory,
+    RpcDiceRolled,
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.
