@@ -20,6 +20,7 @@
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -79,6 +80,7 @@ void PhoneScene::RegisterPanels() {
     board.AddStepTo(scene);
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
+    scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases)).AddStepTo(scene);
     scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
     scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
 }

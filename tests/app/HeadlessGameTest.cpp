@@ -60,6 +60,17 @@ TEST(HeadlessGameTest, AJoiningBotFindsTheRoomPlaysAndBothPrintTheHistory) {
     EXPECT_EQ(bot.Phone().GetWorld().All<Card>().size(), 78u);
     EXPECT_NE(std::find(hostLines.begin(), hostLines.end(), "Robot joined the game."), hostLines.end());
     EXPECT_GE(botLines.size(), 12u);  // joining, the join, and the bot's moves
+    // Now and then the bot rolls dice, and both phones print the roll.
+    const auto rolled = [](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Robot rolled ", 0) == 0; });
+    };
+    for (int i = 0; i < 2000 && !(rolled(hostLines) && rolled(botLines)); ++i) {
+        host.Frame(frame);
+        bot.Frame(frame);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_TRUE(rolled(hostLines));
+    EXPECT_TRUE(rolled(botLines));
     for (const std::string& line : hostLines) EXPECT_EQ(line.find('<'), std::string::npos) << line;
     EXPECT_EQ(TableInvariants::Check(host.Phone().GetScene()), std::vector<std::string>{});
 }
