@@ -119,7 +119,7 @@ void MenuPages::Build() {
 void MenuPages::BuildMainMenu() {
     RectTransform& page = AddPage("MainMenuCanvas");
     Text& version = MenuWidgets::Label(page, "VersionLabel", {0.05f, MenuWidgets::kFootBottom},
-                                       {0.95f, 0.20f}, "", MenuWidgets::Style(20, TextAnchor::MiddleRight));
+                                       {0.95f, 0.20f}, "", MenuWidgets::Style(24, TextAnchor::MiddleRight));
     if (mainMenu == nullptr) return;
     mainMenu->versionLabel = &version;
     mainMenu->Start();
