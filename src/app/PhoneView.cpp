@@ -46,7 +46,7 @@ void PhoneView::FitScreen(int width, int height, float dpi) const {
     camera_->pixelHeight = height;
     secondary_->pixelWidth = width;
     secondary_->pixelHeight = height;
-    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height);
+    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height, density->dpi);
     const float z = TableCamera::SetCamera(*camera_);
     if (SceneManager* registry = scene_.Get<SceneManager>()) registry->zCamera = z;
 }

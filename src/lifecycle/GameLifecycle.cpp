@@ -70,7 +70,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
 }
 
 void GameLifecycle::BuildGameCanvas() {
-    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler{{1600, 800}, 0.5f});
+    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler::Physical({1600, 800}));
     MenuWidgets::LabelButton(canvas.Root(), "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     canvas.Root().Child(0).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     canvas.SetEnabled(false);

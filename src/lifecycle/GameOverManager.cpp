@@ -14,7 +14,7 @@
 namespace felt {
 
 namespace {
-const CanvasScaler kScaler{{1600, 800}, 0.5f};
+const CanvasScaler kScaler = CanvasScaler::Physical({1600, 800});
 const Color kBackground = Color::FromBytes(30, 14, 16);
 }  // namespace
 
