@@ -87,8 +87,10 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
     };
     pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
+        const Camera* camera = scene.Get<Camera>();
+        if (camera != nullptr) menus.frame.Fit(*camera);
         menus.Step(frame.deltaTime);
-        if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
+        if (camera != nullptr) pages.Align(*camera);
     });
 }
 // The lobby's pages and the discovery they search and advertise with. A phone advertises only

@@ -92,7 +92,7 @@ RectTransform& MenuPages::AddPage(const std::string& canvasName) {
     if (std::find(pageCanvases_.begin(), pageCanvases_.end(), &canvas) == pageCanvases_.end())
         pageCanvases_.push_back(&canvas);
     RectTransform& window = canvas.Root().AddChild("Window");
-    placed_.push_back({&window, WindowMin(), WindowMax()});
+    placed_.push_back({&window, false, WindowMin(), WindowMax()});
     // The page's own area, below the window's title.
     RectTransform& page = window.AddChild("Page");
     page.Place({0, 0}, {1, kBelowTitle}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -135,7 +135,7 @@ void MenuPages::BuildMainMenu() {
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
         button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });
-        placed_.push_back({&button, TabMin(tab.y), TabMax(tab.y)});
+        placed_.push_back({&button, true, TabMin(tab.y), TabMax(tab.y)});
     }
 }
 
@@ -221,9 +221,10 @@ void MenuPages::BuildTutorial() {
     tutorialMenu_.UpdateTutorialMenu();
 }
 
-CanvasScaler MenuPages::PageScaler(const Camera& camera) {
-    const float windowPixels =
-        std::abs(camera.WorldToScreenPoint(WindowMax()).x - camera.WorldToScreenPoint(WindowMin()).x);
+CanvasScaler MenuPages::PageScaler(const Camera& camera) const {
+    const MenuFrame& frame = uIManager_.frame;
+    const float windowPixels = std::abs(camera.WorldToScreenPoint(frame.WindowToWorld(WindowMax())).x -
+                                        camera.WorldToScreenPoint(frame.WindowToWorld(WindowMin())).x);
     if (windowPixels <= 0) return kScaler;
     const float unitsPerPixel = kWindowUnits / windowPixels;
     return {{float(camera.pixelWidth) * unitsPerPixel, float(camera.pixelHeight) * unitsPerPixel}, 0};
@@ -238,8 +239,12 @@ void MenuPages::Align(const Camera& camera) {
     const float scale = scaler.ScaleFactor(float(camera.pixelWidth), float(camera.pixelHeight));
     for (Placed& placed : placed_) {
         RectTransform& element = *placed.element;
-        const Vec3 a = camera.WorldToScreenPoint(placed.worldMin);
-        const Vec3 b = camera.WorldToScreenPoint(placed.worldMax);
+        const MenuFrame& frame = uIManager_.frame;
+        const auto toWorld = [&frame, &placed](Vec3 local) {
+            return placed.onTab ? frame.TabToWorld(local) : frame.WindowToWorld(local);
+        };
+        const Vec3 a = camera.WorldToScreenPoint(toWorld(placed.localMin));
+        const Vec3 b = camera.WorldToScreenPoint(toWorld(placed.localMax));
         const Vec2 min{std::min(a.x, b.x) / scale, std::min(a.y, b.y) / scale};
         const Vec2 size{std::abs(b.x - a.x) / scale, std::abs(b.y - a.y) / scale};
         // Laid out again only when the screen or the camera changed.
