@@ -30,7 +30,8 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
     RectTransform& background = root.AddChild("Background");
     background.StretchToParent();
     background.Add<Image>("", kBackground);
-    text_ = &MenuWidgets::Label(root, "Text", {0.1f, 0.45f}, {0.9f, 0.7f}, "", MenuWidgets::Style(56));
+    // Sized so that its longest word fits across an upright phone's 400 units.
+    text_ = &MenuWidgets::Label(root, "Text", {0.05f, 0.45f}, {0.95f, 0.7f}, "", MenuWidgets::Style(44));
     MenuWidgets::LabelButton(root, "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     // The share popup takes the screen's place while it is shown.
