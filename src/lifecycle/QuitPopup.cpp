@@ -11,6 +11,8 @@ namespace felt {
 
 namespace {
 constexpr float kMargin = 16;
+// The quit buttons' band along the top: 20 units in, 80 high, and the margin.
+constexpr float kClearOfQuitButton = 20 + 80 + kMargin;
 Text& LabelOf(RectTransform& buttonElement) { return *buttonElement.Child(0).Get<Text>(); }
 }  // namespace
 
@@ -18,8 +20,9 @@ QuitPopup::QuitPopup(CanvasSet& canvases, const std::string& canvasName, int sor
                      std::function<void()> onNo)
     : canvas_(canvases.Add(canvasName, sortOrder, CanvasScaler::Physical({1600, 800}))) {
     RectTransform& popup = canvas_.Root().AddChild("QuitPopup");
-    // Its own size where the screen has room, the screen's less a margin on an upright phone.
-    popup.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kMargin, -2 * kMargin});
+    // Its own size where the screen has room; on a small screen it narrows to the screen and
+    // lowers its top below the quit button, which closes it again.
+    popup.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kMargin, -2 * kClearOfQuitButton});
     popup.SetMaxSize({720, 320});
     // Its children by position: 0 the plate, 1 the question, 2 "Yes", 3 "No". The plate is
     // opaque: the table must not show through the question or between the buttons.
