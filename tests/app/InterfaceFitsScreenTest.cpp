@@ -2,7 +2,7 @@
 // the table's (the player board with its history, the deck menu, the message strips), on the
 // screens from a small landscape window to an upright phone: every element stays on the screen,
 // and on the canvases sized by the screen's physical size the text stays legible and the buttons
-// large enough for a finger.
+// large enough for a finger. The popups stand on opaque plates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "platform/scene/ScreenDensity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -136,6 +137,21 @@ TEST_P(InterfaceFitsScreenTest, TheTablesCanvasesStayOnTheScreen) {
     CheckCanvases(*demo.Host().GetScene().Get<CanvasSet>(), screen, seen);
     for (const char* name : {"PlayerBoardCanvas", "DeckMenuCanvas", "ReconnectingCanvas", "LogsCanvas"})
         EXPECT_TRUE(Seen(seen, name)) << name;
+}
+
+// The table must not show through a popup's question or between its buttons.
+TEST(InterfaceFitsScreenTest, ThePopupsStandOnOpaquePlates) {
+    FeltApp app(1600, 800);
+    const CanvasSet& canvases = *app.Phone().GetScene().Get<CanvasSet>();
+    for (const char* path : {"QuitPopupCanvas", "GameOverQuitPopupCanvas", "QRCodePopupCanvas"}) {
+        const Canvas* canvas = canvases.Find(path);
+        ASSERT_NE(canvas, nullptr) << path;
+        const RectTransform* plate = canvas->Root().Child(0).Find("Background");
+        ASSERT_NE(plate, nullptr) << path;
+        ASSERT_NE(plate->Get<Image>(), nullptr) << path;
+        EXPECT_EQ(plate->Get<Image>()->color.a, 1) << path;
+        EXPECT_TRUE(plate->Get<Image>()->sprite.empty()) << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceFitsScreenTest, ::testing::ValuesIn(kScreens),
