@@ -38,6 +38,9 @@ class UIManager {
     bool shown = false;
     // Where the tabs and the windows stand on the screen; their positions are within it.
     MenuFrame frame;
+    // The menu page asked for last.
+    Constants::MenuType menuType = Constants::MenuType::main_menu;
+    int menuPage = 0;
     // Held apart, since each carries its own transform.
     std::vector<std::unique_ptr<UICard>> uiCards;
     std::vector<std::unique_ptr<UIWindow>> uiWindows;

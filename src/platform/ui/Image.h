@@ -19,8 +19,6 @@ class Image : public UiComponent {
     std::string sprite;  // a resource path ("UI/PlayerBoard/background"), or empty for a plain colour
     Color color = Color::White();
     bool raycastTarget = true;
-    // Drawn as the largest square centred in the rectangle (a code that must stay square).
-    bool square = false;
 
     std::unique_ptr<UiComponent> Clone() const override { return std::make_unique<Image>(*this); }
     void Draw(UiPainter& painter) const override;
