@@ -17,6 +17,7 @@ namespace felt {
 namespace {
 const CanvasScaler kScaler = CanvasScaler::Physical({1600, 800});
 const Color kBackground = Color::FromBytes(30, 14, 16);
+constexpr float kBackButtonWidth = 480;
 }  // namespace
 
 GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager, AdManager& adManager,
@@ -35,7 +36,10 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
     text_ = &MenuWidgets::Label(root, "Text", {0.05f, 0.5f}, {0.95f, 0.7f}, "", MenuWidgets::Style(44));
     reason_ = &MenuWidgets::Label(root, "Reason", {0.1f, 0.38f}, {0.9f, 0.5f}, "", MenuWidgets::Style(34));
     // The way back without a question: the game is over already.
-    backButton_ = &MenuWidgets::LabelButton(root, "BackButton", {0.35f, 0.16f}, {0.65f, 0.3f}, "", [this] { QuitGame(); });
+    // Its own width where there is room; on an upright phone most of the screen's, so that its
+    // words stay on one line.
+    backButton_ = &MenuWidgets::LabelButton(root, "BackButton", {0.1f, 0.16f}, {0.9f, 0.3f}, "", [this] { QuitGame(); });
+    backButton_->Owner().SetMaxSize({kBackButtonWidth, 0});
     MenuWidgets::LabelButton(root, "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     // The share popup takes the screen's place while it is shown.
