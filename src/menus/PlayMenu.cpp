@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
-#include "commands/PlayerName.h"
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
 #include "menus/RoomButton.h"
@@ -19,6 +18,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {

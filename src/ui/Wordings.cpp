@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "table/Constants.h"
+
 namespace felt {
 
 namespace {
@@ -142,14 +144,6 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
      "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."},
 };
 
-constexpr std::pair<std::string_view, std::string_view> COLOR_CODES[] = {
-    {Wordings::WHITE, "#ffffff"},       {Wordings::LIGHT_GREY, "#838383"}, {Wordings::DARK_GREY, "#2d2d2d"},
-    {Wordings::LIGHT_GREEN, "#5ad26c"}, {Wordings::GREEN, "#129248"},      {Wordings::DARK_GREEN, "#114b1a"},
-    {Wordings::LIGHT_BLUE, "#61b4eb"},  {Wordings::BLUE, "#20679c"},       {Wordings::DARK_BLUE, "#20316c"},
-    {Wordings::PINK, "#f99c93"},        {Wordings::MAUVE, "#c791dd"},      {Wordings::PURPLE, "#6e3586"},
-    {Wordings::YELLOW, "#f1c812"},      {Wordings::ORANGE, "#f39c12"},     {Wordings::DARK_ORANGE, "#d35400"},
-    {Wordings::RED, "#e53f2e"},
-};
 
 Entries FirstEntryPerEnglishText() {
     Entries entries;
@@ -167,11 +161,6 @@ const Lookup& FrenchLookup() {
     return lookup;
 }
 
-const Lookup& HexadecimalLookup() {
-    static const Lookup lookup(std::begin(COLOR_CODES), std::end(COLOR_CODES));
-    return lookup;
-}
-
 std::optional<std::string> Find(const Lookup& lookup, std::string_view wording) {
     const auto found = lookup.find(wording);
     if (found == lookup.end()) return std::nullopt;
@@ -185,15 +174,24 @@ const Entries& Wordings::EnglishToFrench() {
     return entries;
 }
 
+// The colour codes are the table's, so that its objects read them without the message table.
 const Entries& Wordings::EnglishToHexadecimal() {
-    static const Entries entries(std::begin(COLOR_CODES), std::end(COLOR_CODES));
+    static const Entries entries = [] {
+        Entries codes;
+        for (std::size_t i = 0; i < Constants::PLAYER_COLOR.size(); ++i)
+            codes.emplace_back(Constants::PLAYER_COLOR[i], Constants::PLAYER_COLOR_CODE[i]);
+        return codes;
+    }();
     return entries;
 }
 
 std::optional<std::string> Wordings::Translation(std::string_view wording, std::string_view language) {
     if (language == FRENCH) return Find(FrenchLookup(), wording);
     if (language == ENGLISH) return std::string(wording);
-    if (language == HEXADECIMAL) return Find(HexadecimalLookup(), wording);
+    if (language == HEXADECIMAL) {
+        const auto code = Constants::PlayerColorCode(wording);
+        return code ? std::optional<std::string>(*code) : std::nullopt;
+    }
     return std::string();
 }
 
