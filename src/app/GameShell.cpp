@@ -34,12 +34,19 @@
 namespace felt {
 
 namespace {
+// Felt's own advertisements speak the phone's language, as the menus do.
+void SayAds(HouseAdService& ads, const std::string& language) {
+    ads.SetTexts({Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_BANNER, language),
+                  Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_TEXT, language)});
+}
+
 void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& options) {
     auto& games = scene.Emplace<LocalGamesService>();
     games.failSignIn = options.failSignIn;
     scene.Provide<GamesService>(games);
     auto& ads = scene.Emplace<HouseAdService>(canvases);
     ads.failToLoad = options.failAds;
+    SayAds(ads, scene.Get<SceneManager>()->languageSelection);
     scene.Provide<AdService>(ads);
     auto& account = scene.Emplace<GamesServiceManager>(games);
     auto& adManager = scene.Emplace<AdManager>(ads);
@@ -81,9 +88,10 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
                                                  InstallLinks(scene, options), audio);
     settings.displayLog = scene.Get<GamesServiceManager>()->displayLog;
     auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, settings, registry, preferences, audio);
-    settings.updateMenuTexts = [&pages] {
+    settings.updateMenuTexts = [&pages, &registry, ads = scene.Get<HouseAdService>()] {
         pages.UpdateLanguage();
         pages.UpdateStyle();
+        SayAds(*ads, registry.languageSelection);
     };
     pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {

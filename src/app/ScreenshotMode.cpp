@@ -74,7 +74,8 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     }
     std::unique_ptr<ShownPhone> shown;
     if (options.demo)
-        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits);
+        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits,
+                                            TableDemo::StoredLanguage(options.shell.preferencesFile));
     else
         shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell, options.limits);
     shown->ShownView().FitScreen(width, height, options.dpi > 0 ? options.dpi : ScreenDensity::kBaseDpi);

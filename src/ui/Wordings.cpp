@@ -45,8 +45,8 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::UNABLE_TO_CONNECT_HOST_VERSION,
      "Impossible de rejoindre la partie. L'hôte utilise une version de l'application différente de la "
      "vôtre."},
-    {Wordings::ERROR_GOOGLE_LOGIN, "Erreur : Échec de la connexion à votre compte Google"},
-    {Wordings::INFO_GOOGLE_DISCONNECTED, "Info : Déconnecté de votre compte Google"},
+    {Wordings::ERROR_GOOGLE_LOGIN, "Erreur : Échec de la connexion à votre compte de jeux"},
+    {Wordings::INFO_GOOGLE_DISCONNECTED, "Info : Déconnecté de votre compte de jeux"},
     {Wordings::TUTORIAL_1,
      "Ce jeu a été conçu pour être joué en multijoueur local. Connectez-vous au même réseau que vos amis "
      "pour pouvoir jouer avec eux."},
@@ -140,6 +140,12 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::EFFECTS, "Effets"},
     {Wordings::ROOM_NAME, "Nom du salon"},
     {Wordings::PLAYERS, "Joueurs"},
+    {Wordings::HOUSE_AD_BANNER, "une table, tous les téléphones"},
+    {Wordings::HOUSE_AD_TEXT, "Vos téléphones sont les cartes, la pièce est la table.\nInvitez vos amis et jouez."},
+    {Wordings::ABOUT_SIGNED_IN, "Connecté à votre compte de jeux"},
+    {Wordings::ABOUT_SIGNED_OUT, "Non connecté à un compte de jeux"},
+    {Wordings::ABOUT_PREFERENCES, "Vos choix sont gardés dans"},
+    {Wordings::ABOUT_PREFERENCES_FOR_THE_RUN, "Vos choix ne sont gardés que le temps de cette session"},
     {Wordings::UNABLE_TO_CONNECT_DECK_SIZE,
      "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."},
 };

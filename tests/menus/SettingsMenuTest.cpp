@@ -113,11 +113,20 @@ TEST_F(SettingsMenuTest, ThePagesOwnTextsFollowTheLanguage) {
         const Text* text = element ? element->Get<Text>() : nullptr;
         return text ? text->text : std::string("(no text at ") + canvas + "/" + path + ")";
     };
+    // Felt's own advertisements speak the language too.
+    const auto adsSay = [&](const std::string& language) {
+        EXPECT_EQ(textOf("AdBannerCanvas", "Banner/Text"),
+                  "<b>Felt</b>  " + Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_BANNER, language));
+        EXPECT_EQ(textOf("AdCanvas", "Ad/Text"), Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_TEXT, language));
+    };
     for (const auto& label : labels) EXPECT_EQ(textOf(label.canvas, label.path), label.wording);
+    adsSay("English");
     Settings().OnClickNextLanguageButton();
     for (const auto& label : labels)
         EXPECT_EQ(textOf(label.canvas, label.path), Wordings::Translation(label.wording, "French").value_or("(none)"))
             << label.path;
+    adsSay("French");
+    EXPECT_EQ(textOf("AdBannerCanvas", "Banner/Text"), "<b>Felt</b>  une table, tous les téléphones");
 }
 
 // The light style's pages, list rows and room entries are parchment: the lettering drawn on them
