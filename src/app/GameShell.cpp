@@ -3,6 +3,7 @@
 #include "app/PhoneScene.h"
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
+#include "menus/AboutPage.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPages.h"
@@ -94,6 +95,8 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
         SayAds(*ads, registry.languageSelection);
     };
     pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
+    pages.mainMenu->aboutPage = &scene.Emplace<AboutPage>(registry, *scene.Get<GamesServiceManager>(),
+                                                          options.preferencesFile.string(), audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
         menus.Step(frame.deltaTime);
         if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
