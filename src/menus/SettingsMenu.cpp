@@ -322,7 +322,7 @@ void SettingsMenu::OnClickGoogleAccountButton() {
 
 void SettingsMenu::OnClickRateButton() {
     Click();
-    links_.Open(storePageAddress);
+    links_.Open(links_.OpensStorePages() ? storePageAddress : projectPageAddress);
 }
 
 }  // namespace felt

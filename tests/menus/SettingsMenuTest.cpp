@@ -217,7 +217,7 @@ TEST_F(SettingsMenuTest, PostProcessingTogglesAndItsInfoShowsOnTheMessageStrip) 
     EXPECT_EQ(GetScene().Get<LogsManager>()->log, *Wordings::Translation(Wordings::POST_PROCESSING_INFO, "French"));
 }
 
-TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheStorePage) {
+TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheStoreOrTheProjectPage) {
     phones.Run(2.5f);
     GamesServiceManager& account = *GetScene().Get<GamesServiceManager>();
     ASSERT_TRUE(account.IsLoggedIn());
@@ -231,9 +231,14 @@ TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheSt
     EXPECT_TRUE(account.IsLoggedIn());
     EXPECT_EQ(Settings().googleAccountLabel->text, Wordings::GOOGLE_SIGN_OUT);
 
+    // A desktop has no store app to take the store address: it opens the project's web page.
+    RecordedLinks& links = *GetScene().Get<RecordedLinks>();
     phones.Play(0, phones.Tap(0, "PlayerSettingsMenuCanvas", "Window/Page/BackButton") + "wait 40\n");
     phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/RateButton"));
-    EXPECT_EQ(GetScene().Get<RecordedLinks>()->opened, std::vector<std::string>{Settings().storePageAddress});
+    links.storePages = true;
+    phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/RateButton"));
+    EXPECT_EQ(links.opened, (std::vector<std::string>{Settings().projectPageAddress, Settings().storePageAddress}));
+    EXPECT_EQ(Settings().projectPageAddress.rfind("https://", 0), 0u);
 }
 
 TEST_F(SettingsMenuTest, TheBackKeyLeavesTheSettingsKeepingTheChoices) {
