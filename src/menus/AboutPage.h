@@ -1,6 +1,7 @@
 // The page the Felt tab opens over the main menu's window: the game's version, whether the games
 // account is signed in, and where the player's choices are kept. It is filled each time it opens,
-// in the phone's language; the tab again, its close button or leaving the main menu hides it.
+// in the phone's language; the tab again, its close button, the back key or leaving the main menu
+// hides it.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The Felt tab as a player meets it: it opens the about page over the main menu's window with the
 // version, the account's state and where the choices are kept, in the phone's language, and the
-// page goes with its close button, the tab again, or a tab that leads on.
+// page goes with its close button, the tab again, the back key, or a tab that leads on.
 #include <gtest/gtest.h>
 
 #include "menus/AboutPage.h"
@@ -37,6 +37,11 @@ TEST_F(AboutPageTest, TheFeltTabOpensAndClosesTheAboutPage) {
     TapTab();
     TapTab();
     EXPECT_FALSE(About().IsShown());
+    // The back key takes the page away, not the game.
+    TapTab();
+    phones.Play(0, "key back\nwait 1\n");
+    EXPECT_FALSE(About().IsShown());
+    EXPECT_FALSE(phones.Phone(0).Lifecycle().quitRequested);
     TapTab();
     phones.Play(0, phones.Tap(0, "MainMenuCanvas", "PlayButton"));
     EXPECT_FALSE(About().IsShown());
