@@ -8,7 +8,6 @@
 #include "commands/CommandArguments.h"
 #include "commands/HistoryArguments.h"
 #include "commands/HostCommands.h"
-#include "commands/PlayerName.h"
 #include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +15,7 @@
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {

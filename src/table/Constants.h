@@ -36,6 +36,12 @@ struct Constants {
     static constexpr std::array<std::string_view, 16> PLAYER_COLOR = {
         "White", "Light grey", "Dark grey", "Light green", "Green",  "Dark green",  "Light blue", "Blue",
         "Dark blue", "Pink", "Mauve", "Purple", "Yellow", "Orange", "Dark orange", "Red"};
+    // The "#rrggbb" code of each player colour, in the order of PLAYER_COLOR.
+    static constexpr std::array<std::string_view, 16> PLAYER_COLOR_CODE = {
+        "#ffffff", "#838383", "#2d2d2d", "#5ad26c", "#129248", "#114b1a", "#61b4eb", "#20679c",
+        "#20316c", "#f99c93", "#c791dd", "#6e3586", "#f1c812", "#f39c12", "#d35400", "#e53f2e"};
+    // The code of a name of PLAYER_COLOR (compared exactly); none for any other name.
+    static std::optional<std::string_view> PlayerColorCode(std::string_view name);
     // The colour after or before `name` in PLAYER_COLOR, wrapping round; a name outside the list
     // counts as the place before the first: forward gives "White", back "Dark orange".
     static std::string_view NextPlayerColor(std::string_view name);
