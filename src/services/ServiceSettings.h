@@ -12,7 +12,8 @@ struct ServiceSettings {
     std::string bannerAdUnitId = "felt-banner-test";
     std::string interstitialAdUnitId = "felt-interstitial-test";
     std::string storePageAddress = "market://details?id=com.felt.cardtable";
-    std::string projectPageAddress = "https://felt.example.org/";
+    // The store's own web page, which a desktop browser opens.
+    std::string projectPageAddress = "https://play.google.com/store/apps/details?id=com.felt.cardtable";
 };
 
 }  // namespace felt
