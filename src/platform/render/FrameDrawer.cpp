@@ -33,6 +33,13 @@ void FrameDrawer::Draw(Renderer& renderer, const Camera& camera,
     renderer.EndFrame();
 }
 
+void FrameDrawer::DrawOver(Renderer& renderer, const Camera& camera,
+                           std::span<const SpriteRenderer* const> sprites) {
+    if (!renderer.IsOpen()) return;
+    queue_.Build(camera, sprites);
+    DrawQueued(renderer, renderer.Width(), renderer.Height());
+}
+
 void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int height) {
     StaticLayer& layer = *renderer.Layer();
     // The sprites that look as they did in the last frame, from the bottom up.
