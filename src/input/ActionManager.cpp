@@ -9,6 +9,7 @@
 #include "feedback/Target.h"
 #include "input/PlayerBoardFace.h"
 #include "input/TouchManager.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "table/Card.h"
@@ -284,6 +285,12 @@ bool ActionManager::TryOpeningDeckMenu(FingerTracker& finger) {
     With<Target>(scene_, [](Target& t) { t.Hide(); });
     if (Hand* hand = LocalHand()) {
         hand->targetPosition = C::HAND_POSITION_ON_DECK_OPEN;
+        SceneManager* registry = scene_.Get<SceneManager>();
+        const Deck* deck = registry->GetDeck();
+        const DeckMenu* menu = scene_.Get<DeckMenu>();
+        const Camera* camera = scene_.Get<Camera>();
+        if (deck != nullptr && menu != nullptr && camera != nullptr)
+            hand->targetPosition = menu->CameraTarget(deck->transform.Position(), *camera, registry->zCamera);
         hand->extended = false;
     }
     TryDroppingCard();
