@@ -48,7 +48,7 @@ void PhoneView::FitScreen(int width, int height, float dpi) const {
     camera_->pixelHeight = height;
     secondary_->pixelWidth = width;
     secondary_->pixelHeight = height;
-    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height);
+    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height, density->dpi);
     const float z = TableCamera::SetCamera(*camera_);
     if (SceneManager* registry = scene_.Get<SceneManager>()) registry->zCamera = z;
 }
@@ -102,8 +102,16 @@ std::string_view PhoneView::CardPictureCopy() const {
 void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
-    drawer.Draw(renderer, *camera_, sprites, Options());
-    if (const CanvasSet* canvases = scene_.Get<CanvasSet>()) UiDrawer::Draw(renderer, *canvases);
+    const CanvasSet* canvases = scene_.Get<CanvasSet>();
+    if (canvases == nullptr) {
+        drawer.Draw(renderer, *camera_, sprites, Options());
+    } else {
+        // The canvases go over the table as the frame's overlay, so that those that look as in the
+        // last frame stay in its kept bottom with the table at rest.
+        const UiDrawer interface(*canvases, renderer.Height());
+        drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
+        interface.EndFrame(renderer);
+    }
     const auto carried = CarriedSprites();
     if (!carried.empty()) carried_->DrawOver(renderer, *camera_, carried);
 }

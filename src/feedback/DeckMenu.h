@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "table/Constants.h"
 
@@ -56,7 +57,7 @@ class DeckMenu {
 
   private:
     void BuildCanvas();
-    Text& AddButton(std::string_view name, float x, float y, void (DeckMenu::*click)());
+    Text& AddButton(std::string_view name, Vec2 centre, void (DeckMenu::*click)());
     void SetShown(bool shown);
     // The sound on every phone, the history entry, the deck command, then the menu closes.
     void SendAndClose(Constants::SoundType sound, void (Commands::*history)(std::uint32_t),

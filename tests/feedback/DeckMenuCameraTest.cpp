@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/TableDemo.h"
 #include "feedback/DeckMenu.h"
+#include "input/FingerTarget.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -17,6 +19,7 @@
 #include "table/Card.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
+#include "table/TableView.h"
 
 namespace felt {
 namespace {
@@ -52,8 +55,19 @@ TEST(DeckMenuCameraTest, TheOpenMenuShowsTheWholeDeckBesideItsPanel) {
         Scene& scene = demo.Host().GetScene();
         const Camera& camera = *scene.Get<Camera>();
         const Deck& deck = *demo.Host().Manager().GetDeck();
-        const Vec2 tap = OnScreen(camera, deck.transform.Position());
-        const std::string at = std::to_string(int(tap.x)) + " " + std::to_string(int(tap.y));
+        // A point of the deck that no panel covers: its middle, or else a part lower down.
+        std::optional<Vec2> tap;
+        for (const Vec3 share : {Vec3{0, 0, 0}, Vec3{0, -0.6f, 0}, Vec3{0.6f, -0.6f, 0}, Vec3{-0.6f, -0.6f, 0}}) {
+            const Vec2 half = Card::PictureSize() * 0.5f;
+            const Vec2 p = OnScreen(camera, deck.GetTopCard()->transform.TransformPoint({share.x * half.x, share.y * half.y, 0}));
+            const auto under = FingerTarget::Resolve(scene, {p.x, float(size.height) - p.y});
+            if (under && under->kind == TableView::kDeckTag) {
+                tap = p;
+                break;
+            }
+        }
+        ASSERT_TRUE(tap.has_value());
+        const std::string at = std::to_string(int(tap->x)) + " " + std::to_string(int(tap->y));
         Play(demo, size.height, "down " + at + "\nup\nwait 90\n");
         const DeckMenu& menu = *scene.Get<DeckMenu>();
         ASSERT_TRUE(menu.open);
