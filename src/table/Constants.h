@@ -99,9 +99,10 @@ struct Constants {
     static constexpr Vec3 HIDDEN_UI_WINDOW_POSITION{20, 0, 0};
     static constexpr Vec3 VISIBLE_UI_WINDOW_POSITION{4, 0, 0};
 
-    // Colours.
-    static constexpr Color COLISION_COLOR = Color::FromBytes(255, 128, 128, 96);
-    static constexpr Color NO_COLISION_COLOR = Color::FromBytes(255, 255, 255, 96);
+    // Colours. The carried card is opaque, so that a player always sees what he carries; it is
+    // tinted red where a drop on the board would be refused.
+    static constexpr Color COLISION_COLOR = Color::FromBytes(255, 128, 128, 255);
+    static constexpr Color NO_COLISION_COLOR = Color::FromBytes(255, 255, 255, 255);
     static constexpr Color BUTTON_HIGHLIGHT_COLOR = Color::FromBytes(0, 80, 255, 255);
 
     // The action that follows the first sign-in attempt.

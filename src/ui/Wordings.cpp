@@ -87,6 +87,8 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::DISCONNECTED, " a été déconnecté."},
     {Wordings::RECONNECTED, " est de retour avec ses cartes."},
     {Wordings::RECONNECTING, "Reconnexion…"},
+    {Wordings::SECONDS_LEFT, " s restantes"},
+    {Wordings::YOU, "vous"},
     {Wordings::ROUND_TRIP_MS, " ms"},
     {Wordings::DROPPED_CARDS, " a déposé ses cartes sur le <color=#ffffff>plateau</color>."},
     {Wordings::BOARD_TO_DECK,
