@@ -57,6 +57,10 @@ void PlayerBoard::AddPlayer(std::uint32_t handId) {
     }
     element->Start();
     element->SetPlayerId(handId);
+    if (Button* score = element->ScoreButton())
+        score->onClick = [this, handId] {
+            if (onScoreTapped) onScoreTapped(handId);
+        };
     displayedPlayers.push_back(element);
     UpdateScrollViewSize();
     UpdateElement(handId);
@@ -82,6 +86,7 @@ void PlayerBoard::UpdateElement(std::uint32_t playerId) {
     (*found)->SetPlayerName(hand->name.Get());
     (*found)->SetPlayerColor(hand->color.Get());
     (*found)->SetCardsCount(hand->size.Get());
+    (*found)->SetScore(hand->score.Get());
     (*found)->SetConnection(hand->connectionMark.Get(), hand->roundTripMs.Get());
 }
 

@@ -20,14 +20,17 @@
 
 namespace felt {
 
+class Button;
 class Scene;
 class Text;
 
 class PlayerBoardElement : public UiComponent {
   public:
     static constexpr const char* kLabel = "hand";
-    // Canvas units kept free right of the name: for the count, and also for the "you" tag.
-    static constexpr float kNameRoomRight = 64;
+    // Canvas units kept free right of the name: for the score and the count, and also for the
+    // "you" tag.
+    static constexpr float kScoreWidth = 34;
+    static constexpr float kNameRoomRight = 64 + kScoreWidth;
     static constexpr float kYouWidth = 36;
     static constexpr float kNameRoomForYou = kNameRoomRight + kYouWidth;
 
@@ -40,6 +43,7 @@ class PlayerBoardElement : public UiComponent {
     std::string playerName;
     std::string playerColor;  // a colour name, such as "Red"
     std::int32_t cardsCount = 0;
+    std::int32_t score = 0;
     bool highlighted = false;
     std::uint32_t connectionMark = 0;  // a ConnectionMark::Kind
     std::uint32_t roundTripMs = 0;
@@ -50,6 +54,9 @@ class PlayerBoardElement : public UiComponent {
     void SetPlayerName(const std::string& name);
     void SetPlayerColor(const std::string& color);
     void SetCardsCount(std::int32_t count);
+    // The player's score, left of the count; a tap on it opens the score's editor.
+    void SetScore(std::int32_t value);
+    Button* ScoreButton() const;
     void SetHighlighted(bool value);
     void SetConnection(std::uint32_t mark, std::uint32_t milliseconds);
     void ShowRoundTrip(bool shown);

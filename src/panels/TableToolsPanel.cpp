@@ -8,7 +8,9 @@
 #include "commands/Commands.h"
 #include "commands/Dice.h"
 #include "commands/DiceTray.h"
+#include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
+#include "panels/PanelPictures.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -39,7 +41,19 @@ TableToolsPanel::TableToolsPanel(Scene& scene, const TableToolsParts& parts) : s
     parts_.diceView->Get<Button>()->onClick = [this] {
         if (DiceTray* tray = scene_.Get<DiceTray>()) tray->Dismiss();
     };
+    const PanelPictures::Size header = PanelPictures::SizeOf(PanelPictures::Kind::Header);
+    scores_ = std::make_unique<ScoreEditor>(scene, parts_.canvas->Root(), parts_.roller->AnchoredPosition().x,
+                                            8 + header.height + 6);
+    if (PlayerBoard* board = scene.Get<PlayerBoard>())
+        board->onScoreTapped = [this](std::uint32_t playerId) { OpenScoreEditor(playerId); };
     ShowRoller();
+}
+
+void TableToolsPanel::OpenScoreEditor(std::uint32_t playerId) {
+    PlayClick();
+    rollerIsShowing = false;
+    ShowRoller();
+    scores_->Open(playerId);
 }
 
 void TableToolsPanel::AddStepTo(Scene& scene) {
@@ -53,6 +67,7 @@ void TableToolsPanel::PlayClick() const {
 void TableToolsPanel::OnClickDieButton() {
     PlayClick();
     rollerIsShowing = !rollerIsShowing;
+    if (rollerIsShowing) scores_->Close();
     ShowRoller();
 }
 
@@ -106,6 +121,7 @@ void TableToolsPanel::Step(const FrameTime& frame) {
     const SceneManager* registry = scene_.Get<SceneManager>();
     const Hand* own = registry ? registry->LocalHand() : nullptr;
     parts_.sortButton->Owner().SetActive(own != nullptr && own->size.Get() >= 2);
+    scores_->Step(frame);
     ShowDice(frame.deltaTime);
 }
 

@@ -2,11 +2,14 @@
 // roller, and the last roll in the middle of the board. The buttons send the player's commands
 // (the host sorts, the host rolls); the view only shows what the host's broadcast put on the
 // phone's DiceTray: the dice tumble for DiceTray::TUMBLE_TIME, then show their faces and sum until
-// the next roll or a tap. The canvas shows while the player board's does, that is, in a game.
+// the next roll or a tap. A tap on a score of the player board opens the score's editor, which
+// takes the roller's place. The canvas shows while the player board's does, that is, in a game.
 #pragma once
 
+#include <memory>
 #include <random>
 
+#include "panels/ScoreEditor.h"
 #include "panels/TableToolsCanvas.h"
 #include "platform/scene/FrameTime.h"
 
@@ -33,7 +36,11 @@ class TableToolsPanel {
     void ChangeDiceCount(int by);
     void ChooseSides(int chosen);
 
+    // Opens the editor of that player's score (a tap on the score in his entry).
+    void OpenScoreEditor(std::uint32_t playerId);
+
     const TableToolsParts& Parts() const { return parts_; }
+    ScoreEditor& Scores() { return *scores_; }
 
   private:
     void PlayClick() const;
@@ -43,6 +50,7 @@ class TableToolsPanel {
 
     Scene& scene_;
     TableToolsParts parts_;
+    std::unique_ptr<ScoreEditor> scores_;
     std::minstd_rand tumble_;  // the faces shown while dice tumble: looks only, never a result
     float sinceTumbleFace_ = 0;
     std::string language_;
