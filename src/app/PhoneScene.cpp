@@ -6,6 +6,7 @@
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
 #include "commands/DiceTray.h"
+#include "feedback/ResetConfirmation.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
 #include "feedback/AddCard.h"
@@ -117,6 +118,7 @@ void PhoneScene::RegisterTableInput() {
     auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
+    scene.Emplace<ResetConfirmation>(scene);
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {

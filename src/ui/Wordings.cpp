@@ -97,6 +97,7 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::DICE, "Dés"},
     {Wordings::ROLL, "Lancer"},
     {Wordings::RESET_SCORES_TOO, "Remettre aussi les scores à zéro"},
+    {Wordings::RESET_QUESTION, "Réinitialiser la partie ?"},
     {Wordings::DROPPED_CARDS, " a déposé ses cartes sur le <color=#ffffff>plateau</color>."},
     {Wordings::BOARD_TO_DECK,
      " du <color=#ffffff>plateau</color> et l'a déposée sur le <color=#ffffff>paquet</color>."},

@@ -104,6 +104,7 @@ struct Wordings {
     static constexpr std::string_view DICE = "Dice";
     static constexpr std::string_view ROLL = "Roll";
     static constexpr std::string_view RESET_SCORES_TOO = "Reset scores too";
+    static constexpr std::string_view RESET_QUESTION = "Reset the game?";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
         " from the <color=#ffffff>board</color> and dropped it on top of the <color=#ffffff>deck</color>.";

@@ -8,6 +8,7 @@
 
 #include "app/TableCensus.h"
 #include "commands/Commands.h"
+#include "feedback/ResetConfirmation.h"
 #include "history/HistoryManager.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
@@ -110,11 +111,23 @@ TEST_F(ScoreTest, AResetOfTheGameKeepsTheScoresUnlessScoresAreResetToo) {
     ann.CmdSetScore(BobId(), 15);
     ann.CmdSetScore(Ann().Manager().LocalHand()->GetNetId(), 4);
     ExpectBobsScoreEverywhere(15);
-    ann.CmdResetGame();
+    ResetConfirmation& confirmation = *Ann().GetScene().Get<ResetConfirmation>();
+    confirmation.Show("English");
+    confirmation.OnClickYes();
     ExpectBobsScoreEverywhere(15);
-    ann.CmdResetGame();
-    ann.CmdResetScores();
+    EXPECT_EQ(Entries(room.Host(), "Ann</color> reset the game."), 1);
+    confirmation.Show("English");
+    confirmation.OnClickNo();
+    ExpectBobsScoreEverywhere(15);
+    EXPECT_EQ(Entries(room.Host(), "Ann</color> reset the game."), 1);
+    confirmation.Show("English");
+    confirmation.OnClickScoresBox();
+    EXPECT_TRUE(confirmation.resetScoresToo);
+    confirmation.OnClickYes();
     ExpectBobsScoreEverywhere(0);
+    // The box starts unticked at every reset.
+    confirmation.Show("English");
+    EXPECT_FALSE(confirmation.resetScoresToo);
     for (PhoneScene* phone : room.AllPhones())
         for (const Hand* hand : phone->GetWorld().All<Hand>()) EXPECT_EQ(hand->score.Get(), 0);
 }
