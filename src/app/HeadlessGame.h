@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "session/SessionDiscoveryTransport.h"
 
 namespace felt {
+
+class DeckBuilder;
 
 struct HeadlessOptions {
     bool host = true;  // otherwise join
@@ -37,6 +40,11 @@ struct HeadlessOptions {
     std::uint32_t seed = std::random_device{}();
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
+    // A host keeps its table in this file (TableKeeper); empty: the default file of its port.
+    bool keepTable = false;
+    std::filesystem::path tableFile;
+    // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
+    bool resume = false;
 };
 
 class HeadlessGame {
@@ -60,6 +68,9 @@ public:
     bool Lost();
 
 private:
+    bool Resume(std::string& error);
+    void Advertise(const std::string& room, int players, const DeckBuilder& deck);
+    void KeepTable(std::filesystem::path file, const std::string& room, int players, const DeckBuilder& deck);
     void OnServerFound(const DiscoveryResponse& room);
     void PrintSearchLine(const FrameTime& frame);
     void PrintCensusWhenDue(const FrameTime& frame);

@@ -30,6 +30,7 @@
 #include "session/ConnectionMarks.h"
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
+#include "session/TableKeeper.h"
 #include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
@@ -143,6 +144,8 @@ void PhoneScene::RegisterCommandChannel() {
     scene.Emplace<CustomNetworkManager>(scene, *session_);
     auto& reconnector = scene.Emplace<Reconnector>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
+    auto& keeper = scene.Emplace<TableKeeper>(scene, *session_);
+    scene.AddStep(StepPhase::Keeping, [&keeper](const FrameTime& frame) { keeper.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
 }

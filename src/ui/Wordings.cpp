@@ -137,6 +137,7 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::BOARD, "Plateau"},
     {Wordings::EFFECTS, "Effets"},
     {Wordings::ROOM_NAME, "Nom du salon"},
+    {Wordings::ROOM_RESUMED, "La partie a repris."},
     {Wordings::PLAYERS, "Joueurs"},
     {Wordings::UNABLE_TO_CONNECT_DECK_SIZE,
      "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."},

@@ -93,6 +93,7 @@ struct Wordings {
     static constexpr std::string_view DISCONNECTED = " was disconnected.";
     static constexpr std::string_view RECONNECTED = " is back with his cards.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
+    static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
