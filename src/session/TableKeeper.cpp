@@ -9,6 +9,7 @@
 #include "platform/net/Writer.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
+#include "session/CustomNetworkManager.h"
 #include "session/TableFile.h"
 #include "table/Card.h"
 #include "table/Constants.h"
@@ -119,6 +120,10 @@ bool TableKeeper::Resume(const SavedTable& table, const std::string& address, st
                     error);
     }
     if (HistoryManager* history = scene_.Get<HistoryManager>()) history->AddAction(history->Resumed());
+    std::vector<NetId> away;
+    for (const Hand* hand : scene_.GetWorld().All<Hand>())
+        if (hand->Identity().owner != kHostConnection) away.push_back(hand->GetNetId());
+    if (CustomNetworkManager* network = scene_.Get<CustomNetworkManager>()) network->MarkResumed(std::move(away));
     return true;
 }
 

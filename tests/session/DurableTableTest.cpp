@@ -156,6 +156,12 @@ TEST_F(DurableTable, AResumedRoomGivesEveryPhoneBackExactlyItsHandAndKeepsTheDec
         }
     }
     EXPECT_TRUE(HistoryHas(room.Host(), "The room was resumed."));
+    // Every phone is told once, in its language, before its player is told back.
+    for (PhoneScene* phone : phones) {
+        const auto& lines = phone->GetScene().Get<HistoryManager>()->history;
+        const std::string told = phone->Manager().languageSelection == "French" ? "La partie a repris." : "The room was resumed.";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), told), 1) << phone->Manager().playerName;
+    }
     EXPECT_TRUE(HistoryHas(room.Host(), "P3</color> is back with his cards."));
     std::filesystem::remove_all(file.parent_path());
 }

@@ -364,6 +364,15 @@ void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const 
     RunBroadcast(target, broadcast, reader);
 }
 
+void NetworkSession::SendBroadcastTo(ConnectionId connection, NetId target, std::uint32_t broadcast,
+                                     const Writer& args) {
+    if (role_ != Role::Host || connection == kHostConnection) return;
+    Writer writer = Header(SessionMessage::Broadcast, target);
+    writer.WritePackedUInt32(broadcast);
+    writer.WriteBytes(args.Data());
+    pending_.push_back({SessionMessage::Broadcast, target, writer.Take(), connection});
+}
+
 void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args) {
     NetworkObject* object = world_.FindObject(player);
     // A command is taken only through the sender's own player object.
@@ -621,7 +630,9 @@ void NetworkSession::FlushHost() {
     if (changed) deltas = SendRevealsAndGatherDeltas(pending);
     std::vector<NetId> fresh;
     for (Pending& p : pending) {
-        if (p.kind == SessionMessage::Broadcast) {
+        if (p.kind == SessionMessage::Broadcast && p.to != kNoConnection) {
+            if (std::find(ready_.begin(), ready_.end(), p.to) != ready_.end()) transport_.Send(p.to, p.bytes);
+        } else if (p.kind == SessionMessage::Broadcast) {
             SendToReady(p.bytes);
         } else if (p.kind == SessionMessage::Destroy) {
             SendToReady(Header(SessionMessage::Destroy, p.netId).Data());

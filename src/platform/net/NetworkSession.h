@@ -113,6 +113,9 @@ public:
     void SendCommand(NetId player, std::uint32_t command, const Writer& args, bool followed = false);
     // Host only: every phone runs it, in send order; the host itself before returning.
     void SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args);
+    // Host only: the broadcast goes to that phone alone, in order with the others; the host's own
+    // view does not run it.
+    void SendBroadcastTo(ConnectionId connection, NetId target, std::uint32_t broadcast, const Writer& args);
 
     // Frame phases: handle what arrived; send what this frame changed.
     void Poll();
@@ -145,6 +148,7 @@ private:
         SessionMessage kind;
         NetId netId;
         std::vector<std::uint8_t> bytes;  // Broadcast only
+        ConnectionId to = kNoConnection;  // a broadcast for one phone; none: for every phone
     };
 
     void HandleEvent(TransportEvent& event);
