@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/SignalWatch.h"
+#include "app/SystemClock.h"
 #include "app/TableCensus.h"
 
 #include "catalogue/DeckBuilder.h"
@@ -32,11 +33,6 @@ std::string PlainText(const std::string& entry) {
         if (c == '>') inTag = false;
     }
     return plain;
-}
-
-std::int64_t SecondsSince1970() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 // Empty for a room this phone can join; otherwise the reason, for the player.

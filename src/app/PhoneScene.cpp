@@ -87,7 +87,11 @@ void PhoneScene::UseAssets(const std::filesystem::path& assets) {
     scene_->Get<TextShaper>()->SetAssets(assets);
 }
 
-PhoneScene::~PhoneScene() { session_->Stop(); }
+PhoneScene::~PhoneScene() {
+    // A room not closed on purpose (the window closed, the program ends) is kept as it stands.
+    scene_->Get<TableKeeper>()->Close();
+    session_->Stop();
+}
 
 // A table never needs more than one board, one deck, the largest deck's cards and a hand per
 // player, so a host that spawns more is refused (and a phone that receives more leaves).

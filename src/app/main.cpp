@@ -6,6 +6,7 @@
 #include "app/HeadlessChoices.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenshotMode.h"
+#include "app/SystemClock.h"
 #include "app/WindowMode.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     show.shell.failAds = failAds;
     show.limits = headlessOptions.limits;
     if (app.count("--seat-grace") > 0) show.shell.seatGrace = headlessOptions.limits.seatGrace;
+    show.shell.keeping = {true, headlessOptions.tableFile, felt::SecondsSince1970};
     show.shell.preferencesFile =
         prefsFile.empty() ? felt::PreferenceStore::DefaultFile() : std::filesystem::path(prefsFile);
     if (show.shell.preferencesFile.empty())

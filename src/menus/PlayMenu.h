@@ -18,6 +18,8 @@
 
 namespace felt {
 
+class Button;
+
 class AudioManager;
 class CustomNetworkDiscovery;
 class DeckBuilder;
@@ -45,6 +47,9 @@ class PlayMenu {
     NewGameMenu* newGameMenu = nullptr;
     SceneManager& sceneManager;
     JoinGame joinGame;
+    // The play page's button that opens the saved room again, shown while there is one.
+    Button* resumeButton = nullptr;
+    std::function<void()> resumeGame;
     // The list's content and visible heights in the menu canvas's units.
     float contentHeight = 0;
     float visibleHeight = 0;
@@ -66,6 +71,13 @@ class PlayMenu {
     void ResetScrollPosition();
     void ConnectToServer(const RoomUri& serverUri, const std::string& version, const std::string& deckDefinitionId,
                          const std::optional<std::vector<std::int32_t>>& cardCounts);
+
+    // Offers the saved room on the play page, or, with none, takes the offer away.
+    void OfferResume(const std::optional<std::string>& label);
+    void OnClickResumeButton();
+    // "Resume Kitchen (3 players, 5 min ago)", in `language`.
+    static std::string ResumeLabel(const std::string& room, std::size_t players, std::int64_t secondsAgo,
+                                   const std::string& language);
 
     // The labels of the entries, top to bottom.
     std::vector<std::string> RoomLabels() const;

@@ -80,4 +80,11 @@ class TableKeeper {
     float sinceSave_ = 0;
 };
 
+// Whether and where a program's hosted rooms are kept on disk.
+struct TableKeeping {
+    bool enabled = false;
+    std::filesystem::path file;  // empty: the default file of the room's port (TableFile)
+    TableKeeper::WallClock clock;
+};
+
 }  // namespace felt

@@ -138,6 +138,8 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::EFFECTS, "Effets"},
     {Wordings::ROOM_NAME, "Nom du salon"},
     {Wordings::ROOM_RESUMED, "La partie a repris."},
+    {Wordings::RESUME_ROOM, "Reprendre {room} ({players} joueurs, il y a {time})"},
+    {Wordings::DAYS_SHORT, " j"},
     {Wordings::PLAYERS, "Joueurs"},
     {Wordings::UNABLE_TO_CONNECT_DECK_SIZE,
      "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."},

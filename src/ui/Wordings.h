@@ -94,6 +94,9 @@ struct Wordings {
     static constexpr std::string_view RECONNECTED = " is back with his cards.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
     static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
+    // The play page's offer of a saved room; {room}, {players} and {time} are filled in.
+    static constexpr std::string_view RESUME_ROOM = "Resume {room} ({players} players, {time} ago)";
+    static constexpr std::string_view DAYS_SHORT = " d";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =

@@ -196,6 +196,7 @@ TEST_F(DurableTable, ASaveReadBackIsTheSameTableWithTheTokensOnlyAsDigests) {
     EXPECT_EQ(Everything(copy), Everything(room.Host()));
     EXPECT_EQ(copy.GetScene().Get<HistoryManager>()->history, room.Host().GetScene().Get<HistoryManager>()->history);
     EXPECT_EQ(copy.GetWorld().LastId(), room.Host().GetWorld().LastId());
+    Keeper(room.Host()).Discard();
     std::filesystem::remove_all(file.parent_path());
 }
 
