@@ -63,8 +63,13 @@ bool TableKeeper::SaveNow() {
     due_ = false;
     sinceSave_ = 0;
     std::string error;
-    if (TableFile::Write(file_, Capture(), error)) return true;
-    if (log) log("Cannot save the table: " + error);
+    if (TableFile::Write(file_, Capture(), error)) {
+        lastError_.clear();
+        return true;
+    }
+    // Said once, not once a second, while the disk stays full or the folder unwritable.
+    if (log && error != lastError_) log("Cannot save the table: " + error);
+    lastError_ = error;
     return false;
 }
 
@@ -85,6 +90,11 @@ SavedTable TableKeeper::Capture() const {
     table.room = room_;
     table.room.port = session_.ListeningPort();
     table.room.savedAt = clock_ ? clock_() : 0;
+    // The composition the table was laid from is the registry's, whatever the room was opened with.
+    if (const SceneManager* registry = scene_.Get<SceneManager>(); registry && registry->deckBuilder) {
+        table.room.deckDefinitionId = registry->deckBuilder->deckDefinition.id;
+        table.room.cardCounts = registry->deckBuilder->deckDefinition.cardsCount;
+    }
     const World& world = scene_.GetWorld();
     table.lastId = world.LastId();
     for (NetId id : world.Ids()) {

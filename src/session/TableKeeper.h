@@ -76,6 +76,7 @@ class TableKeeper {
     SavedRoom room_;
     WallClock clock_;
     Watched saved_;
+    std::string lastError_;
     bool due_ = false;
     float sinceSave_ = 0;
 };

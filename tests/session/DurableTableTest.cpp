@@ -21,6 +21,7 @@
 #include "session/TableFile.h"
 #include "session/TableKeeper.h"
 #include "support/MultiPhoneHarness.h"
+#include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
@@ -288,6 +289,34 @@ TEST_F(DurableTable, TheTableIsSavedAtMostOnceASecondAndAtOnceWhenAPlayerLeaves)
     room.Frame();
     EXPECT_FALSE(std::filesystem::exists(file));
     std::filesystem::remove_all(file.parent_path());
+}
+
+// A seat nobody takes back within the grace of the resumed room is left as a quitting player
+// leaves it: his cards come back face down on the board, and the game keeps all its cards.
+TEST(DurableTableGrace, ASeatNotTakenBackAfterAResumeIsLeftAndNoCardIsLost) {
+    MultiPhoneHarness::Options options = Room();
+    options.limits.seatGrace = 3;
+    MultiPhoneHarness room(options);
+    PhoneScene& ann = room.Join("Ann", "Red");
+    PhoneScene& bob = room.Join("Bob", "Green");
+    ASSERT_TRUE(room.Settle());
+    Deal(room, bob, 3);
+    const NetId bobHand = OwnHand(bob).GetNetId();
+    const std::size_t cards = room.Host().GetWorld().All<Card>().size();
+    const SavedTable saved = Keeper(room.Host()).Capture();
+    room.Freeze(bob);  // his phone is gone for good
+    std::string error;
+    ASSERT_TRUE(room.ResumeHost(saved, error)) << error;
+    ASSERT_TRUE(room.RunUntil([&] { return ann.Manager().LocalHand() != nullptr; }));
+    EXPECT_NE(room.Host().GetWorld().Find<Hand>(bobHand), nullptr);  // kept for him meanwhile
+    ASSERT_TRUE(room.RunUntil([&] { return room.Host().GetWorld().Find<Hand>(bobHand) == nullptr; }));
+    room.Freeze(bob, false);
+    bob.Session().Stop();
+    ASSERT_TRUE(room.RunUntil([&] { return room.Differences(ann).empty(); }));
+    EXPECT_EQ(room.Host().GetWorld().All<Card>().size(), cards);
+    EXPECT_EQ(room.Host().Manager().GetBoard()->size.Get(), 3);
+    EXPECT_TRUE(HistoryHas(room.Host(), "Bob</color> was disconnected."));
+    EXPECT_TRUE(HistoryHas(ann, "Bob</color> was disconnected."));
 }
 
 }  // namespace
