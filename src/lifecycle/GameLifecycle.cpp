@@ -250,7 +250,12 @@ void GameLifecycle::KeepTable(std::filesystem::path file, const SavedRoom& room)
     auto* keeper = scene_.Get<TableKeeper>();
     if (!keeping.enabled || keeper == nullptr) return;
     if (file.empty()) file = TableFile::DefaultFile(scene_.Get<NetworkSession>()->ListeningPort());
-    if (!file.empty()) keeper->Keep(std::move(file), room, keeping.clock);
+    if (file.empty()) return;
+    keeper->log = [this](const std::string& line) {
+        if (auto* session = scene_.Get<NetworkSession>(); session && session->log) session->log(line);
+        LogsManager::DisplayLogInGame(scene_, line);
+    };
+    keeper->Keep(std::move(file), room, keeping.clock);
 }
 
 void GameLifecycle::Advertise(const SavedRoom& room) {

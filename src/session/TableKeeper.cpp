@@ -141,16 +141,21 @@ bool TableKeeper::Restore(const SavedTable& table, std::string& error) {
     World& world = scene_.GetWorld();
     SceneManager* registry = scene_.Get<SceneManager>();
     if (registry == nullptr || world.Count() != 0) return Fail("this phone is already at a table", error);
-    std::vector<ConnectionId> seated;
-    for (const NetworkSession::Seat& seat : table.seats) seated.push_back(seat.connection);
-    int hostHands = 0;
+    // One hand for the host and for each seat, each seat a phone's: anything else is not a room.
+    std::vector<ConnectionId> seated{kHostConnection};
+    for (const NetworkSession::Seat& seat : table.seats) {
+        if (seat.connection <= kHostConnection || std::count(seated.begin(), seated.end(), seat.connection) != 0)
+            return Fail("a seat is there twice or names no phone", error);
+        seated.push_back(seat.connection);
+    }
+    std::vector<ConnectionId> handOwners;
     for (const SavedObject& saved : table.objects) {
         const bool hand = saved.templateName == Hand::kTemplateName;
-        const bool ownerKnown = saved.owner == kHostConnection ||
-                                std::find(seated.begin(), seated.end(), saved.owner) != seated.end();
-        if (hand != (saved.owner != kNoConnection) || (hand && !ownerKnown))
+        const bool ownerKnown = std::count(seated.begin(), seated.end(), saved.owner) != 0;
+        if (hand != (saved.owner != kNoConnection) || (hand && !ownerKnown) ||
+            std::count(handOwners.begin(), handOwners.end(), saved.owner) != 0)
             return Fail("object " + std::to_string(saved.netId) + " belongs to no seat of the room", error);
-        hostHands += hand && saved.owner == kHostConnection ? 1 : 0;
+        if (hand) handOwners.push_back(saved.owner);
         NetworkIdentity identity;
         identity.isServer = identity.isClient = true;
         identity.owner = saved.owner;
@@ -162,7 +167,7 @@ bool TableKeeper::Restore(const SavedTable& table, std::string& error) {
         if (!object->ReadFull(reader) || !reader.AtEnd())
             return Fail("the state of object " + std::to_string(saved.netId) + " does not read", error);
     }
-    if (hostHands != 1) return Fail("the host's own hand is not there", error);
+    if (handOwners.size() != seated.size()) return Fail("a seat of the room has no hand", error);
     world.NumberIdsAbove(table.lastId);
     CommandReceiver* receiver = scene_.Get<CommandReceiver>();
     for (Hand* hand : world.All<Hand>()) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,18 +237,35 @@ TEST_F(DurableTable, ADamagedTruncatedOrForeignFileIsRefusedWithOneLineAndNothin
         EXPECT_EQ(table.room.name, "untouched") << c.what;
     }
 
-    // Sound bytes of an unsound table: a card missing from the deck's chain.
-    SavedTable table;
+    // Sound bytes of tables that are not rooms: each refused whole, nothing listening.
+    SavedTable read;
     std::string error;
-    ASSERT_TRUE(TableFile::Decode(good, table, error)) << error;
-    const auto card = std::find_if(table.objects.begin(), table.objects.end(),
-                                   [](const SavedObject& o) { return o.templateName == Card::kTemplateName; });
-    table.objects.erase(card);
-    PhoneScene copy(PhoneOptions{Room().limits, nullptr, 1});
-    EXPECT_FALSE(Keeper(copy).Resume(table, "127.0.0.1", error));
-    EXPECT_NE(error.find("not sound"), std::string::npos) << error;
-    EXPECT_EQ(copy.GetWorld().Count(), 0u);
-    EXPECT_FALSE(copy.Session().IsActive());
+    ASSERT_TRUE(TableFile::Decode(good, read, error)) << error;
+    const auto first = [](SavedTable& t, const char* kind) {
+        return std::find_if(t.objects.begin(), t.objects.end(), [kind](const SavedObject& o) { return o.templateName == kind; });
+    };
+    struct Broken {
+        const char* what;
+        std::function<void(SavedTable&)> change;
+        const char* reason;
+    };
+    const std::vector<Broken> broken = {
+        {"a card missing from the deck", [&](SavedTable& t) { t.objects.erase(first(t, Card::kTemplateName)); }, "not sound"},
+        {"a seat without a hand", [](SavedTable& t) { t.seats.push_back({999, std::string(64, 'a')}); }, "has no hand"},
+        {"the host's hand given to the phone", [&](SavedTable& t) { first(t, Hand::kTemplateName)->owner = t.seats[0].connection; }, "belongs to no seat"},
+        {"a card owned by a seat", [&](SavedTable& t) { first(t, Card::kTemplateName)->owner = kHostConnection; }, "belongs to no seat"},
+        {"a state cut short", [&](SavedTable& t) { first(t, Card::kTemplateName)->state.resize(3); }, "does not read"},
+    };
+    for (const Broken& b : broken) {
+        SavedTable table = read;
+        b.change(table);
+        PhoneScene copy(PhoneOptions{Room().limits, nullptr, 1});
+        EXPECT_FALSE(Keeper(copy).Resume(table, "127.0.0.1", error)) << b.what;
+        EXPECT_NE(error.find(b.reason), std::string::npos) << b.what << ": " << error;
+        EXPECT_EQ(copy.GetWorld().Count(), 0u) << b.what;
+        EXPECT_FALSE(copy.Session().IsActive()) << b.what;
+        EXPECT_TRUE(copy.GetScene().Get<HistoryManager>()->history.empty()) << b.what;
+    }
 }
 
 // Saved at most once a second after a change, at once when a player leaves; a room closed on
