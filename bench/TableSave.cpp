@@ -54,7 +54,7 @@ MultiPhoneHarness& Table() {
 TableKeeper& Keeper(const std::filesystem::path& file) {
     TableKeeper& keeper = *Table().Host().GetScene().Get<TableKeeper>();
     if (!keeper.IsKeeping())
-        keeper.Keep(file, SavedRoom{"Benchmark", 16, "deck_1", Table().Host().Manager().deckBuilder->deckDefinition.cardsCount, 0, 0},
+        keeper.Keep(file, SavedRoom{"Benchmark", 16, "deck_1", Table().Host().Manager().deckBuilder->deckDefinition.cardsCount, 0, 0, {}},
                     [] { return std::int64_t(0); });
     return keeper;
 }

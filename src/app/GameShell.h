@@ -31,6 +31,8 @@ struct ShellOptions {
     std::optional<float> seatGrace;
     // Whether and where a hosted room's table is kept on disk, to resume it.
     TableKeeping keeping;
+    // A join link (felt://HOST:PORT/...) to join once the menus are up; empty: none.
+    std::string joinLink;
 };
 
 class GameShell {

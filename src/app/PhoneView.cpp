@@ -95,8 +95,16 @@ std::string_view PhoneView::CardPictureCopy() const {
 void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
-    drawer.Draw(renderer, *camera_, sprites, Options());
-    if (const CanvasSet* canvases = scene_.Get<CanvasSet>()) UiDrawer::Draw(renderer, *canvases);
+    const CanvasSet* canvases = scene_.Get<CanvasSet>();
+    if (canvases == nullptr) {
+        drawer.Draw(renderer, *camera_, sprites, Options());
+        return;
+    }
+    // The canvases go over the table as the frame's overlay, so that those that look as in the
+    // last frame stay in its kept bottom with the table at rest.
+    const UiDrawer interface(*canvases, renderer.Height());
+    drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
+    interface.EndFrame(renderer);
 }
 
 }  // namespace felt

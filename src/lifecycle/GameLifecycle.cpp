@@ -30,6 +30,9 @@
 #include "services/GamesServiceManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/CustomNetworkManager.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "session/FarewellWording.h"
+#include "session/RoomLink.h"
 #include "session/Reconnector.h"
 #include "session/TableFile.h"
 #include "table/Hand.h"
@@ -208,7 +211,9 @@ void GameLifecycle::CleanTableObjects() {
 
 void GameLifecycle::LoadGameOver() {
     SetCanvases(kGameOverCanvases, true);
-    gameOverManager_.ShowCanvas(sceneManager_.languageSelection);
+    const auto* session = scene_.Get<NetworkSession>();
+    gameOverManager_.ShowCanvas(sceneManager_.languageSelection,
+                                session ? FarewellWording::Say(*session, sceneManager_.languageSelection) : "");
     adManager_.DisplayBanner(AdSize::Banner);
     gameState = Constants::GameState::GameOver;
 }
@@ -221,9 +226,10 @@ void GameLifecycle::UnLoadGameOver() {
     UpdateCovers();
 }
 
-bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit) {
+bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit, const std::string& roomCode) {
     auto* session = scene_.Get<NetworkSession>();
     if (session == nullptr) return false;
+    session->SetRoomCode(roomCode);
     std::string error;
     // Listening is tried before the menus go: the port may be taken by another program, and then
     // the player is told and stays on the page they started from.
@@ -236,7 +242,7 @@ bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playe
     UnLoadMainMenu();
     const auto* discovery = scene_.Get<CustomNetworkDiscovery>();
     KeepTable(keeping.file, SavedRoom{discovery ? discovery->roomName : Say(Wordings::DEFAULT_ROOM_NAME), playerLimit,
-                                      deckBuilder->deckDefinition.id, deckBuilder->deckDefinition.cardsCount, 0, 0});
+                                      deckBuilder->deckDefinition.id, deckBuilder->deckDefinition.cardsCount, 0, 0, {}});
     LoadGame(std::move(deckBuilder));
     return true;
 }
@@ -305,9 +311,11 @@ bool GameLifecycle::ResumeGame() {
     return true;
 }
 
-void GameLifecycle::JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder) {
+void GameLifecycle::JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder,
+                             const std::string& roomCode) {
     auto* session = scene_.Get<NetworkSession>();
     if (session == nullptr) return;
+    session->SetRoomCode(roomCode);
     UnLoadMainMenu();
     session->StartClient(host, port);
     LoadGame(std::move(deckBuilder));
@@ -380,6 +388,18 @@ void GameLifecycle::BackFromAdvertisement() {
 void GameLifecycle::ShowQRCodePopup() {
     CloseTablePanels(false);
     LookAtBoard();
+    const auto* session = scene_.Get<NetworkSession>();
+    const std::optional<JoinAddress> link =
+        session && gameState == Constants::GameState::InGame
+            ? RoomLink::Of(*session, endpoint_.listenAddress, scene_.Get<CustomNetworkDiscovery>())
+            : std::nullopt;
+    if (link) {
+        qrCodePopup.SetLink(link->Link(), link->HostAndPort());
+        qrCodePopup.SetText(link->room.empty() ? Say(Wordings::JOIN_A_GAME) : link->room);
+    } else {
+        qrCodePopup.SetLink(QRCodePopup::kGamePage, "");
+        qrCodePopup.SetText(Say(Wordings::SHARE_THE_APP));
+    }
     qrCodePopup.Show();
     if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, false);
     UpdateCovers();

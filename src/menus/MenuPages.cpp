@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
@@ -202,6 +203,18 @@ void MenuPages::BuildJoinPage() {
                  if (play != nullptr) play->OnClickRefreshButtonWithTip();
              });
     BackButton(join, MenuType::play_menu, 1, play ? [play] { play->OnClickBackButtonFromPage4(); } : Click{});
+    AddressJoin* byAddress = lobby.addressJoin;
+    if (byAddress == nullptr) return;
+    Labelled(join, "JoinByAddressButton", {0.34f, MenuWidgets::kFootBottom}, {0.62f, MenuWidgets::kFootTop},
+             Say(Wordings::JOIN_BY_ADDRESS), [this, byAddress] {
+                 if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+                 byAddress->OnClickJoinByAddressButton();
+             }, 20);
+    RectTransform& panel = byAddress->Build(join);
+    Labelled(panel, "JoinButton", {0.3f, 0.63f}, {0.7f, 0.77f}, Say(Wordings::JOIN), [this, byAddress] {
+        if (audioManager_ != nullptr) audioManager_->PlayClickSound();
+        byAddress->OnClickJoinButton();
+    });
 }
 
 void MenuPages::BuildSettingsPages() {

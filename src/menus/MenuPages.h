@@ -16,6 +16,7 @@
 
 namespace felt {
 
+class AddressJoin;
 class AudioManager;
 class Button;
 class Camera;
@@ -47,6 +48,7 @@ class MenuPages {
         NewGameMenu* newGameMenu = nullptr;
         DeckBuilderMenu* deckBuilderMenu = nullptr;
         CustomNetworkDiscovery* discovery = nullptr;
+        AddressJoin* addressJoin = nullptr;
     };
     Lobby lobby;
     MainMenu* mainMenu = nullptr;

@@ -125,6 +125,8 @@ void UIManager::ShowWindow(UIType type, int page) {
 }
 
 void UIManager::UpdateMenuType(Constants::MenuType newMenuType, int page) {
+    menuType = newMenuType;
+    menuPage = page;
     HideAllCards();
     HideAllWindows();
     switch (newMenuType) {

@@ -35,6 +35,9 @@ class UIManager {
 
     // The menu sprites are stepped and drawn only while the menus are loaded.
     bool shown = false;
+    // The menu page asked for last.
+    Constants::MenuType menuType = Constants::MenuType::main_menu;
+    int menuPage = 0;
     // Held apart, since each carries its own transform.
     std::vector<std::unique_ptr<UICard>> uiCards;
     std::vector<std::unique_ptr<UIWindow>> uiWindows;

@@ -22,6 +22,7 @@ struct SavedRoom {
     std::optional<std::vector<std::int32_t>> cardCounts;  // none: the deck's default counts
     std::uint16_t port = 0;
     std::int64_t savedAt = 0;  // seconds since 1970, for "saved ... ago"
+    std::string roomCode;      // the code a phone gives to join; empty: none (the file is the owner's only)
 };
 
 struct SavedObject {

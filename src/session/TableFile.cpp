@@ -44,6 +44,7 @@ Writer RoomSection(const SavedRoom& room) {
     }
     w.WritePackedUInt32(room.port);
     w.WriteInt64LE(room.savedAt);
+    w.WriteString(room.roomCode);
     return w;
 }
 
@@ -98,7 +99,8 @@ bool ReadRoom(Reader& r, SavedRoom& room) {
         for (std::int32_t& count : *room.cardCounts)
             if (!r.ReadPackedInt32(count)) return false;
     }
-    if (!r.ReadPackedUInt32(port) || port > 65535 || !r.ReadInt64LE(room.savedAt)) return false;
+    if (!r.ReadPackedUInt32(port) || port > 65535 || !r.ReadInt64LE(room.savedAt) || !r.ReadString(room.roomCode))
+        return false;
     room.port = std::uint16_t(port);
     return room.playerLimit >= 1 && room.playerLimit <= 16;
 }

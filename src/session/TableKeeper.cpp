@@ -90,6 +90,7 @@ SavedTable TableKeeper::Capture() const {
     table.room = room_;
     table.room.port = session_.ListeningPort();
     table.room.savedAt = clock_ ? clock_() : 0;
+    table.room.roomCode = session_.RoomCode();
     // The composition the table was laid from is the registry's, whatever the room was opened with.
     if (const SceneManager* registry = scene_.Get<SceneManager>(); registry && registry->deckBuilder) {
         table.room.deckDefinitionId = registry->deckBuilder->deckDefinition.id;
@@ -124,6 +125,8 @@ bool TableKeeper::Resume(const SavedTable& table, const std::string& address, st
     registry->deckBuilder = std::make_shared<DeckBuilder>(table.room.deckDefinitionId, table.room.cardCounts);
     if (!Restore(table, error)) return false;
     std::string why;
+    // A room that asked for a code still does: its phones come back with it, strangers need it.
+    session_.SetRoomCode(table.room.roomCode);
     if (!session_.ResumeHost(address, table.room.port, table.room.playerLimit, table.seats, why)) {
         if (HistoryManager* history = scene_.Get<HistoryManager>()) history->CleanHistory();
         return Fail("cannot listen on TCP port " + std::to_string(table.room.port) + " of " + address + ": " + why,

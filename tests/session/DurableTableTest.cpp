@@ -119,7 +119,7 @@ struct DurableTable : ::testing::Test {
 TEST_F(DurableTable, AResumedRoomGivesEveryPhoneBackExactlyItsHandAndKeepsTheDeckInOrder) {
     Seat(5);
     const auto file = TemporaryFile("resume");
-    Keeper(room.Host()).Keep(file, SavedRoom{"Kitchen", 16, "deck_1", std::nullopt, 0, 0}, [] { return 1000; });
+    Keeper(room.Host()).Keep(file, SavedRoom{"Kitchen", 16, "deck_1", std::nullopt, 0, 0, {}}, [] { return 1000; });
     ASSERT_TRUE(room.RunUntil([&] { return std::filesystem::exists(file); }));
     // What each phone and the host held, and the deck, as the last save has them.
     room.RunUntil([] { return false; }, 90);
@@ -173,7 +173,8 @@ TEST_F(DurableTable, AResumedRoomGivesEveryPhoneBackExactlyItsHandAndKeepsTheDec
 TEST_F(DurableTable, ASaveReadBackIsTheSameTableWithTheTokensOnlyAsDigests) {
     Seat(2);
     const auto file = TemporaryFile("same");
-    Keeper(room.Host()).Keep(file, SavedRoom{"Den", 5, "deck_1", std::nullopt, 0, 0}, [] { return 77; });
+    Keeper(room.Host()).Keep(file, SavedRoom{"Den", 5, "deck_1", std::nullopt, 0, 0, {}}, [] { return 77; });
+    room.Host().Session().SetRoomCode("4321");  // a room that asks for a code goes on asking for it
     ASSERT_TRUE(Keeper(room.Host()).SaveNow());
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
@@ -186,6 +187,7 @@ TEST_F(DurableTable, ASaveReadBackIsTheSameTableWithTheTokensOnlyAsDigests) {
     EXPECT_EQ(table.room.playerLimit, 5);
     EXPECT_EQ(table.room.port, room.Host().Session().ListeningPort());
     EXPECT_EQ(table.room.savedAt, 77);
+    EXPECT_EQ(table.room.roomCode, "4321");
     ASSERT_EQ(table.seats.size(), 2u);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -275,7 +277,7 @@ TEST_F(DurableTable, TheTableIsSavedAtMostOnceASecondAndAtOnceWhenAPlayerLeaves)
     const auto file = TemporaryFile("often");
     int saves = 0;
     std::int64_t clock = 0;
-    Keeper(room.Host()).Keep(file, SavedRoom{"Den", 16, "deck_1", std::nullopt, 0, 0}, [&] {
+    Keeper(room.Host()).Keep(file, SavedRoom{"Den", 16, "deck_1", std::nullopt, 0, 0, {}}, [&] {
         ++saves;
         return ++clock;
     });
