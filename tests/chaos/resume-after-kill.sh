@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A headless host killed with SIGKILL in the middle of a game and started again with --resume
 # while its five bots wait in their seat grace: every bot is back in its seat within 5 s of the
-# restart, the table comes back with the same per-owner card counts, and a damaged or truncated
-# table file is refused with one line. Real processes on loopback, ports of the system's choice.
+# restart, the table comes back with the same per-owner card counts, the room is found by a search
+# again, and a damaged or truncated table file is refused with one line. Real processes on
+# loopback, ports of the system's choice.
 #   resume-after-kill.sh FELT
 set -u
 felt=$1
@@ -99,6 +100,11 @@ for i in 1 2 3 4 5; do
     grep -q "Connection lost" "$work/bot$i.log" && fail "Bot$i gave up"
 done
 grep -q "^The room was resumed.$" "$work/resumed.log" || fail "the history does not tell the resume"
+# The resumed room is advertised again: a phone that searches finds it and joins.
+resumed_udp=$(sed -n 's/^Resumed .* found on UDP port \([0-9]*\)$/\1/p' "$work/resumed.log")
+"$felt" --headless --join --name Fresh --discovery-port "$resumed_udp" "${network[@]}" >"$work/fresh.log" 2>&1 &
+pids+=($!)
+await "$work/resumed.log" 20 "^Fresh joined the game.$" || fail "no phone found the resumed room by searching"
 if grep -l -E "ERROR: AddressSanitizer|runtime error:" "$work"/*.log "$work"/*.err >/dev/null 2>&1; then
     fail "a sanitizer reported"
 fi
