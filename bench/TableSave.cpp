@@ -1,7 +1,7 @@
 // What keeping a table on disk costs the host: the time to capture and encode a 200-card table
-// of 16 players (15 phones and the host, cards in every hand, on the board and in the deck), the
-// time to write it to its file (temporary file, fsync, rename) in the state folder's file system,
-// and the file's size.
+// of 16 players (15 phones and the host, cards in every hand, on the board and in the deck), what
+// a save costs the frame (that, and handing the bytes to the writer thread), the whole save to
+// its file (temporary file, fsync, rename) in the state folder's file system, and the file's size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -79,15 +79,30 @@ void BM_CaptureAndEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureAndEncode)->Unit(benchmark::kMicrosecond);
 
-// The whole save as the host makes it: capture, encode, write, fsync, rename.
-void BM_Save(benchmark::State& state) {
+// What a save costs the frame: the table taken, encoded and handed to the writer thread.
+void BM_SaveInTheFrame(benchmark::State& state) {
+    TableKeeper& keeper = Keeper(BenchFile());
+    for (auto _ : state) {
+        keeper.SaveNow();
+        state.PauseTiming();
+        keeper.Finish();  // one write at a time, as at most one a second is asked for
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveInTheFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole save to the disk, the writer thread's part included: write, fsync, rename.
+void BM_SaveToTheDisk(benchmark::State& state) {
     const std::filesystem::path file = BenchFile();
     TableKeeper& keeper = Keeper(file);
-    for (auto _ : state) benchmark::DoNotOptimize(keeper.SaveNow());
+    for (auto _ : state) {
+        keeper.SaveNow();
+        keeper.Finish();
+    }
     state.counters["file_bytes"] = double(std::filesystem::file_size(file));
     keeper.Discard();
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveToTheDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace felt

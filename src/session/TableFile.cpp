@@ -219,11 +219,6 @@ bool TableFile::Decode(std::span<const std::uint8_t> bytes, SavedTable& table, s
     return true;
 }
 
-bool TableFile::Write(const std::filesystem::path& file, const SavedTable& table, std::string& error) {
-    const std::vector<std::uint8_t> bytes = Encode(table);
-    return PreferenceFile::Write(file, std::string(bytes.begin(), bytes.end()), error);
-}
-
 bool TableFile::Read(const std::filesystem::path& file, SavedTable& table, std::string& error) {
     const PreferenceFile::ReadResult read = PreferenceFile::Read(file, kMaxBytes);
     if (read.outcome == PreferenceFile::ReadOutcome::Missing) {
@@ -237,11 +232,6 @@ bool TableFile::Read(const std::filesystem::path& file, SavedTable& table, std::
     }
     error = "cannot resume from " + file.string() + ": " + why;
     return false;
-}
-
-void TableFile::Remove(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
 }
 
 std::filesystem::path TableFile::DefaultFolder() {

@@ -3,8 +3,9 @@
 // history), and last the CRC-32 of everything before it. A file cut short, damaged, of another
 // version or not ours at all is refused whole, with one line saying why; nothing of it is used.
 // A section this version does not know is skipped, so a later one can add its own.
-// The file is written as the preferences are (a temporary file in the same folder, flushed to the
-// disk, renamed over the old one), readable by its owner only: it holds every hidden card.
+// The file is written as the preferences are (PreferenceFile: a temporary file in the same folder,
+// flushed to the disk, renamed over the old one), readable by its owner only: it holds every
+// hidden card.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +28,8 @@ class TableFile {
     // False with `error` (one line) when the bytes are not a whole saved table of this version.
     static bool Decode(std::span<const std::uint8_t> bytes, SavedTable& table, std::string& error);
 
-    static bool Write(const std::filesystem::path& file, const SavedTable& table, std::string& error);
     // False with `error` naming the file and the reason; a missing file says so too.
     static bool Read(const std::filesystem::path& file, SavedTable& table, std::string& error);
-    // Removes the file of a room closed on purpose; a missing file is no error.
-    static void Remove(const std::filesystem::path& file);
 
     // $XDG_STATE_HOME/felt/rooms, or ~/.local/state/felt/rooms when it is unset or not absolute;
     // empty when neither it nor $HOME says where.

@@ -7,6 +7,7 @@
 #include "platform/net/Reader.h"
 #include "platform/net/World.h"
 #include "platform/net/Writer.h"
+#include "platform/prefs/BackgroundFileWriter.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
@@ -17,7 +18,12 @@
 
 namespace felt {
 
+TableKeeper::TableKeeper(Scene& scene, NetworkSession& session) : scene_(scene), session_(session) {}
+
+TableKeeper::~TableKeeper() = default;
+
 void TableKeeper::Keep(std::filesystem::path file, SavedRoom room, WallClock clock) {
+    if (!writer_) writer_ = std::make_unique<BackgroundFileWriter>();
     file_ = std::move(file);
     room_ = std::move(room);
     clock_ = std::move(clock);
@@ -50,6 +56,7 @@ bool TableKeeper::SeatGivenUp(const Watched& now) const {
 }
 
 void TableKeeper::Step(const FrameTime& frame) {
+    LogWriteErrors();
     if (!IsKeeping() || !session_.IsHost()) return;
     sinceSave_ += frame.deltaTime;
     const Watched now = Watch();
@@ -57,31 +64,39 @@ void TableKeeper::Step(const FrameTime& frame) {
     if (SeatGivenUp(now) || (due_ && sinceSave_ >= kSaveInterval)) SaveNow();
 }
 
-bool TableKeeper::SaveNow() {
-    if (!IsKeeping()) return false;
+void TableKeeper::SaveNow() {
+    if (!IsKeeping()) return;
     saved_ = Watch();
     due_ = false;
     sinceSave_ = 0;
-    std::string error;
-    if (TableFile::Write(file_, Capture(), error)) {
-        lastError_.clear();
-        return true;
+    const std::vector<std::uint8_t> bytes = TableFile::Encode(Capture());
+    writer_->Write(file_, std::string(bytes.begin(), bytes.end()));
+}
+
+void TableKeeper::Finish() {
+    if (writer_) writer_->Finish();
+    LogWriteErrors();
+}
+
+void TableKeeper::LogWriteErrors() {
+    if (!writer_) return;
+    for (const std::string& error : writer_->TakeErrors()) {
+        // Said once, not once a second, while the disk stays full or the folder unwritable.
+        if (log && error != lastError_) log("Cannot save the table: " + error);
+        lastError_ = error;
     }
-    // Said once, not once a second, while the disk stays full or the folder unwritable.
-    if (log && error != lastError_) log("Cannot save the table: " + error);
-    lastError_ = error;
-    return false;
 }
 
 void TableKeeper::Discard() {
     if (!IsKeeping()) return;
-    TableFile::Remove(file_);
+    writer_->Remove(file_);
     file_.clear();
 }
 
 void TableKeeper::Close() {
     if (!IsKeeping()) return;
     SaveNow();
+    Finish();
     file_.clear();
 }
 

@@ -1,6 +1,8 @@
 // Keeps a hosted room's table on disk while the room is open, so that a host that dies (the
 // system kills it, the battery ends) can open the room again: at most once a second after a
-// change, and at once when a player leaves. A room closed on purpose takes its file with it.
+// change, and at once when a player leaves. The table is taken and encoded in the frame (a tenth
+// of a millisecond for a full table); the disk's part, fsync included, runs on a writer thread.
+// A room closed on purpose takes its file with it.
 // It also puts a saved table back into a phone that is about to resume the room as its host:
 // every object with its whole state, the host's history, and nothing at all when the saved
 // table is not sound.
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 
 namespace felt {
 
+class BackgroundFileWriter;
 class Scene;
 
 class TableKeeper {
@@ -27,15 +31,20 @@ class TableKeeper {
     using WallClock = std::function<std::int64_t()>;
     static constexpr float kSaveInterval = 1;
 
-    TableKeeper(Scene& scene, NetworkSession& session) : scene_(scene), session_(session) {}
+    TableKeeper(Scene& scene, NetworkSession& session);
+    TableKeeper(const TableKeeper&) = delete;
+    TableKeeper& operator=(const TableKeeper&) = delete;
+    ~TableKeeper();
 
     // From now on the table of the hosted room `room` is kept in `file` (the port is the session's).
     void Keep(std::filesystem::path file, SavedRoom room, WallClock clock);
     // Saves when the table, the seats or the history changed and the last save is a second old;
     // at once when a seat was given up.
     void Step(const FrameTime& frame);
-    // False with a logged line when the file could not be written (the room goes on).
-    bool SaveNow();
+    // Takes the table and hands it to the writer; a write that fails is logged once, later.
+    void SaveNow();
+    // Returns once what was handed to the writer is on the disk (or has failed, and is logged).
+    void Finish();
     // The room was closed on purpose: its file goes, nothing is saved any more.
     void Discard();
     // The room ends without being closed (the program stops): a last save, and the file stays.
@@ -69,6 +78,7 @@ class TableKeeper {
     bool AnyFieldChanged() const;
     bool SeatGivenUp(const Watched& now) const;
     bool Fail(const std::string& why, std::string& error);
+    void LogWriteErrors();
 
     Scene& scene_;
     NetworkSession& session_;
@@ -76,6 +86,7 @@ class TableKeeper {
     SavedRoom room_;
     WallClock clock_;
     Watched saved_;
+    std::unique_ptr<BackgroundFileWriter> writer_;  // made when a room is first kept
     std::string lastError_;
     bool due_ = false;
     float sinceSave_ = 0;

@@ -310,7 +310,8 @@ TEST(GameLifecycleTest, ASavedRoomIsOfferedOnThePlayPageAndResumedFromThereOnIts
         ASSERT_TRUE(room.Settle());
         room.Host().GetScene().Get<TableKeeper>()->Keep(file, SavedRoom{"Den", 4, "deck_1", std::nullopt, 0, 0, {}},
                                                        [] { return std::int64_t(1000); });
-        ASSERT_TRUE(room.Host().GetScene().Get<TableKeeper>()->SaveNow());
+        room.Host().GetScene().Get<TableKeeper>()->SaveNow();
+        room.Host().GetScene().Get<TableKeeper>()->Finish();
         port = room.Host().Session().ListeningPort();
     }
     ShellOptions options;

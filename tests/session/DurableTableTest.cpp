@@ -123,6 +123,7 @@ TEST_F(DurableTable, AResumedRoomGivesEveryPhoneBackExactlyItsHandAndKeepsTheDec
     ASSERT_TRUE(room.RunUntil([&] { return std::filesystem::exists(file); }));
     // What each phone and the host held, and the deck, as the last save has them.
     room.RunUntil([] { return false; }, 90);
+    Keeper(room.Host()).Finish();
     std::vector<std::pair<NetId, std::vector<NetId>>> hands;
     for (Hand* hand : room.Host().GetWorld().All<Hand>()) hands.push_back({hand->GetNetId(), HandOf(room.Host(), hand->GetNetId())});
     const std::vector<std::string> deck = DeckOrder(room.Host());
@@ -175,7 +176,8 @@ TEST_F(DurableTable, ASaveReadBackIsTheSameTableWithTheTokensOnlyAsDigests) {
     const auto file = TemporaryFile("same");
     Keeper(room.Host()).Keep(file, SavedRoom{"Den", 5, "deck_1", std::nullopt, 0, 0, {}}, [] { return 77; });
     room.Host().Session().SetRoomCode("4321");  // a room that asks for a code goes on asking for it
-    ASSERT_TRUE(Keeper(room.Host()).SaveNow());
+    Keeper(room.Host()).SaveNow();
+    Keeper(room.Host()).Finish();
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -299,6 +301,7 @@ TEST_F(DurableTable, TheTableIsSavedAtMostOnceASecondAndAtOnceWhenAPlayerLeaves)
     EXPECT_EQ(saves, before);
     phones[1]->Session().Stop();  // a player quits
     ASSERT_TRUE(room.RunUntil([&] { return saves > before; }, 3));
+    Keeper(room.Host()).Finish();
     SavedTable table;
     std::string error;
     ASSERT_TRUE(TableFile::Read(file, table, error)) << error;
