@@ -10,6 +10,7 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
+#include "menus/AboutPage.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
@@ -76,7 +77,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
 }
 
 void GameLifecycle::BuildGameCanvas() {
-    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler{{1600, 800}, 0.5f});
+    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler::Physical({1600, 800}));
     MenuWidgets::LabelButton(canvas.Root(), "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     canvas.Root().Child(0).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     canvas.SetEnabled(false);
@@ -442,7 +443,10 @@ void GameLifecycle::OnBackKey() {
             break;
         case Constants::GameState::MainMenu: {
             const UIWindow* main = uIManager_.FindWindow(Constants::UIType::neutral, 0);
-            if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
+            AboutPage* about = scene_.Get<AboutPage>();
+            if (about != nullptr && about->IsShown())
+                about->Hide();
+            else if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
                 quitRequested = true;
             else if (SettingsShown())
                 // Leaving the settings by the back key keeps the choices, as their own back button does.
