@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, 44> kCommandNames{
     "CmdScoreSettled",
     "CmdResetScores",
     "CmdRollDice"};
-constexpr std::array<std::string_view, 23> kBroadcastNames{
+constexpr std::array<std::string_view, 24> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -72,6 +72,7 @@ constexpr std::array<std::string_view, 23> kBroadcastNames{
     "RpcSetAllHandsOnSceneManager",
     "RpcSetAllCardsOnSceneManager",
     "RpcBackHistory",
+    "RpcResumedHistory",
     "RpcScoreHistory",
     "RpcDiceRolled"};
 
