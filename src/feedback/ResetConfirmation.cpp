@@ -19,8 +19,10 @@ namespace felt {
 
 namespace {
 constexpr int kSortOrder = 35;  // over the deck menu, under the quit popup
-constexpr Vec2 kReference{800, 400};
-constexpr Vec2 kPanelSize{340, 170};
+// The player board's units: the panel fits the shorter side of the narrowest screen.
+constexpr Vec2 kReference{1280, 720};
+constexpr float kButtonHeight = 48;
+constexpr Vec2 kPanelSize{340, 12 + 34 + 3 * 12 + 2 * kButtonHeight + 12};
 constexpr Color kPanelColor = Color::FromBytes(0x1c, 0x1c, 0x1c, 0xf0);
 constexpr Color kButtonColor = Color::FromBytes(0x3a, 0x3a, 0x3a, 0xff);
 
@@ -43,7 +45,7 @@ ResetConfirmation::ResetConfirmation(Scene& scene) : scene_(scene) {
 }
 
 void ResetConfirmation::Build() {
-    const CanvasScaler scaler = CanvasScaler::Physical(kReference, CanvasScaler::kLegibleShorterSideDp / 2);
+    const CanvasScaler scaler = CanvasScaler::Physical(kReference);
     canvas_ = &scene_.Get<CanvasSet>()->Add(std::string(kCanvasName), kSortOrder, scaler);
     RectTransform& backdrop = canvas_->Root().AddChild("Backdrop");
     backdrop.StretchToParent();
@@ -54,11 +56,12 @@ void ResetConfirmation::Build() {
     RectTransform& question = panel.AddChild("Question");
     question.Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {0, 34});
     question_ = &question.Add<Text>("", Style(20));
-    box_ = AddButton(panel, "ScoresBox", 0, 58, kPanelSize.x - 40, &ResetConfirmation::OnClickScoresBox)
+    box_ = AddButton(panel, "ScoresBox", 0, 12 + 34 + 12, kPanelSize.x - 40, &ResetConfirmation::OnClickScoresBox)
                .Find("Label")
                ->Get<Text>();
-    yes_ = AddButton(panel, "YesButton", -80, 112, 130, &ResetConfirmation::OnClickYes).Find("Label")->Get<Text>();
-    no_ = AddButton(panel, "NoButton", 80, 112, 130, &ResetConfirmation::OnClickNo).Find("Label")->Get<Text>();
+    const float buttons = 12 + 34 + 12 + kButtonHeight + 12;
+    yes_ = AddButton(panel, "YesButton", -80, buttons, 130, &ResetConfirmation::OnClickYes).Find("Label")->Get<Text>();
+    no_ = AddButton(panel, "NoButton", 80, buttons, 130, &ResetConfirmation::OnClickNo).Find("Label")->Get<Text>();
     panel_ = &panel;
     canvas_->SetEnabled(false);
 }
@@ -66,7 +69,7 @@ void ResetConfirmation::Build() {
 RectTransform& ResetConfirmation::AddButton(RectTransform& panel, const char* name, float x, float y, float width,
                                             void (ResetConfirmation::*click)()) {
     RectTransform& button = panel.AddChild(name);
-    button.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -y - 22}, {width, 40});
+    button.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -y}, {width, kButtonHeight});
     button.Add<Image>("", kButtonColor);
     button.Add<Button>([this, click] { (this->*click)(); });
     RectTransform& label = button.AddChild("Label");

@@ -7,6 +7,7 @@
 #include "feedback/DeckMenu.h"
 #include "history/HistoryManager.h"
 #include "input/ScreenCovers.h"
+#include "panels/EntryTap.h"
 #include "panels/PlayerBoardCanvas.h"
 #include "panels/PlayerBoardElement.h"
 #include "panels/PlayerListSize.h"
@@ -57,8 +58,8 @@ void PlayerBoard::AddPlayer(std::uint32_t handId) {
     }
     element->Start();
     element->SetPlayerId(handId);
-    if (Button* score = element->ScoreButton())
-        score->onClick = [this, handId] {
+    if (EntryTap* tap = element->Tap())
+        tap->onTap = [this, handId] {
             if (onScoreTapped) onScoreTapped(handId);
         };
     displayedPlayers.push_back(element);

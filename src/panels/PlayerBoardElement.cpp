@@ -2,7 +2,7 @@
 
 #include "feedback/PlayerColor.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
+#include "panels/EntryTap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -21,6 +21,7 @@ constexpr std::size_t kConnectionChild = 4;
 constexpr std::size_t kRoundTripChild = 5;
 constexpr std::size_t kYouChild = 6;
 constexpr std::size_t kScoreChild = 7;
+constexpr std::size_t kTapChild = 8;
 // A player away shows faded, so that the table sees at a glance who is missing.
 constexpr float kAwayAlpha = 0.45f;
 
@@ -135,8 +136,8 @@ void PlayerBoardElement::SetScore(std::int32_t value) {
     if (Text* label = Owner().Child(kScoreChild).Child(0).Get<Text>()) label->text = std::to_string(value);
 }
 
-Button* PlayerBoardElement::ScoreButton() const {
-    return HasOwner() && Owner().ChildCount() > kScoreChild ? Owner().Child(kScoreChild).Get<Button>() : nullptr;
+EntryTap* PlayerBoardElement::Tap() const {
+    return HasOwner() && Owner().ChildCount() > kTapChild ? Owner().Child(kTapChild).Get<EntryTap>() : nullptr;
 }
 
 void PlayerBoardElement::SetHighlighted(bool value) {

@@ -7,7 +7,8 @@
 // milliseconds in place of the name and count. The entry of this phone's own player carries a
 // small "you" tag between the name and the count, since names and colours may repeat on phones.
 // Children of the entry, by position: 0 the row's picture, 1 the highlight, 2 the name, 3 the
-// card count, 4 the connection dot, 5 the round trip, 6 the "you" tag. Setting a property shows
+// card count, 4 the connection dot, 5 the round trip, 6 the "you" tag, 7 the score, 8 the tap over
+// the whole entry that opens the score's editor. Setting a property shows
 // it at once.
 #pragma once
 
@@ -20,7 +21,7 @@
 
 namespace felt {
 
-class Button;
+class EntryTap;
 class Scene;
 class Text;
 
@@ -56,7 +57,8 @@ class PlayerBoardElement : public UiComponent {
     void SetCardsCount(std::int32_t count);
     // The player's score, left of the count; a tap on it opens the score's editor.
     void SetScore(std::int32_t value);
-    Button* ScoreButton() const;
+    // What a tap on the entry runs; none on an entry not made by the board's canvas.
+    EntryTap* Tap() const;
     void SetHighlighted(bool value);
     void SetConnection(std::uint32_t mark, std::uint32_t milliseconds);
     void ShowRoundTrip(bool shown);

@@ -19,9 +19,9 @@ namespace felt {
 
 namespace {
 constexpr Vec2 kTopLeft{0, 1};
-constexpr Color kPanelColor = Color::FromBytes(0x1c, 0x1c, 0x1c, 0xe0);
+constexpr Color kPanelColor = Color::FromBytes(0x1c, 0x1c, 0x1c);
 constexpr Color kButtonColor = Color::FromBytes(0x3a, 0x3a, 0x3a, 0xf0);
-constexpr float kPad = 10, kButton = 44, kGap = 6, kNameHeight = 26;
+constexpr float kPad = 10, kButton = 44, kGap = 6, kNameHeight = kButton;
 
 void PlaceTopLeft(RectTransform& rect, float x, float y, Vec2 size) { rect.Place(kTopLeft, kTopLeft, kTopLeft, {x, -y}, size); }
 

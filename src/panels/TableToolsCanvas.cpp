@@ -16,7 +16,7 @@ namespace felt {
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1};
-constexpr Color kPanelColor = Color::FromBytes(0x1c, 0x1c, 0x1c, 0xe0);
+constexpr Color kPanelColor = Color::FromBytes(0x1c, 0x1c, 0x1c);
 constexpr Color kButtonColor = Color::FromBytes(0x3a, 0x3a, 0x3a, 0xf0);
 constexpr Color kDieColor = Color::FromBytes(0xf4, 0xf1, 0xe8);
 constexpr Color kPipColor = Color::FromBytes(0x20, 0x20, 0x20);
@@ -74,9 +74,8 @@ TableToolsParts TableToolsCanvas::Build(CanvasSet& canvases) {
 }
 
 void TableToolsCanvas::BuildRoller(RectTransform& root, TableToolsParts& parts) {
-    const PanelPictures::Size header = PanelPictures::SizeOf(PanelPictures::Kind::Header);
     RectTransform& roller = root.AddChild("DiceRoller");
-    const float x = kBoardMargin + header.width + kGap, y = kBoardMargin + header.height + kGap;
+    const float x = kPopupX, y = kPopupY;
     const float button = 44, pad = 10;
     const float width = pad + TableToolsParts::kKinds * (button + kGap) - kGap + pad;
     PlaceTopLeft(roller, x, y, {width, pad + 3 * button + 2 * kGap + pad});
@@ -109,10 +108,12 @@ void TableToolsCanvas::BuildDiceView(RectTransform& root, TableToolsParts& parts
     view.Add<Button>();
     for (int i = 0; i < TableToolsParts::kMaxDice; ++i) {
         RectTransform& die = view.AddChild("Die");
-        die.Place(kTopLeft, kTopLeft, {0.5f, 0.5f}, {}, {kDieSize, kDieSize});
+        const float centre = kDieGap + kDieSize / 2;
+        die.Place(kTopLeft, kTopLeft, {0.5f, 0.5f}, {centre + float(i) * (kDieSize + kDieGap), -centre},
+                  {kDieSize, kDieSize});
         Image& face = die.Add<Image>("", kDieColor);
         face.raycastTarget = false;
-        parts.faces[std::size_t(i)] = &AddLabel(die, "", 30, kPipColor);
+        parts.faces[std::size_t(i)] = &AddLabel(die, "", 24, kPipColor);
         parts.dice[std::size_t(i)] = &die;
     }
     RectTransform& sum = view.AddChild("Sum");

@@ -42,9 +42,13 @@ class TableToolsCanvas {
   public:
     static constexpr const char* kName = "TableToolsCanvas";
     static constexpr int kSortOrder = PlayerBoardCanvas::kSortOrder + 1;
-    static constexpr float kDieSize = 64;
-    static constexpr float kDieGap = 14;
+    // Six dice and their gaps fit the narrowest canvas (an upright phone's shorter side).
+    static constexpr float kDieSize = 44;
+    static constexpr float kDieGap = 10;
     static constexpr float kMinViewWidth = 260;
+    // Where the roller and the score editor open: under the board's header, over its list.
+    static constexpr float kPopupX = 8;
+    static constexpr float kPopupY = 8 + 72 + 6;
 
     static TableToolsParts Build(CanvasSet& canvases);
 

@@ -10,7 +10,6 @@
 #include "commands/DiceTray.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
-#include "panels/PanelPictures.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -41,9 +40,8 @@ TableToolsPanel::TableToolsPanel(Scene& scene, const TableToolsParts& parts) : s
     parts_.diceView->Get<Button>()->onClick = [this] {
         if (DiceTray* tray = scene_.Get<DiceTray>()) tray->Dismiss();
     };
-    const PanelPictures::Size header = PanelPictures::SizeOf(PanelPictures::Kind::Header);
-    scores_ = std::make_unique<ScoreEditor>(scene, parts_.canvas->Root(), parts_.roller->AnchoredPosition().x,
-                                            8 + header.height + 6);
+    scores_ = std::make_unique<ScoreEditor>(scene, parts_.canvas->Root(), TableToolsCanvas::kPopupX,
+                                            TableToolsCanvas::kPopupY);
     if (PlayerBoard* board = scene.Get<PlayerBoard>())
         board->onScoreTapped = [this](std::uint32_t playerId) { OpenScoreEditor(playerId); };
     ShowRoller();

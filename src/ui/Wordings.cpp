@@ -94,7 +94,6 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::ROLLED, " a lancé "},
     {Wordings::ROLL_RESULT, " : "},
     {Wordings::SORT_HAND, "Trier"},
-    {Wordings::DICE, "Dés"},
     {Wordings::ROLL, "Lancer"},
     {Wordings::RESET_SCORES_TOO, "Remettre aussi les scores à zéro"},
     {Wordings::RESET_QUESTION, "Réinitialiser la partie ?"},

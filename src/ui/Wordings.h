@@ -105,7 +105,6 @@ struct Wordings {
     static constexpr std::string_view ROLLED = " rolled ";
     static constexpr std::string_view ROLL_RESULT = ": ";
     static constexpr std::string_view SORT_HAND = "Sort";
-    static constexpr std::string_view DICE = "Dice";
     static constexpr std::string_view ROLL = "Roll";
     static constexpr std::string_view RESET_SCORES_TOO = "Reset scores too";
     static constexpr std::string_view RESET_QUESTION = "Reset the game?";
