@@ -123,7 +123,8 @@ void PhoneScene::RegisterTableInput() {
     auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
-    scene.Emplace<ResetConfirmation>(scene);
+    auto& confirmation = scene.Emplace<ResetConfirmation>(scene);
+    scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {

@@ -91,6 +91,10 @@ void ResetConfirmation::Show(std::string_view language) {
 
 bool ResetConfirmation::IsShown() const { return canvas_ != nullptr && canvas_->IsEnabled(); }
 
+void ResetConfirmation::Step() {
+    if (IsShown() && !Commands::GetCommands(scene_)) canvas_->SetEnabled(false);
+}
+
 void ResetConfirmation::ShowBox() {
     box_->text = std::string(resetScoresToo ? "\u2611 " : "\u2610 ") + Say(Wordings::RESET_SCORES_TOO, language_);
 }

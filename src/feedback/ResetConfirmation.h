@@ -2,7 +2,8 @@
 // game?", a box to tick for "Reset scores too" (left unticked each time it opens, since scores
 // usually outlive a deal), Yes and No. Yes sends the reset as the deck menu sent it (the sound
 // on every phone, the history entry, the reset) and, when the box is ticked, the reset of every
-// score; No changes nothing. While it shows, its backdrop takes every touch.
+// score; No changes nothing. While it shows, its backdrop takes every touch; it closes by
+// itself when the phone leaves the game.
 #pragma once
 
 #include <string_view>
@@ -25,6 +26,8 @@ class ResetConfirmation {
     // Opens it, its texts in that language and the box unticked.
     void Show(std::string_view language);
     bool IsShown() const;
+    // Closes it once the game it asks about is gone (the player left, or lost the room).
+    void Step();
     void OnClickYes();
     void OnClickNo();
     void OnClickScoresBox();

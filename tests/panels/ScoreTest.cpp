@@ -10,6 +10,7 @@
 #include "commands/Commands.h"
 #include "feedback/ResetConfirmation.h"
 #include "history/HistoryManager.h"
+#include "platform/net/NetworkSession.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
 #include "panels/TableToolsPanel.h"
@@ -128,6 +129,11 @@ TEST_F(ScoreTest, AResetOfTheGameKeepsTheScoresUnlessScoresAreResetToo) {
     // The box starts unticked at every reset.
     confirmation.Show("English");
     EXPECT_FALSE(confirmation.resetScoresToo);
+    // A phone whose game ends while it asks is asked no more: here the host closes the room.
+    room.Host().Session().Stop();
+    ASSERT_TRUE(room.RunUntil([&] { return !Commands::GetCommands(Ann().GetScene()); }, 600));
+    room.Frame();
+    EXPECT_FALSE(confirmation.IsShown());
     for (PhoneScene* phone : room.AllPhones())
         for (const Hand* hand : phone->GetWorld().All<Hand>()) EXPECT_EQ(hand->score.Get(), 0);
 }
