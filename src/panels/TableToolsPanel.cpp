@@ -156,7 +156,8 @@ void TableToolsPanel::ShowDice(float deltaTime) {
     }
     std::string sum;
     if (!tumbling) {
-        const Hand* player = scene_.Get<SceneManager>()->FindHand(roll.playerId);
+        SceneManager* registry = scene_.Get<SceneManager>();
+        const Hand* player = registry ? registry->FindHand(roll.playerId) : nullptr;
         sum = (player ? player->name.Get() + ": " : std::string()) + std::to_string(count) + "d" +
               std::to_string(roll.sides) + " = " + std::to_string(roll.Total());
         if (player) parts_.sum->style.color = PlayerBoardElement::ColorOf(player->color.Get());
