@@ -119,7 +119,11 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         shown->Step(dt);
         if (shown->WantsToClose()) break;
         const PhoneView& view = shown->ShownView();
-        if (!pacer.Stepped(Seconds(now, start), view.Signature(), window.TakeLost())) continue;
+        const bool wasResting = pacer.Resting();
+        if (!pacer.Stepped(Seconds(now, start), view.Signature(), window.TakeLost())) {
+            if (pacer.Resting() && !wasResting) window.LetGoOfUndrawn();
+            continue;
+        }
         view.Draw(window, drawer);
         window.Present();
         if (frame == 0 && options.traceFirstFrame) std::cout << "First frame" << std::endl;

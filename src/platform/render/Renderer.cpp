@@ -64,9 +64,16 @@ void Renderer::EndFrame() {
     constexpr std::uint64_t kIdleFrames = 600;
     if (copies_) copies_->EndFrame();
     if (!textures_) return;
-    const std::vector<SDL_Texture*> idle = textures_->EndFrame(kIdleFrames);
+    Destroy(textures_->EndFrame(kIdleFrames));
+}
+
+void Renderer::LetGoOfUndrawn() {
+    if (textures_) Destroy(textures_->TakeIdle(1));
+}
+
+void Renderer::Destroy(const std::vector<SDL_Texture*>& idle) {
     for (SDL_Texture* texture : idle) {
-        copies_->Forget(texture);
+        if (copies_) copies_->Forget(texture);
         SDL_DestroyTexture(texture);
     }
 #ifdef __GLIBC__
