@@ -25,6 +25,9 @@ struct PhoneOptions {
     std::unique_ptr<AudioDevice> audio;  // none: a silent device
     std::uint32_t seed = std::random_device{}();
     std::string deviceToken = {};  // empty: a new one for this phone (kept for the run)
+    // False for a phone without a screen (headless): its interface and drag feedback are made,
+    // as the game's parts look for them, but never stepped, since nobody would see them.
+    bool shown = true;
 };
 class SceneManager;
 class TouchManager;
@@ -60,6 +63,7 @@ private:
     void RegisterInterface();
     void RegisterTableInput();
 
+    bool shown_;
     std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;
     SceneManager* manager_;
