@@ -15,7 +15,14 @@
 
 namespace felt {
 
-Renderer::Renderer(Resources& resources) : resources_(resources) {}
+Renderer::Renderer(Resources& resources) : resources_(resources) {
+#ifdef __GLIBC__
+    // Pictures, copies and frames are large blocks that come and go. The C library would raise
+    // its threshold for giving a block a mapping of its own with each one freed, and then keep
+    // the freed ones in its heap; with the threshold fixed each is handed back whole when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 Renderer::~Renderer() {
     Release();

@@ -63,6 +63,9 @@ class Renderer {
     void Release();
 
   private:
+    // Blocks from this size up (a large picture, a frame) get mappings of their own.
+    static constexpr int kOwnMappingBytes = 1024 * 1024;
+
     void Destroy(const std::vector<SDL_Texture*>& idle);
 
     struct Scratch {
