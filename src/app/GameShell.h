@@ -28,6 +28,8 @@ struct ShellOptions {
     // Seconds a lost player keeps his seat, from the command line; none: the preferences file's
     // (SeatGrace), or else the session's own.
     std::optional<float> seatGrace;
+    // A join link (felt://HOST:PORT/...) to join once the menus are up; empty: none.
+    std::string joinLink;
 };
 
 class GameShell {

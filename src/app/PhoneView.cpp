@@ -14,7 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SecondaryCamera.h"
 #include "platform/ui/CanvasSet.h"
-#include "platform/ui/SignaturePainter.h"
+#include "platform/ui/LookPainter.h"
 #include "platform/ui/UiDrawer.h"
 #include "registry/SceneManager.h"
 #include "table/Constants.h"
@@ -48,7 +48,7 @@ void PhoneView::FitScreen(int width, int height, float dpi) const {
     camera_->pixelHeight = height;
     secondary_->pixelWidth = width;
     secondary_->pixelHeight = height;
-    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height);
+    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height, density->dpi);
     const float z = TableCamera::SetCamera(*camera_);
     if (SceneManager* registry = scene_.Get<SceneManager>()) registry->zCamera = z;
 }
@@ -97,8 +97,16 @@ std::string_view PhoneView::CardPictureCopy() const {
 void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
-    drawer.Draw(renderer, *camera_, sprites, Options());
-    if (const CanvasSet* canvases = scene_.Get<CanvasSet>()) UiDrawer::Draw(renderer, *canvases);
+    const CanvasSet* canvases = scene_.Get<CanvasSet>();
+    if (canvases == nullptr) {
+        drawer.Draw(renderer, *camera_, sprites, Options());
+        return;
+    }
+    // The canvases go over the table as the frame's overlay, so that those that look as in the
+    // last frame stay in its kept bottom with the table at rest.
+    const UiDrawer interface(*canvases, renderer.Height());
+    drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
+    interface.EndFrame(renderer);
 }
 
 // Reads what Draw reads, in the same order: whatever Draw comes to read must be added here too.
@@ -131,8 +139,9 @@ std::uint64_t PhoneView::Signature() const {
     }
     if (const CanvasSet* canvases = scene_.Get<CanvasSet>())
         for (const Canvas* canvas : canvases->InDrawOrder()) {
-            SignaturePainter painter(*canvas, canvases->Shaper(), print);
-            painter.Walk(canvas->Root());
+            LookPainter look(*canvas, canvases->Shaper(), camera.pixelHeight);
+            look.PaintTree(canvas->Root());
+            print.Add(look.Sum());
         }
     return print.Value();
 }

@@ -35,7 +35,7 @@ class PhoneView {
     std::vector<ColliderBody> Colliders() const;
     void Draw(Renderer& renderer, FrameDrawer& drawer) const;
     // A number that changes whenever what Draw would draw changes: the camera, the sprites, the
-    // drawing options and every call of the canvases' graphics. The window draws a frame only
+    // drawing options and the look of every canvas (its LookPainter sum). The window draws a frame only
     // when it differs from the one last drawn.
     std::uint64_t Signature() const;
     // The copy of the card pictures closest to the size a hand card is drawn on this screen

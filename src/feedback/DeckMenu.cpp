@@ -24,6 +24,7 @@ constexpr int kSortOrder = 30;
 constexpr Vec2 kReference{800, 400};
 constexpr Vec2 kPanelSize{320, 200};
 constexpr Vec2 kButtonSize{136, 56};
+constexpr float kScreenMargin = 4;
 constexpr float kLabelSize = 20;
 // Room left between a label and its button's edges.
 constexpr float kLabelMargin = 12;
@@ -45,23 +46,28 @@ DeckMenu::DeckMenu(Scene& scene) : scene_(scene) {
 }
 
 void DeckMenu::BuildCanvas() {
-    CanvasScaler scaler;
-    scaler.referenceResolution = kReference;
+    // Its units are twice the other canvases': its labels are legible on half as small a screen.
+    const CanvasScaler scaler = CanvasScaler::Physical(kReference, CanvasScaler::kLegibleShorterSideDp / 2);
     canvas_ = &scene_.Get<CanvasSet>()->Add(std::string(kCanvasName), kSortOrder, scaler);
     RectTransform& panel = canvas_->Root().AddChild("DeckMenuImage");
-    panel.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPanelSize);
+    // Its own size where the screen has room, narrower on the densest upright phones.
+    panel.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kScreenMargin, -2 * kScreenMargin});
+    panel.SetMaxSize(kPanelSize);
     panel.Add<Image>("UI/DeckMenu/Background");
     deckMenuImage = &panel;
-    shuffleButtonLabel = &AddButton("ShuffleButton", -74, 2, &DeckMenu::OnClickShuffleButton);
-    flipButtonLabel = &AddButton("FlipButton", 74, 2, &DeckMenu::OnClickFlipButton);
-    resetButtonLabel = &AddButton("ResetButton", -74, -62, &DeckMenu::OnClickResetButton);
-    closeButtonLabel = &AddButton("CloseButton", 74, -62, &DeckMenu::OnClickCloseButton);
+    shuffleButtonLabel = &AddButton("ShuffleButton", {-74, 2}, &DeckMenu::OnClickShuffleButton);
+    flipButtonLabel = &AddButton("FlipButton", {74, 2}, &DeckMenu::OnClickFlipButton);
+    resetButtonLabel = &AddButton("ResetButton", {-74, -62}, &DeckMenu::OnClickResetButton);
+    closeButtonLabel = &AddButton("CloseButton", {74, -62}, &DeckMenu::OnClickCloseButton);
     SetShown(false);
 }
 
-Text& DeckMenu::AddButton(std::string_view name, float x, float y, void (DeckMenu::*click)()) {
+Text& DeckMenu::AddButton(std::string_view name, Vec2 centre, void (DeckMenu::*click)()) {
     RectTransform& button = deckMenuImage->AddChild(std::string(name));
-    button.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kButtonSize);
+    // Placed as parts of the panel, so that they narrow with it.
+    const Vec2 middle{0.5f + centre.x / kPanelSize.x, 0.5f + centre.y / kPanelSize.y};
+    const Vec2 half{kButtonSize.x / kPanelSize.x / 2, kButtonSize.y / kPanelSize.y / 2};
+    button.Place(middle - half, middle + half, {0.5f, 0.5f}, {0, 0}, {0, 0});
     button.Add<Image>("UI/DeckMenu/Button");
     button.Add<Button>([this, click] { (this->*click)(); });
     RectTransform& label = button.AddChild("Label");

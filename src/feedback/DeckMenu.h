@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/math/Vec2.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -48,7 +49,7 @@ class DeckMenu {
 
   private:
     void BuildCanvas();
-    Text& AddButton(std::string_view name, float x, float y, void (DeckMenu::*click)());
+    Text& AddButton(std::string_view name, Vec2 centre, void (DeckMenu::*click)());
     void SetShown(bool shown);
     // The sound on every phone, the history entry, the deck command, then the menu closes.
     void SendAndClose(Constants::SoundType sound, void (Commands::*history)(std::uint32_t),

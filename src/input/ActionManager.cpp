@@ -1,7 +1,5 @@
 #include "input/ActionManager.h"
 
-#include <algorithm>
-
 #include "audio/AudioManager.h"
 #include "feedback/AddCard.h"
 #include "feedback/DeckMenu.h"
@@ -30,11 +28,13 @@ void With(Scene& scene, Action action) {
 }
 }  // namespace
 
-ActionManager::ActionManager(Scene& scene) : scene_(scene), checker_(scene), drops_(scene, checker_) {}
+ActionManager::ActionManager(Scene& scene)
+    : scene_(scene), checker_(scene), drops_(scene, checker_), camera_(scene) {}
 
 void ActionManager::OnTouchStartPressing(FingerTracker& finger) {
     TryInitializingDisitanceBetweenFingers();
     TryInitializingShadow(finger);
+    TryInitializingPan(finger);
 }
 
 void ActionManager::OnTouchPressed(FingerTracker& finger) {
@@ -52,19 +52,38 @@ void ActionManager::OnTouchReleased(FingerTracker& finger) {
     TryFlippingCard(finger);
     TryOpeningDeckMenu(finger);
     TryExtendingHand(finger);
-    TryAddingCardToHand(finger);
-    TryAddingCardToBoard(finger);
-    TryAddingCardToDeck(finger);
+    // The host lets a moved card go with its move; this phone must not let it go after it.
+    const std::uint32_t carried = CarriedCard(finger);
+    if (TryAddingCardToHand(finger)) pendingMoves_.Sent(carried, Now());
+    if (TryAddingCardToBoard(finger)) pendingMoves_.Sent(carried, Now());
+    if (TryAddingCardToDeck(finger)) pendingMoves_.Sent(carried, Now());
+    TryLettingCameraCoast(finger);
+    TryGlidingCameraHome(finger);
     TryResetingShadowTargetAndHAndIndicator(finger);
 }
 
-void ActionManager::OnNoTouchPressed() { TryDroppingCard(); }
+void ActionManager::OnNoTouchPressed() {
+    TryDroppingCard();
+    TryCoastingCamera();
+}
 
 TouchManager& ActionManager::Touch() const { return *scene_.Get<TouchManager>(); }
 
 Hand* ActionManager::LocalHand() const {
     const SceneManager* registry = scene_.Get<SceneManager>();
     return registry ? registry->LocalHand() : nullptr;
+}
+
+double ActionManager::Now() const { return scene_.Time().time; }
+
+std::uint32_t ActionManager::CarriedCard(const FingerTracker& finger) const {
+    if (F::StartFromCard(finger)) return finger.startTargetId;
+    return checker_.StartFromDeckNotEmpty(finger) ? drops_.TopCardByRotation() : 0;
+}
+
+float ActionManager::FingersSpread() const {
+    const TouchManager& touch = Touch();
+    return (touch.finger1.screenPosition - touch.finger2.screenPosition).Magnitude();
 }
 
 Card* ActionManager::StartCard(const FingerTracker& finger) const {
@@ -100,6 +119,7 @@ bool ActionManager::TryInitializingDisitanceBetweenFingers() {
     TouchManager& touch = Touch();
     if (touch.GetFingerCount() != 2) return false;
     initialDistanceBetweenFingers = Vec2::Distance(touch.finger1.endPosition, touch.finger2.endPosition);
+    camera_.BeginPinch(FingersSpread());
     return true;
 }
 
@@ -117,29 +137,34 @@ bool ActionManager::TryInitializingShadow(FingerTracker& finger) {
     return false;
 }
 
+bool ActionManager::TryInitializingPan(FingerTracker& finger) {
+    camera_.StopCoasting();
+    if (!F::IsFirstFinger(finger) || !F::StartFromBoard(finger) || Touch().GetFingerCount() != 1) {
+        camera_.PausePan();
+        return false;
+    }
+    camera_.BeginPan(finger.screenPosition);
+    return true;
+}
+
 // While a finger is down.
 
+// A pointer within its slop is a tap in the making, which leaves the camera where it is; past it,
+// the table catches up with the finger at once.
 bool ActionManager::TryMovingCamera(FingerTracker& finger) {
-    Hand* hand = LocalHand();
-    if (hand == nullptr || !F::IsFirstFinger(finger) || !F::StartFromBoard(finger) || Touch().GetFingerCount() != 1)
+    if (LocalHand() == nullptr || !F::IsFirstFinger(finger) || !F::StartFromBoard(finger) ||
+        Touch().GetFingerCount() != 1)
         return false;
-    const float s = scene_.Time().smoothDeltaTime;
-    Vec3& target = hand->targetPosition;
-    target.x = std::clamp(target.x - C::CAMERA_MOVE_SPEED * s * finger.deltaPosition.x, -C::CAMERA_MOVE_LIMIT,
-                          C::CAMERA_MOVE_LIMIT);
-    target.y = std::clamp(target.y - s * finger.deltaPosition.y, -C::CAMERA_MOVE_LIMIT, C::CAMERA_MOVE_LIMIT);
+    if (F::IsBeyondSlop(finger)) camera_.Pan(finger.screenPosition, scene_.Time().deltaTime);
     return true;
 }
 
 bool ActionManager::TryZoomingCamera(FingerTracker& finger) {
-    Hand* hand = LocalHand();
     TouchManager& touch = Touch();
-    if (hand == nullptr || !F::IsSecondFinger(finger) || !F::StartFromBoard(OtherRecord()) ||
+    if (LocalHand() == nullptr || !F::IsSecondFinger(finger) || !F::StartFromBoard(OtherRecord()) ||
         touch.GetFingerCount() != 2)
         return false;
-    const float d = Vec2::Distance(touch.finger1.endPosition, touch.finger2.endPosition);
-    Vec3& target = hand->targetPosition;
-    target.z = std::clamp(target.z + C::ZOOM_FACTOR * (d - initialDistanceBetweenFingers), C::MIN_ZOOM, C::MAX_ZOOM);
+    camera_.Pinch(FingersSpread());
     return true;
 }
 
@@ -148,11 +173,15 @@ bool ActionManager::TryDraggingCard(FingerTracker& finger) {
     auto commands = Commands::GetCommands(scene_);
     if (!commands) return false;
     if (F::StartFromCard(finger)) {
+        pendingMoves_.Held(finger.startTargetId);
         commands->CmdSetHandHoldingCard(finger.ownerId, finger.startTargetId, true);
         return true;
     }
     if (checker_.StartFromDeckNotEmpty(finger)) {
-        if (const Card* top = TopCardByFacing()) commands->CmdSetHandHoldingCard(finger.ownerId, top->GetNetId(), true);
+        if (const Card* top = TopCardByFacing()) {
+            pendingMoves_.Held(top->GetNetId());
+            commands->CmdSetHandHoldingCard(finger.ownerId, top->GetNetId(), true);
+        }
         return true;
     }
     return false;
@@ -272,6 +301,7 @@ bool ActionManager::TryFlippingCard(FingerTracker& finger) {
     else
         With<AudioManager>(scene_, [](AudioManager& a) { a.PlayMoveCard(); });
     if (onBoard) commands->CmdFlipCardFromBoardHistory(commands->HandId(), finger.startTargetId);
+    pendingMoves_.Held(finger.startTargetId);
     commands->CmdSetHandHoldingCard(finger.ownerId, finger.startTargetId, true);
     commands->CmdFlipCard(finger.startTargetId);
     return true;
@@ -308,6 +338,18 @@ bool ActionManager::TryExtendingHand(FingerTracker& finger) {
     return false;
 }
 
+bool ActionManager::TryLettingCameraCoast(FingerTracker& finger) {
+    if (!F::IsFirstFinger(finger) || !F::StartFromBoard(finger)) return false;
+    camera_.EndPan();
+    return camera_.IsCoasting();
+}
+
+bool ActionManager::TryGlidingCameraHome(FingerTracker& finger) {
+    if (!F::IsFirstFinger(finger) || !F::StartFromBoard(finger) || !F::IsShort(finger) || !F::IsStatic(finger))
+        return false;
+    return camera_.Tap(finger.screenPosition, Now());
+}
+
 bool ActionManager::TryResetingShadowTargetAndHAndIndicator(FingerTracker& finger) {
     if (!F::IsFirstFinger(finger)) return false;
     ResetFeedback();
@@ -324,11 +366,14 @@ bool ActionManager::TryDroppingCard() {
     bool sent = false;
     for (const Card* card : registry->AllCards()) {
         if (!card->isBeeingDragged.Get() || card->handDraggingIt.Get() != localId) continue;
+        if (pendingMoves_.Awaits(card->GetNetId(), Now())) continue;
         commands->CmdSetHandHoldingCard(localId, card->GetNetId(), false);
         sent = true;
     }
     return sent;
 }
+
+bool ActionManager::TryCoastingCamera() { return camera_.Coast(scene_.Time().deltaTime); }
 
 // The desktop's wheel.
 
@@ -340,8 +385,7 @@ void ActionManager::OnWheel(float notches) {
         shadow->Turn(kWheelTurn * notches);
         return;
     }
-    if (Hand* hand = LocalHand())
-        hand->targetPosition.z = std::clamp(hand->targetPosition.z + kWheelZoom * notches, C::MIN_ZOOM, C::MAX_ZOOM);
+    camera_.Zoom(kWheelZoom * notches);
 }
 
 }  // namespace felt

@@ -3,15 +3,18 @@
 // when they hold, moves the camera, shows or hides the drag feedback, opens the deck menu, or
 // sends the player's commands (with their history entries and sounds). It never waits for a
 // command's effect: the table changes when the host's answer is replicated. The drops into a hand,
-// onto the board and onto the deck live in DropRules.
+// onto the board and onto the deck live in DropRules, the camera's pan, coast, pinch and return
+// in CameraGestures.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "commands/Commands.h"
+#include "input/CameraGestures.h"
 #include "input/DropRules.h"
 #include "input/FingerChecker.h"
+#include "input/PendingMoves.h"
 #include "platform/math/Vec3.h"
 
 namespace felt {
@@ -48,6 +51,8 @@ class ActionManager {
 
     bool TryInitializingDisitanceBetweenFingers();
     bool TryInitializingShadow(FingerTracker& finger);
+    // A first finger on the board starts a pan from its point; any other finger pauses it.
+    bool TryInitializingPan(FingerTracker& finger);
 
     bool TryMovingCamera(FingerTracker& finger);
     bool TryZoomingCamera(FingerTracker& finger);
@@ -64,9 +69,14 @@ class ActionManager {
     bool TryAddingCardToHand(FingerTracker& finger) { return drops_.TryAddingCardToHand(finger); }
     bool TryAddingCardToBoard(FingerTracker& finger) { return drops_.TryAddingCardToBoard(finger); }
     bool TryAddingCardToDeck(FingerTracker& finger) { return drops_.TryAddingCardToDeck(finger); }
+    // A pan let go while moving coasts on.
+    bool TryLettingCameraCoast(FingerTracker& finger);
+    // The second tap of a double tap on the felt glides the camera back to its start.
+    bool TryGlidingCameraHome(FingerTracker& finger);
     bool TryResetingShadowTargetAndHAndIndicator(FingerTracker& finger);
 
     bool TryDroppingCard();
+    bool TryCoastingCamera();
 
   private:
     // The first finger grabbed something this phone may not drag.
@@ -79,10 +89,17 @@ class ActionManager {
     Card* TopCardByFacing() const;
     Hand* LocalHand() const;
     TouchManager& Touch() const;
+    // The card the first finger carries: the card it started on, or the deck's top card.
+    std::uint32_t CarriedCard(const FingerTracker& finger) const;
+    // Screen pixels between the two fingers.
+    float FingersSpread() const;
+    double Now() const;
 
     Scene& scene_;
     FingerChecker checker_;
     DropRules drops_;
+    CameraGestures camera_;
+    PendingMoves pendingMoves_;
 };
 
 }  // namespace felt

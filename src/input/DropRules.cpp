@@ -25,8 +25,10 @@ Card* DropRules::FindCard(std::uint32_t id) const {
     return context ? context->FindCard(id) : nullptr;
 }
 
+// A tap on the empty deck's place is not dragged but must live to its release, which opens the
+// deck menu (the only way to Reset an emptied deck); nothing else acts on such a gesture.
 bool DropRules::AbandonTest(const FingerTracker& finger) const {
-    return F::IsFirstFinger(finger) && !checker_.IsDraggable(finger);
+    return F::IsFirstFinger(finger) && !checker_.IsDraggable(finger) && !checker_.StartFromDeckEmpty(finger);
 }
 
 std::uint32_t DropRules::TopCardByRotation() const {

@@ -23,7 +23,8 @@ class DropRules {
     bool TryAddingCardToBoard(FingerTracker& finger);
     bool TryAddingCardToDeck(FingerTracker& finger);
 
-    // The first finger grabbed something this phone may not drag; such a gesture is abandoned.
+    // The first finger grabbed something this phone may not drag (other than the empty deck's
+    // place); such a gesture is abandoned.
     bool AbandonTest(const FingerTracker& finger) const;
     // The deck's top card as its replicated turn names it, or 0 without a deck.
     std::uint32_t TopCardByRotation() const;

@@ -33,7 +33,11 @@ bool FingerChecker::EndOnHand(const FingerTracker& finger) { return finger.endTa
 
 bool FingerChecker::EndOnCard(const FingerTracker& finger) { return finger.endTargetType == TableView::kCardTag; }
 
-bool FingerChecker::IsStatic(const FingerTracker& finger) { return finger.distance < Constants::STATIC_DISTANCE; }
+bool FingerChecker::IsStatic(const FingerTracker& finger) {
+    return finger.isTouch ? finger.stray < finger.slop : finger.distance < Constants::STATIC_DISTANCE;
+}
+
+bool FingerChecker::IsBeyondSlop(const FingerTracker& finger) { return finger.stray >= finger.slop; }
 
 bool FingerChecker::IsShort(const FingerTracker& finger) { return finger.time < Constants::SHORT_TIME; }
 

@@ -26,8 +26,11 @@ class FingerChecker {
     static bool EndOnDeck(const FingerTracker& finger);
     static bool EndOnHand(const FingerTracker& finger);
     static bool EndOnCard(const FingerTracker& finger);
-    // The finger has travelled less than STATIC_DISTANCE.
+    // The pointer has travelled less than its record's still travel: a touch has strayed less
+    // than its slop from where it came down, the mouse has moved less than STATIC_DISTANCE.
     static bool IsStatic(const FingerTracker& finger);
+    // The pointer, touch or mouse, has strayed as far as the slop from where it came down.
+    static bool IsBeyondSlop(const FingerTracker& finger);
     // The touch has lasted less than SHORT_TIME.
     static bool IsShort(const FingerTracker& finger);
     static bool StartIsNotEnd(const FingerTracker& finger);

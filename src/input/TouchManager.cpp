@@ -9,6 +9,7 @@
 #include "input/ScreenCovers.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScreenDensity.h"
 #include "registry/SceneManager.h"
 #include "table/Hand.h"
 
@@ -27,6 +28,11 @@ std::uint32_t TouchManager::LocalHandId() const {
     const SceneManager* registry = scene_.Get<SceneManager>();
     const Hand* hand = registry ? registry->LocalHand() : nullptr;
     return hand ? hand->GetNetId() : 0;
+}
+
+float TouchManager::SlopPixels() const {
+    const ScreenDensity* density = scene_.Get<ScreenDensity>();
+    return (density ? *density : ScreenDensity{}).Pixels(FingerTracker::kTouchSlopDp);
 }
 
 void TouchManager::Step(const FrameTime& frame) {
@@ -89,14 +95,21 @@ void TouchManager::Begin(const Touch& touch) {
     if (slot == nullptr) return;
     const auto target = FingerTarget::Resolve(scene_, touch.position);
     if (!target) return;
-    *slot = FingerTracker::FromTouch(touch, *target, LocalHandId());
+    *slot = FingerTracker::FromTouch(touch, *target, LocalHandId(), SlopPixels());
     slot->active = true;
     OnTouchStartPressing(*slot);
 }
 
+// A finger over no collider (beyond the board's edge) moves nothing: its record keeps what lay
+// under it last, and no rule runs again on a movement it has already acted on.
 void TouchManager::Move(const Touch& touch, FingerTracker& tracker) {
     if (touch.fingerId != tracker.fingerId || !tracker.active) return;
-    if (const auto target = FingerTarget::Resolve(scene_, touch.position)) tracker.Update(touch, *target);
+    const auto target = FingerTarget::Resolve(scene_, touch.position);
+    if (!target) {
+        tracker.Stray(touch);
+        return;
+    }
+    tracker.Update(touch, *target);
     OnTouchPressed(tracker);
 }
 
@@ -109,12 +122,16 @@ void TouchManager::End(const Touch& touch, FingerTracker& tracker) {
 void TouchManager::PollMouse(const MouseState& mouse, float frameTime) {
     if (mouse.primaryHeld) {
         if (finger1.active) {
-            if (const auto target = FingerTarget::Resolve(scene_, mouse.position)) finger1.Update(*target, frameTime);
-            OnTouchPressed(finger1);
+            if (const auto target = FingerTarget::Resolve(scene_, mouse.position)) {
+                finger1.Update(*target, frameTime, mouse.position);
+                OnTouchPressed(finger1);
+            } else {
+                finger1.Stray(frameTime);
+            }
         } else if (!mouse.takenByInterface) {
             const auto target = FingerTarget::Resolve(scene_, mouse.position);
             if (!target) return;
-            finger1 = FingerTracker::FromMouse(*target, LocalHandId());
+            finger1 = FingerTracker::FromMouse(*target, LocalHandId(), mouse.position, SlopPixels());
             finger1.active = true;
             OnTouchStartPressing(finger1);
         }

@@ -2,8 +2,10 @@
 // frame's touches (or from the mouse on a desktop): a finger that comes down gets a fresh record
 // in a free slot (a third finger is never tracked), a finger that moves updates its record, a
 // finger that lifts ends it, and each of these moments, and a frame without any finger, is handed
-// to the gesture rules. While the deck menu, the history panel, a popup or the loading screen
-// covers the table nothing is tracked; a finger that lifted meanwhile is forgotten afterwards.
+// to the gesture rules. A finger over nothing that can be touched moves nothing: only its time
+// and travel go on counting. While the deck menu, the history panel, a popup or the loading
+// screen covers the table nothing is tracked; a finger that lifted meanwhile is forgotten
+// afterwards.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,8 @@ class TouchManager {
   private:
     bool InputIsBlocked() const;
     std::uint32_t LocalHandId() const;
+    // The slop of a pointer on this screen.
+    float SlopPixels() const;
     void PollTouches(const std::vector<Touch>& touches);
     void PollMouse(const MouseState& mouse, float frameTime);
     void Begin(const Touch& touch);

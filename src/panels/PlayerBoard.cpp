@@ -158,7 +158,16 @@ void PlayerBoard::OnClickHistoryButton() {
 
 void PlayerBoard::OnClickHistoryButtonWithoutSound() {
     ShowHistory(!historyIsShowing);
-    if (!historyIsShowing) return;
+    if (!historyIsShowing) {
+        // The names are the drop targets for giving a card: they come back as they were.
+        if (listShownBeforeHistory_ && !playerListIsShowing) {
+            playerListIsShowing = true;
+            UpdateContent();
+            listScroll_->SetVerticalNormalizedPosition(1);
+        }
+        return;
+    }
+    listShownBeforeHistory_ = playerListIsShowing;
     if (DeckMenu* deckMenu = scene_.Get<DeckMenu>(); deckMenu && deckMenu->open)
         deckMenu->OnClickCloseButtonWithoutSound();
     if (QRCodePopupShown()) SetQRCodePopupShown(false);

@@ -56,9 +56,10 @@ PlayerBoardParts PlayerBoardCanvas::Build(CanvasSet& canvases, Scene& scene, con
     PlayerBoardParts parts;
     parts.canvas = &canvases.Add(kName, kSortOrder, kScaler);
     RectTransform& panel = parts.canvas->Root().AddChild("PlayerBoard");
-    PlaceTopLeft(
-        panel, kMargin, kMargin,
-        {SizeOf(Kind::Header).x, -PlayerListSize::OFFSET_MAX.y + PlayerListSize::MAX_VISIBLE_HEIGHT});
+    // As wide as the history panel, or as the screen leaves room for on an upright phone.
+    const float height = -PlayerListSize::OFFSET_MAX.y + PlayerListSize::MAX_VISIBLE_HEIGHT;
+    panel.Place(kTopLeft, {1, 1}, kTopLeft, {kMargin, -kMargin}, {-2 * kMargin, height});
+    panel.SetMaxSize({SizeOf(Kind::History).x, 0});
     parts.panel = &panel;
     BuildHeader(panel, style, parts);
     BuildList(panel, parts);
@@ -129,7 +130,7 @@ void PlayerBoardCanvas::BuildList(RectTransform& panel, PlayerBoardParts& parts)
 void PlayerBoardCanvas::BuildHistory(RectTransform& panel, const std::string& style,
                                      PlayerBoardParts& parts) {
     RectTransform& area = panel.AddChild("HistoryScrollArea");
-    PlaceTopLeft(area, 0, -PlayerListSize::OFFSET_MAX.y, SizeOf(Kind::History));
+    area.Place(kTopLeft, {1, 1}, kTopLeft, {0, PlayerListSize::OFFSET_MAX.y}, {0, SizeOf(Kind::History).y});
     area.Add<Image>(PanelPictures::PathOf(Kind::History, style));
     RectTransform& view = area.AddChild("HistoryScrollView");
     view.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});

@@ -48,9 +48,6 @@ struct Constants {
     static constexpr float AUDIO_ANTI_SPAM_TIMER = 0;
 
     // Camera.
-    static constexpr float CAMERA_MOVE_LIMIT = 20;
-    static constexpr float CAMERA_MOVE_SPEED = 0.5f;
-    static constexpr float ZOOM_FACTOR = 0.5f;
     static constexpr float MAX_ZOOM = 0;
     static constexpr float MIN_ZOOM = -20;
     static constexpr float CAMERA_MOVEMENT_SPEED = 80;

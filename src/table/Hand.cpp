@@ -102,7 +102,7 @@ void Hand::StartCameraRig() {
 
 void Hand::OnStart() {
     // The hand glides from where it starts, so the camera does not drift.
-    targetPosition = transform.localPosition;
+    targetPosition = startPosition = transform.localPosition;
     if (IsLocalPlayer()) StartCameraRig();
 }
 

@@ -40,6 +40,8 @@ public:
     Vec3 currentPosition{};
     Quat currentRotation{};
     Vec3 targetPosition{};
+    // Where the hand (the local player's camera rig) stood when the game started it.
+    Vec3 startPosition{};
     Quat targetRotation{};
 
     void UpdateCardsIndex();

@@ -151,6 +151,29 @@ struct Wordings {
     static constexpr std::string_view PLAYERS = "Players";
     static constexpr std::string_view UNABLE_TO_CONNECT_DECK_SIZE =
         "Unable to join the game. The room's deck does not hold 1 to 200 cards.";
+    // Why the disconnected screen is shown, and its way back. "{0}/{1}": the room's players and limit.
+    static constexpr std::string_view ROOM_CLOSED = "The host closed the room.";
+    static constexpr std::string_view CONNECTION_LOST = "The connection to the room was lost.";
+    static constexpr std::string_view ROOM_UNREACHABLE = "The room could not be reached.";
+    static constexpr std::string_view ROOM_FULL = "The room is full ({0}/{1}).";
+    static constexpr std::string_view WRONG_ROOM_CODE = "This room code is wrong.";
+    static constexpr std::string_view TOO_MANY_CODE_TRIES =
+        "Too many wrong room codes: wait a minute before trying again.";
+    static constexpr std::string_view NO_SEAT_KEPT = "The room keeps no seat for this phone.";
+    static constexpr std::string_view DROPPED_BY_HOST = "The host disconnected this phone.";
+    static constexpr std::string_view BACK_TO_MENU = "Back to the menu";
+    // Joining by address.
+    static constexpr std::string_view JOIN_BY_ADDRESS = "Join by address";
+    static constexpr std::string_view JOIN = "Join";
+    static constexpr std::string_view ROOM_CODE = "Room code";
+    static constexpr std::string_view BY_ADDRESS = "by address";
+    static constexpr std::string_view REACHING_ROOM = "Reaching the room...";
+    static constexpr std::string_view ADDRESS_EMPTY = "Info : Type the room's address, such as 192.168.1.20:7777";
+    static constexpr std::string_view ADDRESS_BAD_PORT = "Info : The port must be a number from 1 to 65535";
+    static constexpr std::string_view ADDRESS_NOT_UNDERSTOOD =
+        "Info : This is not an address: type HOST:PORT, an IP address or a host name";
+    static constexpr std::string_view ROOM_CODE_NOT_DIGITS = "Info : A room code is 4 to 8 digits";
+    static constexpr std::string_view HOST_NOT_FOUND = "The room's host name could not be found.";
 
     // English text to French text, in declaration order of the keys, one entry per distinct
     // English text (keys sharing an English text share its entry).

@@ -26,6 +26,23 @@ TEST(FingerCheckerTest, ShortAndStillEndExactlyAtTheirThresholds) {
     }
 }
 
+TEST(FingerCheckerTest, ATouchIsStillWhileItStraysLessThanItsSlopHoweverLongItsJitter) {
+    struct Case {
+        float slop, stray, distance;
+        bool isStatic;
+    };
+    // The slops of 8 dp at 160 and at 480 DPI.
+    for (const Case& c : {Case{8, 0, 0, true}, Case{8, 7.99f, 60, true}, Case{8, 8, 8, false}, Case{24, 12, 12, true},
+                          Case{24, 24.5f, 30, false}}) {
+        FingerTracker finger;
+        finger.isTouch = true;
+        finger.slop = c.slop;
+        finger.stray = c.stray;
+        finger.distance = c.distance;
+        EXPECT_EQ(FingerChecker::IsStatic(finger), c.isStatic) << c.slop << " " << c.stray;
+    }
+}
+
 TEST(FingerCheckerTest, TheBottomBandIsASixthOfTheScreenInWholePixels) {
     HostTable table(3);
     Scene& scene = table.HostScene();

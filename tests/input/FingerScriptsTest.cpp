@@ -1,6 +1,7 @@
 // The committed finger scripts do on the demo table what their comments say: the drag shows each
-// kind of feedback at its picture, and the deck-menu script leaves the menu open over a table out
-// of focus.
+// kind of feedback at its picture, the deck-menu script leaves the menu open over a table out of
+// focus, and the touch script's jittered tap flips a card, its pan moves the camera and its
+// double tap brings it back, on screens of two densities.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,12 +13,14 @@
 #include "feedback/DeckMenu.h"
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
+#include "input/FingerTarget.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "registry/SceneManager.h"
+#include "table/Card.h"
 #include "table/Hand.h"
 
 namespace felt {
@@ -79,6 +82,36 @@ TEST(FingerScriptsTest, TheDeckMenuScriptOpensTheMenuOverATableOutOfFocus) {
     Scene& scene = demo.Host().GetScene();
     EXPECT_TRUE(scene.Get<DeckMenu>()->open);
     EXPECT_EQ(scene.Get<BlurManager>()->blurState, Constants::BlurState::BlurAllButDeck);
+}
+
+TEST(FingerScriptsTest, TheTouchScriptFlipsWithAShakyTapPansAndComesBackAtAnyDensity) {
+    for (const float dpi : {160.0f, 480.0f}) {
+        SCOPED_TRACE(dpi);
+        TableDemo demo(1600, 800);
+        demo.HostView().FitScreen(1600, 800, dpi);
+        demo.Play();
+        Scene& scene = demo.Host().GetScene();
+        // The script counts from the top left, the table from the bottom left.
+        const auto under = FingerTarget::Resolve(scene, {630, 800 - 470});
+        ASSERT_TRUE(under && under->kind == "card");
+        const Card& ace = *demo.Host().Manager().FindCard(under->id);
+        const bool showedBack = ace.IsFacingVerso();
+        const Hand& own = *demo.Host().Manager().LocalHand();
+        const Vec3 home = own.transform.localPosition;
+        int shots = 0;
+        Play(demo, "touch.txt", [&](const std::string& file) {
+            SCOPED_TRACE(file);
+            ++shots;
+            if (file.find("flipped") != std::string::npos) {
+                EXPECT_NE(ace.IsFacingVerso(), showedBack);
+            } else {
+                EXPECT_NE(own.transform.localPosition, home);
+            }
+        });
+        EXPECT_EQ(shots, 2);
+        EXPECT_EQ(own.transform.localPosition, home);
+        EXPECT_FALSE(own.extended);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "input/FingerChecker.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "platform/ui/RectTransform.h"
 #include "registry/SceneManager.h"
 #include "support/FingerPlay.h"
 #include "table/Board.h"
@@ -270,6 +271,57 @@ TEST_F(GestureEdgeTest, TheMouseDragsACardTurnedByTheWheelAndZoomsWithIt) {
     EXPECT_EQ(Own().targetPosition.z, std::max(Constants::MIN_ZOOM, z - 3 * ActionManager::kWheelZoom));
     for (int i = 0; i < 30; ++i) play->MouseFrame(to, false, 1);
     EXPECT_EQ(Own().targetPosition.z, Constants::MAX_ZOOM);
+}
+
+TEST_F(GestureEdgeTest, TapsThatJitterStillFlipOpenTheMenuAndSpreadTheHandAtAnyDensity) {
+    DeckMenu& menu = *GetScene().Get<DeckMenu>();
+    for (const float dpi : {160.0f, 480.0f}) {
+        SCOPED_TRACE(dpi);
+        // Fitted again to a screen of that density.
+        play.reset();
+        play = std::make_unique<FingerPlay>(room, room.Host(), dpi);
+        Rest();
+        Card& card = DealToBoard(2, 1);
+        const bool showedBack = card.IsFacingVerso();
+        play->JitteredTap(play->ScreenOf(card), 3);
+        Rest();
+        EXPECT_NE(card.IsFacingVerso(), showedBack);
+
+        play->JitteredTap(play->DeckOnScreen(), 3);
+        EXPECT_TRUE(menu.open);
+        menu.OnClickCloseButton();
+        Rest();
+
+        Card& held = DrawIntoHand();
+        play->JitteredTap(play->ScreenOf(held), 3);
+        EXPECT_TRUE(Own().extended);
+        play->JitteredTap(play->BoardPoint(6, 4), 3);
+        EXPECT_FALSE(Own().extended);
+        Rest();
+    }
+    // Beyond the slop a touch is a drag: this one, 12 px on a 160 DPI screen, moves the card.
+    play.reset();
+    play = std::make_unique<FingerPlay>(room, room.Host());
+    Rest();
+    Card& card = DealToBoard(-3, 2);
+    const bool showedBack = card.IsFacingVerso();
+    const Vec2 at = play->ScreenOf(card);
+    play->Drag(at, at + Vec2{12, 0}, 2);
+    Rest();
+    EXPECT_EQ(card.IsFacingVerso(), showedBack);
+    EXPECT_GT(card.position.Get().x, -3);
+}
+
+TEST_F(GestureEdgeTest, ATapOnTheEmptyDecksPlaceOpensItsMenuSoThatTheGameCanBeReset) {
+    while (GetDeck().hasFirstCardId.Get()) DrawIntoHand();
+    DeckMenu& menu = *GetScene().Get<DeckMenu>();
+    play->JitteredTap(play->DeckOnScreen(), 3);
+    ASSERT_TRUE(menu.open);
+    const RectTransform* reset = menu.ButtonLabelled("Reset");
+    ASSERT_NE(reset, nullptr);
+    play->Tap(FingerPlay::CenterOf(*reset));
+    Rest();
+    EXPECT_EQ(GetDeck().size.Get(), 6);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <map>
 
 #include "audio/AudioManager.h"
+#include "commands/CommandReceiver.h"
+#include "platform/net/LogLimiter.h"
 #include "feedback/DeckMenu.h"
 #include "feedback/Shadow.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -263,6 +265,54 @@ TEST_F(GesturePlayTest, MovesIntoAHandAreHeardHereAndMovesOntoTheTableEverywhere
         Rest();
         EXPECT_EQ(Heard(Guest()), step.guestHears);
         EXPECT_EQ(Heard(room.Host()), step.hostHears);
+    }
+}
+
+TEST_F(GesturePlayTest, ACardGivenToAnotherPlayerIsNotLetGoAfterwards) {
+    std::vector<std::string> refusals;
+    room.Host().GetScene().Get<CommandReceiver>()->log = [&](const std::string& line) { refusals.push_back(line); };
+    // The finger (or the button) stays down until this phone sees its own hold of the card, as a
+    // player's drag outlasts the round trip, then lifts over the name; the gift then takes a few
+    // frames to come back, as from a host a network away.
+    struct Way {
+        const char* name;
+        std::function<void(Vec2)> press, moveTo;
+        std::function<void()> hold, lift;
+    };
+    Vec2 at;
+    const Way ways[] = {
+        {"touch", [&](Vec2 p) { guest->Down(0, p); guest->Frame(); }, [&](Vec2 p) { guest->MoveTo(0, p); guest->Frame(); },
+         [&] { guest->Frame(); }, [&] { guest->Up(0); guest->Frame(); }},
+        {"mouse", [&](Vec2 p) { at = p; guest->MouseFrame(p, true); }, [&](Vec2 p) { at = p; guest->MouseFrame(p, true); },
+         [&] { guest->MouseFrame(at, true); }, [&] { guest->MouseFrame(at, false); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::uint32_t card = TopOfDeck();
+        guest->Drag(guest->DeckOnScreen(), guest->BoardPoint(3, 1));
+        Rest();
+        ASSERT_TRUE(CardOn(room.Host(), card).IsOwnedBy(Constants::Owner::board));
+        ASSERT_TRUE(CardOn(Guest(), card).IsFacingVerso());
+        const Vec2 from = guest->ScreenOf(CardOn(Guest(), card)), to = guest->NameOf(HostHand(Guest()).GetNetId());
+        way.press(from);
+        for (int i = 1; i <= 12; ++i) way.moveTo(from + (to - from) * (float(i) / 12));
+        for (int i = 0; i < 2000 && !CardOn(Guest(), card).isBeeingDragged.Get(); ++i) {
+            way.hold();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ASSERT_TRUE(CardOn(Guest(), card).isBeeingDragged.Get());
+        // The host reads nothing for a few frames after the lift, as one a network away.
+        way.lift();
+        room.Freeze(room.Host());
+        guest->Frames(5);
+        room.Freeze(room.Host(), false);
+        Rest();
+        EXPECT_EQ(HostHand(room.Host()).GetCard(0)->GetNetId(), card);
+        EXPECT_EQ(refusals, std::vector<std::string>{});
+        refusals.clear();
+        // The host writes one line of a kind every few seconds: let a refusal of this way not
+        // hide one of the next.
+        guest->Frames(int(LogLimiter::kDefaultInterval * 60) + 1);
     }
 }
 

@@ -16,9 +16,9 @@
 
 namespace felt::test {
 
-FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone)
+FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi)
     : harness_(harness), phone_(phone), view_(phone.GetScene()) {
-    view_.FitScreen(kWidth, kHeight);
+    view_.FitScreen(kWidth, kHeight, dpi);
     // The hand found its cards' height before this screen was fitted, as a game's would not.
     if (Hand* hand = phone.Manager().LocalHand()) {
         hand->yCard = TableCamera::FindYCard(view_.MainCamera());
@@ -94,7 +94,7 @@ void FingerPlay::Prepare() {
         touch.phase = f.phase;
         touch.position = f.position;
         touch.deltaPosition = f.delta;
-        touch.deltaTime = f.phase == TouchPhase::Began ? 0 : MultiPhoneHarness::kFrameTime;
+        touch.deltaTime = f.phase == TouchPhase::Began ? 0 : harness_.FrameSeconds();
         frame.touches.push_back(touch);
     }
     pending_ = std::move(frame);
@@ -137,6 +137,18 @@ void FingerPlay::Frames(int count) {
 void FingerPlay::Tap(Vec2 at) {
     Down(0, at);
     Frame();
+    Up(0);
+    Frame();
+}
+
+void FingerPlay::JitteredTap(Vec2 at, float jitter, int frames) {
+    Down(0, at);
+    Frame();
+    for (int i = 0; i < frames; ++i) {
+        const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+        MoveTo(0, at + Vec2{jitter * sign, -jitter * sign});
+        Frame();
+    }
     Up(0);
     Frame();
 }

@@ -1,8 +1,8 @@
 // Plays one phone of a multi-phone harness with fingers on its screen, as the phone's input
 // source: each frame the phone's input holds the touches of the fingers that came down, moved, stayed or lifted since the last frame,
 // as a touch screen reports them, and every other phone gets a frame without input. Screen points
-// of table objects are found with the phone's own camera, fitted to a 1600 x 800 screen. The
-// players' names are the entries of the phone's own player board.
+// of table objects are found with the phone's own camera, fitted to a 1600 x 800 screen of the
+// density given. The players' names are the entries of the phone's own player board.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "platform/input/InputFrame.h"
 #include "platform/input/InputSource.h"
 #include "platform/math/Vec3.h"
+#include "platform/scene/ScreenDensity.h"
 #include "support/MultiPhoneHarness.h"
 
 namespace felt {
@@ -29,7 +30,7 @@ class FingerPlay : public InputSource {
   public:
     static constexpr int kWidth = 1600, kHeight = 800;
 
-    FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone);
+    FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi = ScreenDensity::kBaseDpi);
     ~FingerPlay() override;
     FingerPlay(const FingerPlay&) = delete;
     FingerPlay& operator=(const FingerPlay&) = delete;
@@ -66,6 +67,9 @@ class FingerPlay : public InputSource {
 
     // A short, still touch.
     void Tap(Vec2 at);
+    // A short touch that shakes by `jitter` pixels about its point on each of `frames` frames,
+    // as a real finger does.
+    void JitteredTap(Vec2 at, float jitter, int frames = 3);
     // Down at `from`, `steps` frames of even moves to `to`, `hold` frames held there, then up.
     void Drag(Vec2 from, Vec2 to, int steps = 12, int hold = 1);
     // Lets the table settle on every phone afterwards.

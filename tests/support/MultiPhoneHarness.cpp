@@ -88,8 +88,9 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
 }
 
 void MultiPhoneHarness::Frame() {
-    time_ += kFrameTime;
-    const FrameTime frame{kFrameTime, kFrameTime, time_};
+    const float seconds = options_.frameTime;
+    time_ += seconds;
+    const FrameTime frame{seconds, seconds, time_};
     for (PhoneScene* phone : AllPhones())
         if (std::find(frozen_.begin(), frozen_.end(), phone) == frozen_.end()) phone->Step(frame);
 }

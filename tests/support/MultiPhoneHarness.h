@@ -25,6 +25,8 @@ public:
         NetLimits limits;                      // every phone's
         // Makes each phone's sound device as the phone is made; none: silent phones.
         std::function<std::unique_ptr<AudioDevice>()> audio;
+        // Seconds of one frame on every phone: the frame rate played at.
+        float frameTime = kFrameTime;
     };
 
     // Starts the host, whose player is "Host" in white; clients join with Join().
@@ -48,6 +50,7 @@ public:
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
     void Freeze(PhoneScene& phone, bool frozen = true);
+    float FrameSeconds() const { return options_.frameTime; }
     // Simulated seconds since the harness started.
     double Time() const { return time_; }
     // Frames until `done` holds; false when it did not within `maxFrames`.

@@ -99,10 +99,10 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 110 keys, two of which repeat an earlier English text, in declaration order.
+// 129 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 108u);
+    ASSERT_EQ(entries.size(), 127u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 
@@ -113,7 +113,7 @@ TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
               Entry(Wordings::PRODUCT_DESCRIPTION_DECK_1, "Un paquet de cartes à jouer standard"));
     EXPECT_EQ(entries[94].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
     EXPECT_EQ(entries[95], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
-    EXPECT_EQ(entries.back().first, Wordings::UNABLE_TO_CONNECT_DECK_SIZE);
+    EXPECT_EQ(entries.back().first, Wordings::HOST_NOT_FOUND);
 }
 
 TEST(WordingsTest, ColourCodesFollowThePlayerColours) {
