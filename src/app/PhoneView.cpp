@@ -33,12 +33,14 @@ constexpr float kLargerThanBase = 1.15f;
 constexpr float kSmallerThanBase = 0.55f;
 }  // namespace
 
-PhoneView::PhoneView(Scene& scene) : scene_(scene) {
+PhoneView::PhoneView(Scene& scene) : scene_(scene), carried_(std::make_unique<FrameDrawer>()) {
     camera_ = scene.Get<Camera>();
     if (camera_ == nullptr) camera_ = &scene.Emplace<Camera>();
     secondary_ = scene.Get<SecondaryCamera>();
     if (secondary_ == nullptr) secondary_ = &scene.Emplace<SecondaryCamera>();
 }
+
+PhoneView::~PhoneView() = default;
 
 void PhoneView::FitScreen(int width, int height, float dpi) const {
     ScreenDensity* density = scene_.Get<ScreenDensity>();
@@ -69,10 +71,15 @@ std::vector<const SpriteRenderer*> PhoneView::Sprites() const {
     // The menus' tabs, windows and background, while the menus are loaded.
     if (const UIManager* menus = scene_.Get<UIManager>()) menus->CollectSprites(sprites);
     // The drag feedback of this phone, drawn while shown.
-    if (const Shadow* shadow = scene_.Get<Shadow>()) sprites.push_back(&shadow->renderer);
     if (const Target* target = scene_.Get<Target>()) sprites.push_back(&target->renderer);
     if (const AddCard* indicator = scene_.Get<AddCard>()) sprites.push_back(&indicator->renderer);
     return sprites;
+}
+
+std::vector<const SpriteRenderer*> PhoneView::CarriedSprites() const {
+    const Shadow* shadow = scene_.Get<Shadow>();
+    if (shadow == nullptr || !shadow->IsShown()) return {};
+    return shadow->Sprites();
 }
 
 std::vector<ColliderBody> PhoneView::Colliders() const {
@@ -100,14 +107,37 @@ void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     const CanvasSet* canvases = scene_.Get<CanvasSet>();
     if (canvases == nullptr) {
         drawer.Draw(renderer, *camera_, sprites, Options());
-        return;
+    } else {
+        // The canvases go over the table as the frame's overlay, so that those that look as in the
+        // last frame stay in its kept bottom with the table at rest.
+        const UiDrawer interface(*canvases, renderer.Height());
+        drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
+        interface.EndFrame(renderer);
     }
-    // The canvases go over the table as the frame's overlay, so that those that look as in the
-    // last frame stay in its kept bottom with the table at rest.
-    const UiDrawer interface(*canvases, renderer.Height());
-    drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
-    interface.EndFrame(renderer);
+    const auto carried = CarriedSprites();
+    if (!carried.empty()) carried_->DrawOver(renderer, *camera_, carried);
 }
+
+namespace {
+// What the frame drawer reads of each sprite.
+void AddSprites(Fingerprint& print, const std::vector<const SpriteRenderer*>& sprites) {
+    print.Add(std::uint64_t(sprites.size()));
+    for (const SpriteRenderer* sprite : sprites) {
+        if (sprite == nullptr || !sprite->enabled) {
+            print.Add(std::uint64_t(0));
+            continue;
+        }
+        print.Add(sprite->transform.Position());
+        print.Add(sprite->transform.Rotation());
+        print.Add(sprite->transform.LossyScale());
+        print.Add(std::string_view(sprite->texturePath));
+        print.Add(sprite->color);
+        print.Add(sprite->size);
+        print.Add(std::uint64_t(std::uint32_t(sprite->sortingOrder)) << 32 | std::uint32_t(sprite->layer) << 1 |
+                  std::uint64_t(sprite->singleSided));
+    }
+}
+}  // namespace
 
 // Reads what Draw reads, in the same order: whatever Draw comes to read must be added here too.
 std::uint64_t PhoneView::Signature() const {
@@ -123,26 +153,15 @@ std::uint64_t PhoneView::Signature() const {
     print.Add(std::uint64_t(options.blurBackground));
     print.Add(std::uint64_t(std::uint32_t(options.backgroundLayer)) << 32 | std::uint32_t(options.blurDivisor));
     print.Add(CardPictureCopy());
-    for (const SpriteRenderer* sprite : Sprites()) {
-        if (sprite == nullptr || !sprite->enabled) {
-            print.Add(std::uint64_t(0));
-            continue;
-        }
-        print.Add(sprite->transform.Position());
-        print.Add(sprite->transform.Rotation());
-        print.Add(sprite->transform.LossyScale());
-        print.Add(std::string_view(sprite->texturePath));
-        print.Add(sprite->color);
-        print.Add(sprite->size);
-        print.Add(std::uint64_t(std::uint32_t(sprite->sortingOrder)) << 32 | std::uint32_t(sprite->layer) << 1 |
-                  std::uint64_t(sprite->singleSided));
-    }
+    AddSprites(print, Sprites());
     if (const CanvasSet* canvases = scene_.Get<CanvasSet>())
         for (const Canvas* canvas : canvases->InDrawOrder()) {
             LookPainter look(*canvas, canvases->Shaper(), camera.pixelHeight);
             look.PaintTree(canvas->Root());
             print.Add(look.Sum());
         }
+    // The carried card, over the interface.
+    AddSprites(print, CarriedSprites());
     return print.Value();
 }
 

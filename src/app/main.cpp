@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     if (show.shell.preferencesFile.empty())
         std::cerr << "felt: neither XDG_CONFIG_HOME nor HOME is set; the choices last for this run only\n";
     if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, show);
-    // Only a window a player sits at hands the store page to the system.
+    // Only a window a player sits at hands the rate button's page to the system.
     show.shell.openLinks = true;
     return felt::WindowMode::Run(width, height, root, input, show);
 }

@@ -10,6 +10,7 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
+#include "menus/AboutPage.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
@@ -369,7 +370,10 @@ void GameLifecycle::OnBackKey() {
             break;
         case Constants::GameState::MainMenu: {
             const UIWindow* main = uIManager_.FindWindow(Constants::UIType::neutral, 0);
-            if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
+            AboutPage* about = scene_.Get<AboutPage>();
+            if (about != nullptr && about->IsShown())
+                about->Hide();
+            else if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
                 quitRequested = true;
             else if (SettingsShown())
                 // Leaving the settings by the back key keeps the choices, as their own back button does.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "menus/AboutPage.h"
 #include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
@@ -124,6 +125,7 @@ void MenuPages::BuildMainMenu() {
     if (mainMenu == nullptr) return;
     mainMenu->versionLabel = &version;
     mainMenu->Start();
+    if (mainMenu->aboutPage != nullptr) mainMenu->aboutPage->Build(page);
     // The tabs themselves are the buttons: their title bands in the column.
     RectTransform& root = canvases_.Find("MainMenuCanvas")->Root();
     const struct {
@@ -132,7 +134,8 @@ void MenuPages::BuildMainMenu() {
         void (MainMenu::*click)();
     } tabs[] = {{"PlayButton", 0, &MainMenu::OnClickPlayButton},
                 {"SettingsButton", -1.8f, &MainMenu::OnClickSettingsButton},
-                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton}};
+                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton},
+                {"FeltButton", -7.2f, &MainMenu::OnClickFeltButton}};
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
         button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });

@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
-#include "commands/PlayerName.h"
 #include "menus/AddressJoin.h"
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
@@ -20,6 +19,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {

@@ -3,6 +3,8 @@
 // Phones over real TCP on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/PhoneView.h"
 #include "commands/Commands.h"
 #include "platform/scene/Camera.h"
@@ -78,21 +80,28 @@ TEST(FrameSignatureTest, ATableAtRestNeedsNoFrameUntilAReplicatedMoveWhoseGlideI
     EXPECT_EQ(table.Frames(180), 0) << "and once it is over the table rests again";
 }
 
-TEST(FrameSignatureTest, InputOnTheTableWakesIt) {
+// A tap on the deck opens its menu; a drag carries the deck's top card, drawn over the
+// interface apart from the table, in every frame that it moves.
+TEST(FrameSignatureTest, InputOnTheTableWakesItAndACarriedCardIsSeenMoving) {
     SeenTable table;
     table.guest_.StartTableInput();
     EXPECT_EQ(table.Frames(60), 0);
-    // A tap on the deck opens the deck menu.
     const Vec3 deck = table.view_.MainCamera().WorldToScreenPoint(table.guest_.Manager().GetDeck()->transform.Position());
-    int changed = 0;
+    const std::string at = std::to_string(int(deck.x)) + " " + std::to_string(800 - int(deck.y));
+    std::vector<bool> seen;
     test::ScriptedInputOptions options;
     options.frame = [&] {
         table.room_.Frame();
-        changed += table.Seen() ? 1 : 0;
+        seen.push_back(table.Seen());
     };
-    const std::string tap = "down " + std::to_string(int(deck.x)) + " " + std::to_string(800 - int(deck.y)) + "\nup\nwait 30\n";
-    test::PlayInput(table.guest_, tap, options);
-    EXPECT_GT(changed, 0);
+    // The card is dropped on the board and glides to its place there.
+    test::PlayInput(table.guest_, "down " + at + "\nglide 20 800 300\nglide 20 1200 400\nup\nwait 120\n", options);
+    ASSERT_GE(seen.size(), 40u);
+    EXPECT_GE(std::count(seen.begin() + 10, seen.begin() + 40, true), 28) << "the carried card moves frame after frame";
+    EXPECT_EQ(table.Frames(120), 0);
+    seen.clear();
+    test::PlayInput(table.guest_, "down " + at + "\nup\nwait 30\n", options);
+    EXPECT_GT(std::count(seen.begin(), seen.end(), true), 0) << "the tap";
 }
 
 TEST(FrameSignatureTest, AFocusedFieldsCaretBlinkIsATimerThatWakesItEveryHalfPeriod) {
