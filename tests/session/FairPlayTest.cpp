@@ -10,6 +10,7 @@
 #include "commands/CommandReceiver.h"
 #include "commands/Commands.h"
 #include "history/HistoryManager.h"
+#include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
@@ -195,6 +196,32 @@ TEST_F(FairPlayTest, EveryMoveIsToldWhateverHistoryThePhoneSends) {
     for (std::size_t i = 0; i < told.size(); ++i) EXPECT_NE(told[i].find(">Cheat</color>" + expected[i]), std::string::npos) << told[i];
     EXPECT_NE(told[0].find("from the <color=#ffffff>deck</color> to <color="), std::string::npos) << told[0];
     for (PhoneScene* phone : {&room.Host(), &ana}) EXPECT_EQ(CountContaining(History(*phone), ">Cheat</color>"), 8);  // the join and seven moves
+}
+
+// One phone shuffles 500 times a second, within the rate a phone may send at: the host shuffles
+// for it at most twice a second and drops the rest, so the other phones hear of two shuffles a
+// second and receive a few KiB a second for them.
+TEST_F(FairPlayTest, AShuffleStormIsPacedToTwiceASecond) {
+    Commands c = Own(cheat);
+    const std::size_t already = History(bo).size();
+    const std::uint64_t bytesBefore = bo.Session().BytesReceived();
+    const double start = room.Time();
+    double sent = 0;
+    while (room.Time() - start < 4) {
+        for (; sent < 500 * (room.Time() - start); ++sent) c.CmdShuffleDeck();
+        room.Frame();
+    }
+    const double seconds = room.Time() - start;
+    EXPECT_TRUE(cheat.Session().IsActive());
+    // Repeats fold into one entry with a counter: "... shuffled the deck. (x8)".
+    ASSERT_EQ(History(bo).size(), already + 1);
+    const std::string& entry = History(bo).back();
+    ASSERT_NE(entry.find(">Cheat</color> shuffled the"), std::string::npos);
+    const std::size_t counter = entry.rfind(" (x");
+    const int shuffles = counter == std::string::npos ? 1 : std::stoi(entry.substr(counter + 3));
+    EXPECT_GE(shuffles, 6);
+    EXPECT_LE(shuffles, 2 * int(seconds) + 2);
+    EXPECT_LE(double(bo.Session().BytesReceived() - bytesBefore) / seconds, 20 * 1024.0);
 }
 
 }  // namespace
