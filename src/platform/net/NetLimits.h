@@ -15,6 +15,11 @@ struct NetLimits {
     // Memory held for bytes queued towards one peer (frame headers and buffer slack included)
     // before it counts as stuck and is dropped.
     std::size_t maxQueuedBytesPerPeer = 8 * 1024 * 1024;
+    // A peer that leaves more than this unread, or more than what it was sent in the last
+    // `maxUnreadSeconds` if that is larger, does not read and is dropped as a lost one: a phone
+    // that keeps up with a busy table never lags that far behind it.
+    std::size_t maxUnreadBytes = 1024 * 1024;
+    float maxUnreadSeconds = 10;
 
     // What one poll takes from one peer; the rest waits in the system's buffer, so a peer that
     // sends as fast as it can neither stalls a frame nor grows this phone's memory. A join of a

@@ -543,7 +543,7 @@ void NetworkSession::Flush() {
 
 void NetworkSession::SendHeartbeats() {
     if (!peers_.HeartbeatDue(now_)) return;
-    if (role_ == Role::Host) ++heartbeatNumber_;
+    if (role_ == Role::Host) heartbeatNumber_ = std::uint32_t(heartbeatNumbers_());
     for (ConnectionId connection : peers_.Connections()) SendHeartbeat(connection);
 }
 

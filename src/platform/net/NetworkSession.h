@@ -5,7 +5,8 @@
 // own view runs them inside the sending call). A client mirrors all of it into its World.
 // Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
 // host lets its player leave, a client ends with connection lost. The host's heartbeats are
-// numbered and answered at once, which times each phone's round trip. The host takes messages from
+// numbered and answered at once, which times each phone's round trip; a phone that leaves one
+// unanswered for the peer timeout does not read, whatever else it sends, and is lost too. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
 // keeps flooding is disconnected.
 // A phone joins with its device token. When its connection is lost (not when it leaves), its
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -196,6 +198,8 @@ private:
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
     std::uint32_t heartbeatNumber_ = 0;
+    // The host's heartbeat numbers are drawn, so that only a phone that read one can answer it.
+    std::mt19937 heartbeatNumbers_{std::random_device{}()};
     bool commandWaits_ = false;  // a followed command waits in the transport for the next
     std::string deviceToken_;  // client
     bool lostForGood_ = false;  // client

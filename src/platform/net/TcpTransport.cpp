@@ -1,10 +1,12 @@
 #include "platform/net/TcpTransport.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <chrono>
 #include <thread>
 
 #include "platform/net/TcpConnection.h"
+#include "platform/net/TrafficWindow.h"
 
 namespace felt {
 
@@ -12,6 +14,7 @@ struct TcpTransport::Impl {
     struct Peer {
         std::shared_ptr<TcpConnection> connection;
         double openedAt = 0;
+        TrafficWindow sent;
     };
 
     Impl(const NetLimits& limits, const double& now) : limits(limits), now(now), work(asio::make_work_guard(io)) {}
@@ -27,7 +30,7 @@ struct TcpTransport::Impl {
     std::shared_ptr<TcpConnection> Adopt(asio::ip::tcp::socket socket) {
         const ConnectionId id = nextId++;
         auto connection = std::make_shared<TcpConnection>(std::move(socket), id, limits, Reporter());
-        connections[id] = Peer{connection, now};
+        connections[id] = Peer{connection, now, {}};
         return connection;
     }
     // Accepts until this poll's share is taken, so that a storm of connections cannot stall a frame.
@@ -77,6 +80,15 @@ struct TcpTransport::Impl {
         for (auto& [id, peer] : connections)
             if (peer.connection->Open() && !peer.connection->HelloReceived() && now - peer.openedAt > limits.helloTimeout)
                 peer.connection->Close("no hello in time", false);
+    }
+    // A peer that lets what it is sent pile up does not read: it is lost, as one that went away.
+    void CloseNonReaders() {
+        for (auto& [id, peer] : connections) {
+            if (!peer.connection->Open() || !peer.connection->HelloReceived()) continue;
+            const double recent = double(peer.sent.Sum(now)) * limits.maxUnreadSeconds / TrafficWindow::kSeconds;
+            const double allowed = std::max(double(limits.maxUnreadBytes), recent);
+            if (double(peer.connection->UnsentBytes()) > allowed) peer.connection->Close("does not read what it is sent", false);
+        }
     }
     void ForgetClosed() {
         for (ConnectionId id : closed) connections.erase(id);
@@ -166,7 +178,10 @@ ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) 
 }
 
 void TcpTransport::Send(ConnectionId connection, std::span<const std::uint8_t> payload) {
-    if (TcpConnection* peer = impl_->Find(connection)) peer->Send({payload.begin(), payload.end()});
+    const auto it = impl_->connections.find(connection);
+    if (it == impl_->connections.end()) return;
+    it->second.sent.Add(payload.size() + Impl::kFrameHeaderBytes, now_);
+    it->second.connection->Send({payload.begin(), payload.end()});
 }
 
 void TcpTransport::Flush() {
@@ -197,6 +212,7 @@ std::vector<TransportEvent> TcpTransport::Poll() {
         impl_->Accept();
         impl_->io.poll();
         impl_->CloseLateHellos();
+        impl_->CloseNonReaders();
     }
     impl_->ForgetClosed();
     std::vector<TransportEvent> events;
