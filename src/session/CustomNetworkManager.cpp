@@ -49,7 +49,8 @@ void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
     if (player == nullptr || history == nullptr || !commands) return;
 
     // The host's own copy of each entry is written inside the sending call, while the hand exists.
-    commands->CmdLeaveHistory(playerId);
+    // A connection that never named its player was never announced, and its end is no news.
+    if (!player->name.Get().empty()) commands->CmdLeaveHistory(playerId);
     const std::vector<NetId> cards = CardsOf(*player);
     if (player->hasFirstCardId.Get()) DropCards(*player, cards);
     ReleaseCardsHeldBy(playerId);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <asio.hpp>
+#include <atomic>
+#include <thread>
 
 #include "history/HistoryManager.h"
 #include "platform/net/NetLimits.h"
@@ -94,6 +97,79 @@ TEST(HostileNetworkTest, APhoneThatWritesButNeverReadsIsLostAndItsSeatFollowsThe
     EXPECT_GE(room.Time() - lost, limits.seatGrace);
     EXPECT_LE(room.Time() - lost, limits.seatGrace + 0.5);
     EXPECT_TRUE(ana.Session().IsActive());
+}
+
+// Two addresses open connections as fast as they can, each saying hello and asking for a player.
+// Each address gets five a second; the rest are closed before a word is read. The host's log holds
+// a summary a second and the lines of the few let in, no phone's history hears of the storm, and
+// an honest phone of another address joins as fast as on a quiet table.
+TEST(HostileNetworkTest, AJoinStormIsPacedPerAddressWhileOtherAddressesJoinAsFast) {
+    const NetLimits limits;
+    MultiPhoneHarness room(SmallTable(limits));
+    std::vector<std::string> hostLog;
+    room.Host().Session().log = [&](const std::string& line) { hostLog.push_back(line); };
+    PhoneScene& ana = room.Join("Ana", "Red");
+    ASSERT_TRUE(room.Settle());
+    const auto framesToJoin = [&](const std::string& name) {
+        PhoneScene& phone = room.Join(name, "Green");
+        int frames = 0;
+        EXPECT_TRUE(room.RunUntil([&] { return ++frames, phone.Manager().LocalHand() != nullptr; }));
+        return frames;
+    };
+    const int quietJoin = framesToJoin("Bo");
+    ASSERT_TRUE(room.Settle());
+    const std::size_t anasHistory = ana.GetScene().Get<HistoryManager>()->history.size();
+
+    const std::uint16_t port = room.Host().Session().ListeningPort();
+    std::atomic<bool> storming = true;
+    std::atomic<int> attempts = 0;
+    std::thread storm([&] {
+        asio::io_context io;
+        Writer hello;
+        hello.WriteUInt32LE(limits.protocolMagic);
+        hello.WriteUInt32LE(limits.protocolVersion);
+        std::vector<std::uint8_t> greeting = Frame(hello.Take());
+        const std::vector<std::uint8_t> join = Message(SessionMessage::AddPlayer, [](Writer& w) {
+            w.WriteString("");
+            w.WriteBool(false);
+        });
+        greeting.insert(greeting.end(), join.begin(), join.end());
+        for (int i = 0; storming; ++i) {
+            asio::error_code ec;
+            asio::ip::tcp::socket socket(io);
+            socket.open(asio::ip::tcp::v4(), ec);
+            socket.bind({asio::ip::make_address(i % 2 ? "127.0.0.2" : "127.0.0.3"), 0}, ec);
+            socket.connect({asio::ip::make_address("127.0.0.1"), port}, ec);
+            if (!ec) asio::write(socket, asio::buffer(greeting), ec);
+            ++attempts;
+        }
+    });
+    const double start = room.Time();
+    room.RunUntil([&] { return room.Time() - start > 1; });
+    const std::size_t linesBefore = hostLog.size();
+    const double measured = room.Time();
+    const int stormJoin = framesToJoin("Cy");
+    room.RunUntil([&] { return room.Time() - start > 4; });
+    storming = false;
+    storm.join();
+    const double seconds = room.Time() - measured;
+    ASSERT_TRUE(room.Settle());
+
+    std::cout << attempts << " attempts in " << room.Time() - start << " s; a join took " << stormJoin
+              << " frames during the storm, " << quietJoin << " before; " << hostLog.size() - linesBefore
+              << " host log lines in " << seconds << " s\n";
+    EXPECT_GT(attempts, 500);
+    EXPECT_LE(stormJoin, quietJoin + 2);
+    // A summary a second, and for each of the ten let in each second its join and its end.
+    const int summaries = CountContaining(hostLog, " a second from one address, from ");
+    EXPECT_GE(summaries, 2);
+    EXPECT_LE(summaries, int(seconds) + 2);
+    EXPECT_LE(double(hostLog.size() - linesBefore), (seconds + 1) * (1 + 2 * limits.connectionAttemptsPerSecond * 2));
+    // Only Cy's arrival is news: the strangers never named themselves.
+    const auto& history = ana.GetScene().Get<HistoryManager>()->history;
+    ASSERT_EQ(history.size(), anasHistory + 1) << testing::PrintToString(history);
+    EXPECT_NE(history.back().find("Cy"), std::string::npos);
+    EXPECT_EQ(room.Host().Session().ConnectionCount(), 4);
 }
 
 }  // namespace

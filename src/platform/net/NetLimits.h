@@ -36,6 +36,13 @@ struct NetLimits {
     std::size_t maxPendingConnections = 16;
     // Connections accepted per poll; the rest wait in the system's backlog for the next frame.
     std::size_t maxAcceptsPerPoll = 32;
+    // Connection attempts one address may make in any second; beyond them a connection is closed
+    // as it comes, before its hello is read. A phone joins once and comes back now and then.
+    int connectionAttemptsPerSecond = 5;
+    // Such attempts closed per poll, on top of those accepted: a storm from one address costs a
+    // frame a bounded time, and the phones of other addresses behind it in the backlog still
+    // come in within a frame or two.
+    std::size_t maxRefusalsPerPoll = 256;
     // Seconds a connection may take to send its hello, and a connected phone to ask for its player.
     float helloTimeout = 3.0f;
 

@@ -417,6 +417,7 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
         case Kind::Connected:
             return Connected(event.connection);
         case Kind::Refused:
+            if (event.address.empty()) return Log(event.reason);  // a summary, once a second at most
             return LogLimited("refused " + event.reason, std::hash<std::string>{}(event.address),
                               "Refused a connection from " + event.address + ": " + event.reason);
         case Kind::Disconnected:

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/net/AddressPace.h"
 #include "platform/net/TcpConnection.h"
 #include "platform/net/TrafficWindow.h"
 
@@ -17,7 +18,8 @@ struct TcpTransport::Impl {
         TrafficWindow sent;
     };
 
-    Impl(const NetLimits& limits, const double& now) : limits(limits), now(now), work(asio::make_work_guard(io)) {}
+    Impl(const NetLimits& limits, const double& now)
+        : limits(limits), now(now), work(asio::make_work_guard(io)), pace(limits.connectionAttemptsPerSecond) {}
 
     void Report(TransportEvent event) {
         if (event.kind == TransportEvent::Kind::Disconnected) closed.push_back(event.connection);
@@ -35,15 +37,33 @@ struct TcpTransport::Impl {
     }
     // Accepts until this poll's share is taken, so that a storm of connections cannot stall a frame.
     void Accept() {
-        if (!acceptor || accepting || acceptedThisPoll >= limits.maxAcceptsPerPoll) return;
+        if (!acceptor || accepting || acceptedThisPoll >= limits.maxAcceptsPerPoll ||
+            refusedThisPoll >= limits.maxRefusalsPerPoll)
+            return;
         accepting = true;
         acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
             accepting = false;
             if (ec) return;  // the acceptor was closed
-            ++acceptedThisPoll;
-            Admit(std::move(socket));
+            if (Paced(socket)) {
+                ++acceptedThisPoll;
+                Admit(std::move(socket));
+            }
             Accept();
         });
+    }
+    // An address beyond its pace is closed at the door: nothing of it is read, and it is only
+    // counted for the summary.
+    bool Paced(asio::ip::tcp::socket& socket) {
+        asio::error_code ec;
+        const auto from = socket.remote_endpoint(ec);
+        if (!ec && pace.Admit(from.address().to_string(), now)) return true;
+        ++refusedThisPoll;
+        socket.close(ec);
+        return false;
+    }
+    void SummariseRefusals() {
+        if (auto summary = pace.Summary(now))
+            events.push_back({TransportEvent::Kind::Refused, kNoConnection, {}, std::move(*summary), false, {}});
     }
     void Admit(asio::ip::tcp::socket socket) {
         if (Count(true) >= limits.maxConnections) {
@@ -106,6 +126,8 @@ struct TcpTransport::Impl {
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
     bool accepting = false;
     std::size_t acceptedThisPoll = 0;
+    std::size_t refusedThisPoll = 0;
+    AddressPace pace;
     std::map<ConnectionId, Peer> connections;
     std::vector<TransportEvent> events;
     std::vector<ConnectionId> closed;
@@ -209,10 +231,12 @@ std::vector<TransportEvent> TcpTransport::Poll() {
         Flush();
         for (auto& [id, peer] : impl_->connections) peer.connection->BeginPoll();
         impl_->acceptedThisPoll = 0;
+        impl_->refusedThisPoll = 0;
         impl_->Accept();
         impl_->io.poll();
         impl_->CloseLateHellos();
         impl_->CloseNonReaders();
+        impl_->SummariseRefusals();
     }
     impl_->ForgetClosed();
     std::vector<TransportEvent> events;

@@ -250,7 +250,9 @@ TEST(TcpTransportTest, TheOutgoingCapCountsHeadersAndBufferNotPayloadOnly) {
 }
 
 TEST(TcpTransportTest, SilentConnectionsDoNotKeepARealPhoneOutAndAreTimedOut) {
-    TcpTransport host;
+    NetLimits limits;
+    limits.connectionAttemptsPerSecond = 1000;  // the silent ones all come from one address
+    TcpTransport host(limits);
     const std::uint16_t port = StartHost(host);
     asio::io_context io;
     std::vector<asio::ip::tcp::socket> silent;
