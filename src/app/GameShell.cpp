@@ -3,6 +3,8 @@
 #include "app/PhoneScene.h"
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
+#include "menus/AboutPage.h"
+#include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPages.h"
@@ -34,12 +36,19 @@
 namespace felt {
 
 namespace {
+// Felt's own advertisements speak the phone's language, as the menus do.
+void SayAds(HouseAdService& ads, const std::string& language) {
+    ads.SetTexts({Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_BANNER, language),
+                  Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_TEXT, language)});
+}
+
 void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& options) {
     auto& games = scene.Emplace<LocalGamesService>();
     games.failSignIn = options.failSignIn;
     scene.Provide<GamesService>(games);
     auto& ads = scene.Emplace<HouseAdService>(canvases);
     ads.failToLoad = options.failAds;
+    SayAds(ads, scene.Get<SceneManager>()->languageSelection);
     scene.Provide<AdService>(ads);
     auto& account = scene.Emplace<GamesServiceManager>(games);
     auto& adManager = scene.Emplace<AdManager>(ads);
@@ -81,14 +90,19 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
                                                  InstallLinks(scene, options), audio);
     settings.displayLog = scene.Get<GamesServiceManager>()->displayLog;
     auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, settings, registry, preferences, audio);
-    settings.updateMenuTexts = [&pages] {
+    settings.updateMenuTexts = [&pages, &registry, ads = scene.Get<HouseAdService>()] {
         pages.UpdateLanguage();
         pages.UpdateStyle();
+        SayAds(*ads, registry.languageSelection);
     };
     pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
+    pages.mainMenu->aboutPage = &scene.Emplace<AboutPage>(registry, *scene.Get<GamesServiceManager>(),
+                                                          options.preferencesFile.string(), audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
+        const Camera* camera = scene.Get<Camera>();
+        if (camera != nullptr) menus.frame.Fit(*camera);
         menus.Step(frame.deltaTime);
-        if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
+        if (camera != nullptr) pages.Align(*camera);
     });
 }
 // The lobby's pages and the discovery they search and advertise with. A phone advertises only
@@ -100,28 +114,38 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
     AudioManager* audio = scene.Get<AudioManager>();
     auto& discovery = scene.Emplace<CustomNetworkDiscovery>(options.discovery);
     discovery.transport = &scene.Emplace<SessionDiscoveryTransport>(phone.Session());
-    scene.AddStep(StepPhase::NetworkReceive, [&discovery, &phone](const FrameTime& frame) {
-        if (discovery.IsAdvertising() && !phone.Session().IsHost()) discovery.StopAdvertising();
-        discovery.Step(frame);
-    });
     auto& deckBuilder = scene.Emplace<DeckBuilderMenu>(registry, menus, audio);
     auto& newGame = scene.Emplace<NewGameMenu>(scene, registry, menus, audio);
     auto& play = scene.Emplace<PlayMenu>(scene, registry, menus, audio);
+    auto& byAddress = scene.Emplace<AddressJoin>(scene, registry, play, *scene.Get<StoredPreferences>(),
+                                                 options.discovery.handshake);
+    play.addressJoin = &byAddress;
+    if (!options.joinLink.empty()) byAddress.JoinWhenReady(options.joinLink);
+    // A phone that asks about the room over TCP is told what discovery would tell it.
+    phone.Session().describeRoom = [&discovery] { return discovery.Describe(); };
+    // The search rests once the join page is left: in a game, or on any other page.
+    scene.AddStep(StepPhase::NetworkReceive, [&discovery, &phone, &play](const FrameTime& frame) {
+        if (discovery.IsAdvertising() && !phone.Session().IsHost()) discovery.StopAdvertising();
+        if (discovery.IsSearching() && !play.SearchWanted()) discovery.StopSearching();
+        discovery.Step(frame);
+    });
+    scene.AddStep(StepPhase::NetworkReceive, [&byAddress](const FrameTime& frame) { byAddress.Step(frame.deltaTime); });
     newGame.playMenu = &play;
     newGame.networkDiscovery = &discovery;
     newGame.deckBuilderMenu = &deckBuilder;
     play.newGameMenu = &newGame;
     menus.updateDeckPreview = [&deckBuilder] { deckBuilder.UpdateDeckPreview(); };
-    scene.Get<MenuPages>()->lobby = {&play, &newGame, &deckBuilder, &discovery};
+    scene.Get<MenuPages>()->lobby = {&play, &newGame, &deckBuilder, &discovery, &byAddress};
 }
 
 void ConnectLobby(Scene& scene, GameLifecycle& lifecycle) {
-    scene.Get<NewGameMenu>()->hostGame = [&lifecycle](std::shared_ptr<DeckBuilder> deck, int playerLimit) {
-        return lifecycle.HostGame(std::move(deck), playerLimit);
+    scene.Get<NewGameMenu>()->hostGame = [&lifecycle](std::shared_ptr<DeckBuilder> deck, int playerLimit,
+                                                      const std::string& code) {
+        return lifecycle.HostGame(std::move(deck), playerLimit, code);
     };
     scene.Get<PlayMenu>()->joinGame = [&lifecycle](const std::string& host, std::uint16_t port,
-                                                   std::shared_ptr<DeckBuilder> deck) {
-        lifecycle.JoinGame(host, port, std::move(deck));
+                                                   std::shared_ptr<DeckBuilder> deck, const std::string& code) {
+        lifecycle.JoinGame(host, port, std::move(deck), code);
     };
 }
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/FarewellWording.h"
+#include "session/JoinAddress.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/Wordings.h"
@@ -65,6 +67,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
 }
 
 bool HeadlessGame::Start(std::string& error) {
+    phone_.Session().SetRoomCode(options_.roomCode);
+    if (!options_.host && !options_.joinAddress.empty()) return StartJoinByAddress(error);
     if (!options_.host) {
         if (discovery_.StartSearching()) return true;
         error = "cannot search for rooms on UDP port " + std::to_string(options_.discovery.port);
@@ -84,13 +88,18 @@ bool HeadlessGame::Start(std::string& error) {
     discovery_.deckDefinitionId = deck->deckDefinition.id;
     discovery_.cardCounts = deck->deckDefinition.cardsCount;
     discovery_.StartAdvertising();  // a room nobody can find still plays
+    phone_.Session().describeRoom = [this] { return discovery_.Describe(); };
     print_("Hosting \"" + room + "\" on port " + std::to_string(phone_.Session().ListeningPort()) +
            ", found on UDP port " + std::to_string(discovery_.AdvertisingPort()));
     return true;
 }
 
 void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
-    if (joining_) return;
+    if (joining_ || probe_) return;
+    if (JoinRoom(room)) discovery_.StopSearching();
+}
+
+bool HeadlessGame::JoinRoom(const DiscoveryResponse& room) {
     auto deck = std::make_shared<DeckBuilder>(room.deckDefinitionId, room.cardCounts);
     const std::string refusal = WhyNotJoin(room, *deck);
     if (!refusal.empty()) {
@@ -98,13 +107,42 @@ void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
         const std::string line = "Not joining \"" + room.name + "\" at " + room.uri.ToString() + ": " + refusal;
         if (auto admitted = refusedRooms_.Admit("room", std::uint64_t(room.serverId), sinceStart_, line))
             print_(*admitted);
-        return;
+        return false;
     }
     joining_ = true;
-    discovery_.StopSearching();
     phone_.Manager().deckBuilder = std::move(deck);
     print_("Joining \"" + room.name + "\" at " + room.uri.ToString());
     phone_.Session().StartClient(room.uri.host, room.uri.port);
+    return true;
+}
+
+bool HeadlessGame::StartJoinByAddress(std::string& error) {
+    std::string_view reason;
+    const std::optional<JoinAddress> address = JoinAddress::Parse(options_.joinAddress, reason);
+    if (!address) {
+        error = options_.joinAddress + ": " + std::string(reason);
+        return false;
+    }
+    if (!address->code.empty()) phone_.Session().SetRoomCode(address->code);
+    probedAddress_ = address->HostAndPort();
+    probe_.emplace(options_.limits, options_.discovery.handshake);
+    probe_->Start(address->host, address->port);
+    print_("Asking the room at " + probedAddress_);
+    return true;
+}
+
+void HeadlessGame::StepProbe(const FrameTime& frame) {
+    if (!probe_ || joining_ || failed_) return;
+    probe_->Step(frame.deltaTime);
+    if (probe_->GetState() == RoomProbe::State::Answered) {
+        failed_ = !JoinRoom(probe_->Answer());
+    } else if (probe_->GetState() == RoomProbe::State::Failed) {
+        const std::string why = probe_->UnknownHost()
+                                    ? std::string(Wordings::HOST_NOT_FOUND)
+                                    : FarewellWording::Say(probe_->Failure(), 0, 0, Wordings::ENGLISH);
+        print_("Cannot join the room at " + probedAddress_ + ": " + why + " (" + probe_->Detail() + ")");
+        failed_ = true;
+    }
 }
 
 bool HeadlessGame::InRoom() { return phone_.Manager().LocalHand() != nullptr; }
@@ -114,6 +152,7 @@ bool HeadlessGame::Lost() { return phone_.GetScene().Get<CustomNetworkManager>()
 void HeadlessGame::Frame(const FrameTime& frame) {
     sinceStart_ += frame.deltaTime;
     discovery_.Step(frame);
+    StepProbe(frame);
     phone_.Step(frame);
     if (bot_ && InRoom() && bot_->Step(frame) && options_.traceMoves) print_("Bot move");
     PrintSearchLine(frame);
@@ -156,6 +195,13 @@ void HeadlessGame::Relay() {
     phone_.Session().Flush();
 }
 
+std::string HeadlessGame::EndLine() {
+    const NetworkSession& session = phone_.Session();
+    const Farewell why = session.LossReason();
+    const bool lost = why == Farewell::Lost || why == Farewell::None;
+    return (lost ? "Connection lost: " : "Disconnected: ") + FarewellWording::Say(session, Wordings::ENGLISH);
+}
+
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
 int HeadlessGame::RunUntilInterrupted() {
@@ -179,9 +225,10 @@ int HeadlessGame::RunUntilInterrupted() {
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {
-            print_("Connection lost");
+            print_(EndLine());
             return 1;
         }
+        if (failed_) return 1;
     }
     phone_.Session().Stop();
     return 0;

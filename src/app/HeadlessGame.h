@@ -1,5 +1,7 @@
 // A phone without a window: it hosts and advertises a room, or searches the network and joins
-// the first room of this version it finds, and prints each history entry as plain text. With a
+// the first room of this version it finds, or joins the room at an address it is given (asked
+// about first and checked as a found room; a room that cannot be joined ends the run with its
+// reason), and prints each history entry as plain text. With a
 // bot it also plays. While it searches it says where, every few seconds; a host prints a census
 // of its table on request. This is how a person tries a table alone and how load tests run.
 #pragma once
@@ -17,6 +19,7 @@
 #include "platform/net/LogLimiter.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/DiscoverySettings.h"
+#include "session/RoomProbe.h"
 #include "session/SessionDiscoveryTransport.h"
 
 namespace felt {
@@ -31,6 +34,10 @@ struct HeadlessOptions {
     std::string color = "White";
     std::string language = "English";
     std::string listenAddress = "0.0.0.0";
+    // Join: the room's address or join link; empty: the first room found on the network.
+    std::string joinAddress;
+    // Host: the code a phone must give to join; join: the code to give. Empty: none.
+    std::string roomCode;
     std::uint16_t port = 7777;
     DiscoverySettings discovery;
     NetLimits limits;  // the session's, the peer timeout among them
@@ -58,9 +65,15 @@ public:
     CustomNetworkDiscovery& Discovery() { return discovery_; }
     bool InRoom();
     bool Lost();
+    // The line a phone whose session ended prints: why, in English.
+    std::string EndLine();
 
 private:
     void OnServerFound(const DiscoveryResponse& room);
+    // Joins the room found or asked about, unless it cannot be joined; false then, the reason printed.
+    bool JoinRoom(const DiscoveryResponse& room);
+    bool StartJoinByAddress(std::string& error);
+    void StepProbe(const FrameTime& frame);
     void PrintSearchLine(const FrameTime& frame);
     void PrintCensusWhenDue(const FrameTime& frame);
     // A line whenever a player's connection mark changes: "Connection of Ann: slow 420 ms".
@@ -80,6 +93,9 @@ private:
     float sinceCensus_ = 0;
     std::map<std::uint32_t, std::uint32_t> connectionMarks_;  // hand id -> mark last printed
     bool joining_ = false;
+    bool failed_ = false;  // a join by address that cannot go ahead: the run ends
+    std::optional<RoomProbe> probe_;
+    std::string probedAddress_;
 };
 
 }  // namespace felt

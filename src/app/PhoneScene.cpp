@@ -13,6 +13,8 @@
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "input/ActionManager.h"
+#include "input/FingerChecker.h"
+#include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
 #include "panels/LogsManager.h"
@@ -49,6 +51,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     scene_->AddStep(StepPhase::InputCollect,
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
+    manager_->firstFingerIsShort = [touch = touch_] { return FingerChecker::IsShort(touch->FirstFinger()); };
     scene_->Emplace<HistoryManager>(*scene_);
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
@@ -108,7 +111,7 @@ void PhoneScene::RegisterTableInput() {
     auto& shadow = scene.Emplace<Shadow>(scene);
     auto& target = scene.Emplace<Target>(scene);
     auto& indicator = scene.Emplace<AddCard>(scene);
-    auto& blur = scene.Emplace<BlurManager>(scene);
+    auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
     TouchManager& touch = *touch_;
@@ -119,6 +122,19 @@ void PhoneScene::RegisterTableInput() {
         indicator.Step(frame);
         blur.Step(frame);
     });
+}
+
+// The blur sits below the popups, the player board and the finger tracking; it hears of them here.
+BlurCues PhoneScene::TableBlurCues() {
+    Scene& scene = *scene_;
+    BlurCues cues;
+    cues.tableIsCovered = [&scene] {
+        const PlayerBoardFace* board = scene.Get<PlayerBoardFace>();
+        const ScreenCovers* covers = scene.Get<ScreenCovers>();
+        return (board != nullptr && board->HistoryIsShowing()) || (covers != nullptr && covers->AnyPopupShown());
+    };
+    cues.fingerIsDown = [touch = touch_] { return touch->GetFingerCount() > 0; };
+    return cues;
 }
 
 void PhoneScene::StartTableInput() {

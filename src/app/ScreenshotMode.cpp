@@ -74,7 +74,8 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     }
     std::unique_ptr<ShownPhone> shown;
     if (options.demo)
-        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits);
+        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits,
+                                            TableDemo::StoredLanguage(options.shell.preferencesFile));
     else
         shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell, options.limits);
     shown->ShownView().FitScreen(width, height, options.dpi > 0 ? options.dpi : ScreenDensity::kBaseDpi);
@@ -92,7 +93,9 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
         shown->RunToRest();
     if (script != nullptr && !PlayScript(*script, *shown, renderer, drawer, pacer)) return 1;
     if (!DrawAndSave(*shown, renderer, drawer, file)) return 1;
-    if (resources.LoadedPictureCount() == 0)
+    // Only a frame that asked for pictures and found none was drawn without them: a frame that
+    // shows no picture (the advertisement fills the screen) wants none.
+    if (resources.LoadedPictureCount() == 0 && resources.MissingPictureCount() > 0)
         std::cerr << "felt: no pictures found under " << assets << "; the frame is drawn without them\n";
     return 0;
 }

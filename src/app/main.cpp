@@ -10,6 +10,7 @@
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
+#include "session/JoinAddress.h"
 #include "session/SeatGrace.h"
 #include "table/Constants.h"
 
@@ -33,9 +34,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // The flags of a headless phone, and those that set the network in every mode.
 void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bool& join) {
+    const CLI::Validator roomCode(
+        [](std::string& code) {
+            return felt::JoinAddress::IsRoomCode(code) ? std::string() : "a room code is 4 to 8 digits, not " + code;
+        },
+        "CODE");
     app.add_flag("--headless", headless, "Run without a window: host or join a room and print its history");
     app.add_flag("--host", o.host, "Headless: host a room and advertise it on the network");
     app.add_flag("--join", join, "Headless: join the first room found on the network");
+    app.add_option("--address", o.joinAddress,
+                   "Headless: join the room at HOST:PORT (an IPv4 or [IPv6] address or a host name; port 7777 "
+                   "when none is given) instead of searching; a room that refuses ends the run with its reason");
+    app.add_option("--code", o.roomCode, "Headless host: the room code (4 to 8 digits) a phone must give to join; "
+                                         "join: the code to give")
+        ->check(roomCode);
+    app.add_option("--bind", o.listenAddress, "The address a hosted room listens on (default: all, 0.0.0.0; :: for "
+                                              "IPv6 as well)")
+        ->capture_default_str();
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
     app.add_flag("--trace-moves", o.traceMoves, "Headless bot: print \"Bot move\" the moment it moves (for latency checks)");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
@@ -125,7 +140,16 @@ int main(int argc, char** argv) {
     felt::HeadlessOptions headlessOptions;
     bool headless = false, join = false;
     AddNetworkFlags(app, headlessOptions, headless, join);
+    std::string link;
+    app.add_option("link", link, "A join link felt://HOST:PORT/?room=NAME&v=VERSION[&code=CODE]: joins that room")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return felt::JoinAddress::IsLink(text) ? std::string() : "not a felt:// link: " + text;
+            },
+            "LINK"));
     CLI11_PARSE(app, argc, argv);
+    if (!link.empty()) headlessOptions.joinAddress = link;
+    if (!headlessOptions.joinAddress.empty()) join = true;
 
     if (showVersion) {
         std::cout << felt::Constants::APP_VERSION << "\n";
@@ -161,6 +185,7 @@ int main(int argc, char** argv) {
     show.shell.room.port = headlessOptions.port;
     show.shell.room.listenAddress = headlessOptions.listenAddress;
     show.shell.discovery = headlessOptions.discovery;
+    show.shell.joinLink = headlessOptions.joinAddress;
     show.shell.failSignIn = failSignIn;
     show.shell.failAds = failAds;
     show.limits = headlessOptions.limits;
@@ -170,7 +195,7 @@ int main(int argc, char** argv) {
     if (show.shell.preferencesFile.empty())
         std::cerr << "felt: neither XDG_CONFIG_HOME nor HOME is set; the choices last for this run only\n";
     if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, show);
-    // Only a window a player sits at hands the store page to the system.
+    // Only a window a player sits at hands the rate button's page to the system.
     show.shell.openLinks = true;
     return felt::WindowMode::Run(width, height, root, input, show);
 }

@@ -64,8 +64,6 @@ private:
     bool RunRelay(const Call& call);
     // True when a remote sender touches a card that lies in another player's hand.
     bool CardOfAnotherHand(const Call& call, std::uint32_t cardId) const;
-    // The colour of the list that no other hand has, the first colour when all are taken.
-    std::string_view FirstFreeColor(NetId handId) const;
     void Refuse(const Call& call, const std::string& why) const;
     // Refuses and says the command was handled.
     bool Refused(const Call& call, const std::string& why) const;

@@ -10,6 +10,7 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
+#include "menus/AboutPage.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
@@ -28,6 +29,9 @@
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "session/FarewellWording.h"
+#include "session/RoomLink.h"
 #include "session/Reconnector.h"
 #include "table/Hand.h"
 #include "table/TableCamera.h"
@@ -70,7 +74,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
 }
 
 void GameLifecycle::BuildGameCanvas() {
-    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler{{1600, 800}, 0.5f});
+    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler::Physical({1600, 800}));
     MenuWidgets::LabelButton(canvas.Root(), "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     canvas.Root().Child(0).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     canvas.SetEnabled(false);
@@ -204,7 +208,9 @@ void GameLifecycle::CleanTableObjects() {
 
 void GameLifecycle::LoadGameOver() {
     SetCanvases(kGameOverCanvases, true);
-    gameOverManager_.ShowCanvas(sceneManager_.languageSelection);
+    const auto* session = scene_.Get<NetworkSession>();
+    gameOverManager_.ShowCanvas(sceneManager_.languageSelection,
+                                session ? FarewellWording::Say(*session, sceneManager_.languageSelection) : "");
     adManager_.DisplayBanner(AdSize::Banner);
     gameState = Constants::GameState::GameOver;
 }
@@ -217,9 +223,10 @@ void GameLifecycle::UnLoadGameOver() {
     UpdateCovers();
 }
 
-bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit) {
+bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit, const std::string& roomCode) {
     auto* session = scene_.Get<NetworkSession>();
     if (session == nullptr) return false;
+    session->SetRoomCode(roomCode);
     std::string error;
     // Listening is tried before the menus go: the port may be taken by another program, and then
     // the player is told and stays on the page they started from.
@@ -234,9 +241,11 @@ bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playe
     return true;
 }
 
-void GameLifecycle::JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder) {
+void GameLifecycle::JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder,
+                             const std::string& roomCode) {
     auto* session = scene_.Get<NetworkSession>();
     if (session == nullptr) return;
+    session->SetRoomCode(roomCode);
     UnLoadMainMenu();
     session->StartClient(host, port);
     LoadGame(std::move(deckBuilder));
@@ -307,6 +316,18 @@ void GameLifecycle::BackFromAdvertisement() {
 void GameLifecycle::ShowQRCodePopup() {
     CloseTablePanels(false);
     LookAtBoard();
+    const auto* session = scene_.Get<NetworkSession>();
+    const std::optional<JoinAddress> link =
+        session && gameState == Constants::GameState::InGame
+            ? RoomLink::Of(*session, endpoint_.listenAddress, scene_.Get<CustomNetworkDiscovery>())
+            : std::nullopt;
+    if (link) {
+        qrCodePopup.SetLink(link->Link(), link->HostAndPort());
+        qrCodePopup.SetText(link->room.empty() ? Say(Wordings::JOIN_A_GAME) : link->room);
+    } else {
+        qrCodePopup.SetLink(QRCodePopup::kGamePage, "");
+        qrCodePopup.SetText(Say(Wordings::SHARE_THE_APP));
+    }
     qrCodePopup.Show();
     if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, false);
     UpdateCovers();
@@ -349,7 +370,10 @@ void GameLifecycle::OnBackKey() {
             break;
         case Constants::GameState::MainMenu: {
             const UIWindow* main = uIManager_.FindWindow(Constants::UIType::neutral, 0);
-            if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
+            AboutPage* about = scene_.Get<AboutPage>();
+            if (about != nullptr && about->IsShown())
+                about->Hide();
+            else if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
                 quitRequested = true;
             else if (SettingsShown())
                 // Leaving the settings by the back key keeps the choices, as their own back button does.

@@ -67,8 +67,10 @@ class GameLifecycle : public SharePopup {
     void CleanTableObjects();
 
     // The lobby's two ways into a game: host a room of that composition, or join one.
-    bool HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit);
-    void JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder);
+    // `roomCode`: the code a phone must give to join the room, or give to join it; empty for none.
+    bool HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit, const std::string& roomCode = {});
+    void JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder,
+                  const std::string& roomCode = {});
 
     void ShowQuitPopup();
     void HideQuitPopup();

@@ -4,6 +4,7 @@
 #include "lifecycle/GameLifecycle.h"
 #include "lifecycle/LoadingCover.h"
 #include "menus/MenuWidgets.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,8 +15,9 @@
 namespace felt {
 
 namespace {
-const CanvasScaler kScaler{{1600, 800}, 0.5f};
+const CanvasScaler kScaler = CanvasScaler::Physical({1600, 800});
 const Color kBackground = Color::FromBytes(30, 14, 16);
+constexpr float kBackButtonWidth = 480;
 }  // namespace
 
 GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager, AdManager& adManager,
@@ -30,7 +32,14 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
     RectTransform& background = root.AddChild("Background");
     background.StretchToParent();
     background.Add<Image>("", kBackground);
-    text_ = &MenuWidgets::Label(root, "Text", {0.1f, 0.45f}, {0.9f, 0.7f}, "", MenuWidgets::Style(56));
+    // Sized so that its longest word fits across an upright phone's 400 units.
+    text_ = &MenuWidgets::Label(root, "Text", {0.05f, 0.5f}, {0.95f, 0.7f}, "", MenuWidgets::Style(44));
+    reason_ = &MenuWidgets::Label(root, "Reason", {0.1f, 0.38f}, {0.9f, 0.5f}, "", MenuWidgets::Style(34));
+    // The way back without a question: the game is over already.
+    // Its own width where there is room; on an upright phone most of the screen's, so that its
+    // words stay on one line.
+    backButton_ = &MenuWidgets::LabelButton(root, "BackButton", {0.1f, 0.16f}, {0.9f, 0.3f}, "", [this] { QuitGame(); });
+    backButton_->Owner().SetMaxSize({kBackButtonWidth, 0});
     MenuWidgets::LabelButton(root, "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     // The share popup takes the screen's place while it is shown.
@@ -39,8 +48,11 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
     canvas_.SetEnabled(false);
 }
 
-void GameOverManager::ShowCanvas(const std::string& languageSelection) {
+void GameOverManager::ShowCanvas(const std::string& languageSelection, const std::string& reason) {
     text_->text = Wordings::TranslationOrEnglish(Wordings::DISCONNECTED_SCREEN_TEXT, languageSelection);
+    reason_->text = reason;
+    backButton_->Owner().Child(0).Get<Text>()->text =
+        Wordings::TranslationOrEnglish(Wordings::BACK_TO_MENU, languageSelection);
     canvas_.SetEnabled(true);
 }
 
@@ -49,6 +61,10 @@ void GameOverManager::HideCanvas() { canvas_.SetEnabled(false); }
 bool GameOverManager::IsShown() const { return canvas_.IsEnabled(); }
 
 const std::string& GameOverManager::ScreenText() const { return text_->text; }
+
+const std::string& GameOverManager::ReasonText() const { return reason_->text; }
+
+const std::string& GameOverManager::BackButtonText() const { return backButton_->Owner().Child(0).Get<Text>()->text; }
 
 void GameOverManager::Click() {
     if (audioManager_ != nullptr) audioManager_->PlayClickSound();
@@ -64,6 +80,8 @@ void GameOverManager::ShowQuitPopup() {
     quitPopup.Show();
     // The screen's line is wider than the popup and would show through and around its question.
     text_->Owner().SetActive(false);
+    reason_->Owner().SetActive(false);
+    backButton_->Owner().SetActive(false);
 }
 
 void GameOverManager::OnClickQRCodeButton() {
@@ -76,6 +94,8 @@ void GameOverManager::HideQuitPopup() {
     Click();
     quitPopup.Hide();
     text_->Owner().SetActive(true);
+    reason_->Owner().SetActive(true);
+    backButton_->Owner().SetActive(true);
 }
 
 void GameOverManager::QuitGame() {

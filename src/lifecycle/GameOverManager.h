@@ -1,6 +1,7 @@
 // The disconnected screen, shown when this phone's connection to its room ended without its
-// asking, with a quit button and its own quit popup that lead back to the main menu through an
-// advertisement. The game was already taken down when the connection ended.
+// asking: why it ended, a button straight back to the main menu, and a quit button with its own
+// quit popup that asks first; both go through an advertisement. The game was already taken down
+// when the connection ended.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ namespace felt {
 
 class AdManager;
 class AudioManager;
+class Button;
 class Canvas;
 class CanvasSet;
 class GameLifecycle;
@@ -27,10 +29,13 @@ class GameOverManager {
     GameLifecycle* sceneManager = nullptr;
     QuitPopup quitPopup;
 
-    void ShowCanvas(const std::string& languageSelection);
+    // `reason`: the line saying why the session ended, already in that language.
+    void ShowCanvas(const std::string& languageSelection, const std::string& reason = {});
     void HideCanvas();
     bool IsShown() const;
     const std::string& ScreenText() const;
+    const std::string& ReasonText() const;
+    const std::string& BackButtonText() const;
 
     void ShowQuitPopup();
     // Shows the share popup in the screen's place, unless the quit popup asks its question.
@@ -43,6 +48,8 @@ class GameOverManager {
 
     Canvas& canvas_;
     Text* text_;
+    Text* reason_;
+    Button* backButton_;
     AudioManager* audioManager_;
     AdManager& adManager_;
     LoadingCover& loadingScreenCanvas_;

@@ -16,6 +16,7 @@
 
 namespace felt {
 
+class AddressJoin;
 class AudioManager;
 class Button;
 class Camera;
@@ -47,6 +48,7 @@ class MenuPages {
         NewGameMenu* newGameMenu = nullptr;
         DeckBuilderMenu* deckBuilderMenu = nullptr;
         CustomNetworkDiscovery* discovery = nullptr;
+        AddressJoin* addressJoin = nullptr;
     };
     Lobby lobby;
     MainMenu* mainMenu = nullptr;
@@ -62,10 +64,12 @@ class MenuPages {
     void UpdateStyle();
 
   private:
+    // An element over a part of a tab or a window, given in that sprite's frame.
     struct Placed {
         RectTransform* element;
-        Vec3 worldMin;
-        Vec3 worldMax;
+        bool onTab;
+        Vec3 localMin;
+        Vec3 localMax;
         Vec2 min{-1, -1};
         Vec2 size{-1, -1};
     };
@@ -78,7 +82,7 @@ class MenuPages {
     };
 
     // A scaler under which the resting window is always kWindowUnits wide, as `camera` shows it.
-    static CanvasScaler PageScaler(const Camera& camera);
+    CanvasScaler PageScaler(const Camera& camera) const;
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
     Wording Say(std::string_view wording);

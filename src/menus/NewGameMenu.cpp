@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
-#include "commands/PlayerName.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/PlayMenu.h"
@@ -12,11 +11,13 @@
 #include "panels/LogsManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "session/JoinAddress.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -41,6 +42,15 @@ void NewGameMenu::Build(RectTransform& page) {
     roomNameInputField->style.fontSize = 26;
     roomNameInputField->style.color = Color::FromBytes(20, 30, 24);
     roomNameInputField->padding = 10;
+    // Between the page's back and continue buttons; optional, so its placeholder names it.
+    RectTransform& code = MenuWidgets::Box(page, "RoomCodeInputField", {0.34f, MenuWidgets::kFootBottom},
+                                           {0.62f, MenuWidgets::kFootTop});
+    code.Add<Image>("", Color::FromBytes(250, 246, 236));
+    roomCodeInputField = &code.Add<InputField>();
+    roomCodeInputField->characterLimit = 8;
+    roomCodeInputField->style.fontSize = 24;
+    roomCodeInputField->style.color = Color::FromBytes(20, 30, 24);
+    roomCodeInputField->padding = 10;
     MenuWidgets::LabelButton(
         page, "PlayerLimitMinusButton", {0.30f, 0.30f}, {0.42f, 0.46f}, "-",
         [this] { OnClickPlayerLimitMinusButton(); }, 36);
@@ -61,6 +71,10 @@ void NewGameMenu::Reset() {
     playerLimit = kStartPlayers;
     ShowPlayerLimit();
     if (roomNameInputField != nullptr) roomNameInputField->SetText(roomName);
+    if (roomCodeInputField != nullptr) {
+        roomCodeInputField->SetText("");
+        roomCodeInputField->placeholder = Say(Wordings::ROOM_CODE);
+    }
 }
 
 void NewGameMenu::ShowPlayerLimit() {
@@ -106,6 +120,11 @@ void NewGameMenu::StartNewGame(const std::string& deckDefinitionId) {
         LogsManager::DisplayLogInGame(scene_, Say(Wordings::DECK_SIZE_EMPTY_INFO));
         return;
     }
+    const std::string code = roomCodeInputField != nullptr ? roomCodeInputField->Text() : "";
+    if (!code.empty() && !JoinAddress::IsRoomCode(code)) {
+        LogsManager::DisplayLogInGame(scene_, Say(Wordings::ROOM_CODE_NOT_DIGITS));
+        return;
+    }
     // The name goes out to every phone of the network: announced as plain text.
     const std::string typed = roomNameInputField != nullptr ? roomNameInputField->Text() : roomName;
     roomName = PlayerName::Clean(typed, Say(Wordings::DEFAULT_ROOM_NAME));
@@ -117,7 +136,7 @@ void NewGameMenu::StartNewGame(const std::string& deckDefinitionId) {
         networkDiscovery->cardCounts = counts;
     }
     // The session's limit is set as the host starts; a host that cannot listen advertises nothing.
-    if (!hostGame || !hostGame(std::move(composition), playerLimit)) return;
+    if (!hostGame || !hostGame(std::move(composition), playerLimit, code)) return;
     if (networkDiscovery != nullptr) networkDiscovery->StartAdvertising();
 }
 

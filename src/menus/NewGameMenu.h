@@ -30,7 +30,8 @@ class NewGameMenu {
     static constexpr std::int32_t kMaxPlayers = 16;
     static constexpr std::int32_t kStartPlayers = 8;
     // Opens the room with this composition and limit; false when the host could not start.
-    using HostGame = std::function<bool(std::shared_ptr<DeckBuilder>, int playerLimit)>;
+    // Opens the room; `roomCode`, 4 to 8 digits or empty, is what a phone must give to join.
+    using HostGame = std::function<bool(std::shared_ptr<DeckBuilder>, int playerLimit, const std::string& roomCode)>;
 
     NewGameMenu(Scene& scene, SceneManager& sceneManager, UIManager& uIManager, AudioManager* audioManager);
 
@@ -43,6 +44,8 @@ class NewGameMenu {
     CustomNetworkDiscovery* networkDiscovery = nullptr;
     DeckBuilderMenu* deckBuilderMenu = nullptr;
     InputField* roomNameInputField = nullptr;
+    // The room code of a private room; empty for a room anyone may join.
+    InputField* roomCodeInputField = nullptr;
     Text* playerLimitSelection = nullptr;
     Text* startNewGameButtonText = nullptr;
     HostGame hostGame;

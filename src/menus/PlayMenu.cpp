@@ -4,7 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
-#include "commands/PlayerName.h"
+#include "menus/AddressJoin.h"
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
 #include "menus/RoomButton.h"
@@ -19,6 +19,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -30,7 +31,6 @@ constexpr float kMaxVisibleHeight = 122.5f;
 constexpr float kListWidth = 222;
 constexpr int kChoicePage = 1;
 constexpr int kNewGamePage = 2;
-constexpr int kJoinPage = 4;
 // Where the emblem of the entry picture ("UI/RoomButtons/...") ends, across its width.
 constexpr float kEmblemEnd = 0.17f;
 }  // namespace
@@ -72,6 +72,11 @@ void PlayMenu::OnClickBackButtonFromPage1() {
 
 void PlayMenu::OnClickBackButtonFromPage4() {
     Click();
+    // Back first ends a join by address, then closes its panel, then leaves the page.
+    if (addressJoin != nullptr && (addressJoin->Cancel() || addressJoin->IsShown())) {
+        addressJoin->OnClickCloseButton();
+        return;
+    }
     uIManager.UpdateMenuType(Constants::MenuType::play_menu, kChoicePage);
 }
 
@@ -90,6 +95,7 @@ void PlayMenu::OnClickRefreshButton() {
     Click();
     if (roomListContent != nullptr) roomListContent->DestroyChildren();
     discoveredServers.clear();
+    entryIds_.clear();
     UpdateScrollViewSize();
     if (networkDiscovery != nullptr) networkDiscovery->StartSearching();
     ResetScrollPosition();
@@ -101,10 +107,19 @@ void PlayMenu::OnClickRefreshButtonWithTip() {
 }
 
 void PlayMenu::OnDiscoveredServer(const DiscoveryResponse& info) {
-    if (discoveredServers.contains(info.serverId)) return;
+    if (const auto known = discoveredServers.find(info.serverId); known != discoveredServers.end()) {
+        // A room answers every few seconds: its entry follows its player count.
+        known->second = info;
+        const auto entry = std::find(entryIds_.begin(), entryIds_.end(), info.serverId);
+        if (roomListContent != nullptr && entry != entryIds_.end())
+            roomListContent->Child(std::size_t(entry - entryIds_.begin())).Child(0).Get<Text>()->text =
+                RoomLabel(info.name, info.nbrOfPlayers, info.maxNbrOfPlayers);
+        return;
+    }
     // A flood of made-up rooms cannot grow the list without end.
     if (discoveredServers.size() >= kMaxRooms) return;
     discoveredServers.emplace(info.serverId, info);
+    if (roomListContent != nullptr) entryIds_.push_back(info.serverId);
     CreateRoomButton(info.name, info.nbrOfPlayers, info.maxNbrOfPlayers, info.uri, info.version,
                      info.deckDefinitionId, info.cardCounts);
     UpdateScrollViewSize();
@@ -121,13 +136,20 @@ void PlayMenu::CreateRoomButton(const std::string& name, std::int32_t nbrOfPlaye
     RectTransform& label = entry.AddChild("Label");
     // Right of the entry picture's emblem (its left sixth), so that a long name stays clear of it.
     label.Place({kEmblemEnd, 0}, {0.97f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    // The name is the room's own: shown without the markup it may carry.
-    const std::string shown = PlayerName::Clean(name, "?") + " (" + std::to_string(nbrOfPlayers) + "/" +
-                              std::to_string(maxNbrOfPlayers) + ")";
-    label.Add<Text>(shown, MenuWidgets::Style(26));
+    label.Add<Text>(RoomLabel(name, nbrOfPlayers, maxNbrOfPlayers), MenuWidgets::Style(26));
     if (auto style = Constants::Parse<Constants::UIStyle>(sceneManager.cardSelection))
         MenuWidgets::InkLabels(entry, *style);
     entry.Add<RoomButton>(*this, uri, version, deckDefinitionId, cardCounts);
+}
+
+// The name is the room's own: shown without the markup it may carry.
+std::string PlayMenu::RoomLabel(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers) {
+    return PlayerName::Clean(name, "?") + " (" + std::to_string(nbrOfPlayers) + "/" + std::to_string(maxNbrOfPlayers) +
+           ")";
+}
+
+bool PlayMenu::SearchWanted() const {
+    return uIManager.shown && uIManager.menuType == Constants::MenuType::play_menu && uIManager.menuPage == kJoinPage;
 }
 
 void PlayMenu::UpdateScrollViewSize() {
@@ -143,21 +165,24 @@ void PlayMenu::ResetScrollPosition() {
     if (roomList != nullptr) roomList->SetVerticalNormalizedPosition(1);
 }
 
-void PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& version,
+bool PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& version,
                                const std::string& deckDefinitionId,
                                const std::optional<std::vector<std::int32_t>>& cardCounts) {
     Click();
     if (version != Constants::APP_VERSION) {
         Show(Say(Wordings::UNABLE_TO_CONNECT_HOST_VERSION));
-        return;
+        return false;
     }
     auto composition = std::make_shared<DeckBuilder>(deckDefinitionId, cardCounts);
     // No host could have opened such a room: the announcement is not to be trusted.
     if (!composition->IsPlayable()) {
         Show(Say(Wordings::UNABLE_TO_CONNECT_DECK_SIZE));
-        return;
+        return false;
     }
-    if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition));
+    std::string code;
+    if (addressJoin != nullptr && !addressJoin->RoomCode(code)) return false;
+    if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition), code);
+    return true;
 }
 
 std::vector<std::string> PlayMenu::RoomLabels() const {

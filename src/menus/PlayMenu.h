@@ -1,6 +1,6 @@
 // The play window's choice page and join page: the list of rooms the discovery finds on the
-// network, one entry per server id (later answers of a room are ignored until the next refresh),
-// each labelled "name (players/limit)". A refresh empties the list and starts a fresh search;
+// network, one entry per server id, each labelled "name (players/limit)" with the room's latest
+// answer. The search runs only while the join page is shown (SearchWanted). A refresh empties the list and starts a fresh search;
 // pressing an entry joins the room when its version is exactly this program's and its deck can
 // be laid. Room names come from the network, so they are shown as plain text, and the list holds
 // at most kMaxRooms entries whatever arrives. Sizes are kept in the menu canvas's units.
@@ -18,6 +18,7 @@
 
 namespace felt {
 
+class AddressJoin;
 class AudioManager;
 class CustomNetworkDiscovery;
 class DeckBuilder;
@@ -31,8 +32,10 @@ class UIManager;
 class PlayMenu {
   public:
     static constexpr std::size_t kMaxRooms = 64;
-    // Joins the room at host:port, whose composition is this.
-    using JoinGame = std::function<void(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder>)>;
+    static constexpr int kJoinPage = 4;
+    // Joins the room at host:port, whose composition is this, giving that room code (may be empty).
+    using JoinGame = std::function<void(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder>,
+                                        const std::string& roomCode)>;
 
     PlayMenu(Scene& scene, SceneManager& sceneManager, UIManager& uIManager, AudioManager* audioManager);
 
@@ -43,6 +46,8 @@ class PlayMenu {
     AudioManager* audioManager;
     UIManager& uIManager;
     NewGameMenu* newGameMenu = nullptr;
+    // The join page's "Join by address" panel, which also holds the room code; none: no code.
+    AddressJoin* addressJoin = nullptr;
     SceneManager& sceneManager;
     JoinGame joinGame;
     // The list's content and visible heights in the menu canvas's units.
@@ -64,19 +69,26 @@ class PlayMenu {
                           const std::optional<std::vector<std::int32_t>>& cardCounts);
     void UpdateScrollViewSize();
     void ResetScrollPosition();
-    void ConnectToServer(const RoomUri& serverUri, const std::string& version, const std::string& deckDefinitionId,
+    // True when the join went ahead.
+    bool ConnectToServer(const RoomUri& serverUri, const std::string& version, const std::string& deckDefinitionId,
                          const std::optional<std::vector<std::int32_t>>& cardCounts);
 
     // The labels of the entries, top to bottom.
     std::vector<std::string> RoomLabels() const;
+    // Whether the rooms are being looked for: the join page is shown in the menus. A search
+    // running otherwise is stopped by the lobby, so a phone in a game sends no requests.
+    bool SearchWanted() const;
 
   private:
     void Click();
     void Show(std::string_view message);
     std::string Say(std::string_view wording) const;
 
+    static std::string RoomLabel(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers);
+
     Scene& scene_;
     RectTransform* roomListView_ = nullptr;
+    std::vector<std::int64_t> entryIds_;  // the server id of each entry, top to bottom
 };
 
 }  // namespace felt

@@ -93,6 +93,12 @@ std::optional<DiscoveryResponse> CustomNetworkDiscovery::ProcessRequest(const Di
     return response;
 }
 
+std::vector<std::uint8_t> CustomNetworkDiscovery::Describe() const {
+    const std::optional<DiscoveryResponse> response = ProcessRequest(GetRequest(), {});
+    if (!response) return {};
+    return response->Encode(settings.handshake).value_or(std::vector<std::uint8_t>{});
+}
+
 void CustomNetworkDiscovery::ProcessResponse(DiscoveryResponse response, const UdpEndpoint& endpoint) {
     response.EndPoint = endpoint;
     response.uri = response.uri.WithHost(endpoint.address);

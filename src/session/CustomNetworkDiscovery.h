@@ -75,6 +75,8 @@ class CustomNetworkDiscovery {
     // when the transport cannot tell its server address.
     std::optional<DiscoveryResponse> ProcessRequest(const DiscoveryRequest& request,
                                                     const UdpEndpoint& endpoint) const;
+    // The room as an answer would describe it now, encoded; empty when it cannot be told.
+    std::vector<std::uint8_t> Describe() const;
     // Stamps the sender on the answer, puts its IP in the address, and calls every listener.
     void ProcessResponse(DiscoveryResponse response, const UdpEndpoint& endpoint);
 

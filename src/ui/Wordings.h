@@ -45,9 +45,9 @@ struct Wordings {
     static constexpr std::string_view DECK_SIZE_EMPTY_INFO = "Info : The deck must contain at least one card";
     static constexpr std::string_view UNABLE_TO_CONNECT_HOST_VERSION =
         "Unable to join the game. Host uses a different version of the app.";
-    static constexpr std::string_view ERROR_GOOGLE_LOGIN = "Error : Failed to connect to your Google account";
+    static constexpr std::string_view ERROR_GOOGLE_LOGIN = "Error : Failed to connect to your games account";
     static constexpr std::string_view INFO_GOOGLE_DISCONNECTED =
-        "Info : Disconnected from your Google account";
+        "Info : Disconnected from your games account";
     static constexpr std::string_view TUTORIAL_1 =
         "This game is meant to be played in local multiplayer. Connect to the same network as your friends "
         "in order to play with them.";
@@ -93,6 +93,8 @@ struct Wordings {
     static constexpr std::string_view DISCONNECTED = " was disconnected.";
     static constexpr std::string_view RECONNECTED = " is back with his cards.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
+    static constexpr std::string_view SECONDS_LEFT = " s left";
+    static constexpr std::string_view YOU = "you";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
@@ -149,8 +151,39 @@ struct Wordings {
     static constexpr std::string_view EFFECTS = "Effects";
     static constexpr std::string_view ROOM_NAME = "Room name";
     static constexpr std::string_view PLAYERS = "Players";
+    // Felt's own advertisements, and the about page that the Felt tab opens.
+    static constexpr std::string_view HOUSE_AD_BANNER = "one table, every phone";
+    static constexpr std::string_view HOUSE_AD_TEXT =
+        "Your phones are the cards, the room is the table.\nInvite your friends and play.";
+    static constexpr std::string_view ABOUT_SIGNED_IN = "Signed in to your games account";
+    static constexpr std::string_view ABOUT_SIGNED_OUT = "Not signed in to a games account";
+    static constexpr std::string_view ABOUT_PREFERENCES = "Your choices are kept in";
+    static constexpr std::string_view ABOUT_PREFERENCES_FOR_THE_RUN = "Your choices are kept for this run only";
     static constexpr std::string_view UNABLE_TO_CONNECT_DECK_SIZE =
         "Unable to join the game. The room's deck does not hold 1 to 200 cards.";
+    // Why the disconnected screen is shown, and its way back. "{0}/{1}": the room's players and limit.
+    static constexpr std::string_view ROOM_CLOSED = "The host closed the room.";
+    static constexpr std::string_view CONNECTION_LOST = "The connection to the room was lost.";
+    static constexpr std::string_view ROOM_UNREACHABLE = "The room could not be reached.";
+    static constexpr std::string_view ROOM_FULL = "The room is full ({0}/{1}).";
+    static constexpr std::string_view WRONG_ROOM_CODE = "This room code is wrong.";
+    static constexpr std::string_view TOO_MANY_CODE_TRIES =
+        "Too many wrong room codes: wait a minute before trying again.";
+    static constexpr std::string_view NO_SEAT_KEPT = "The room keeps no seat for this phone.";
+    static constexpr std::string_view DROPPED_BY_HOST = "The host disconnected this phone.";
+    static constexpr std::string_view BACK_TO_MENU = "Back to the menu";
+    // Joining by address.
+    static constexpr std::string_view JOIN_BY_ADDRESS = "Join by address";
+    static constexpr std::string_view JOIN = "Join";
+    static constexpr std::string_view ROOM_CODE = "Room code";
+    static constexpr std::string_view BY_ADDRESS = "by address";
+    static constexpr std::string_view REACHING_ROOM = "Reaching the room...";
+    static constexpr std::string_view ADDRESS_EMPTY = "Info : Type the room's address, such as 192.168.1.20:7777";
+    static constexpr std::string_view ADDRESS_BAD_PORT = "Info : The port must be a number from 1 to 65535";
+    static constexpr std::string_view ADDRESS_NOT_UNDERSTOOD =
+        "Info : This is not an address: type HOST:PORT, an IP address or a host name";
+    static constexpr std::string_view ROOM_CODE_NOT_DIGITS = "Info : A room code is 4 to 8 digits";
+    static constexpr std::string_view HOST_NOT_FOUND = "The room's host name could not be found.";
 
     // English text to French text, in declaration order of the keys, one entry per distinct
     // English text (keys sharing an English text share its entry).

@@ -102,12 +102,17 @@ TEST(GameLifecycleTest, AHostThatQuitsReturnsToTheMenusThroughTheAdAndTheOtherPh
     GameOverManager& over = *SceneOf(guest).Get<GameOverManager>();
     EXPECT_TRUE(over.IsShown());
     EXPECT_EQ(over.ScreenText(), "You have been disconnected");
+    EXPECT_EQ(over.ReasonText(), "The host closed the room.");
+    EXPECT_EQ(over.BackButtonText(), "Back to the menu");
     EXPECT_EQ(Cards(guest), 0u);
     EXPECT_TRUE(SceneOf(guest).Get<HistoryManager>()->history.empty());
     EXPECT_EQ(SceneOf(guest).Get<HouseAdService>()->BannerSize(), AdSize::Banner);
     // The share popup takes the disconnected screen's place until it is closed.
     phones.Play(1, phones.Tap(1, "GameOverCanvas", "ShareButton"));
     EXPECT_TRUE(guest.Lifecycle().qrCodePopup.IsShown());
+    // Out of a room it leads to the game's page, and there is no address to type.
+    EXPECT_EQ(guest.Lifecycle().qrCodePopup.Link(), QRCodePopup::kGamePage);
+    EXPECT_TRUE(guest.Lifecycle().qrCodePopup.AddressText().empty());
     EXPECT_FALSE(CanvasOn(guest, "GameOverCanvas"));
     phones.Play(1, phones.Tap(1, "QRCodePopupCanvas", "QRCodePopup/CloseButton"));
     EXPECT_FALSE(guest.Lifecycle().qrCodePopup.IsShown());
@@ -208,6 +213,27 @@ TEST(GameLifecycleTest, LeavingWithoutAHandStopsTheSessionAndARefusedJoinEndsDis
     guest.Lifecycle().JoinGame("127.0.0.1", port, std::make_shared<DeckBuilder>("deck_1", std::nullopt));
     ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }, 600));
     EXPECT_FALSE(guest.Phone().Session().IsActive());
+    EXPECT_EQ(SceneOf(guest).Get<GameOverManager>()->ReasonText(), "The room could not be reached.");
+}
+
+TEST(GameLifecycleTest, AFullRoomSaysSoInThePlayersLanguageAndTheScreenLeadsStraightBackToTheMenu) {
+    test::ShellPhones phones({true, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(2.5f);
+    guest.Phone().Manager().languageSelection = "French";
+    ASSERT_TRUE(host.Lifecycle().HostGame(std::make_shared<DeckBuilder>("deck_1", std::nullopt), 1));
+    guest.Lifecycle().JoinGame("127.0.0.1", host.Phone().Session().ListeningPort(),
+                               std::make_shared<DeckBuilder>("deck_1", std::nullopt));
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }, 600));
+    GameOverManager& over = *SceneOf(guest).Get<GameOverManager>();
+    EXPECT_EQ(over.ScreenText(), "Vous avez été déconnecté");
+    EXPECT_EQ(over.ReasonText(), "Le salon est complet (1/1).");
+    EXPECT_EQ(over.BackButtonText(), "Retour au menu");
+    phones.Run(1.1f);  // the loading cover of the game takes every touch until it is gone
+    phones.Play(1, phones.Tap(1, "GameOverCanvas", "BackButton"));
+    EXPECT_FALSE(over.IsShown());
+    EXPECT_FALSE(over.quitPopup.IsShown());
 }
 
 TEST(GameLifecycleTest, ARoomThatCannotListenLeavesThePlayerInTheMenusWithAMessage) {

@@ -3,11 +3,17 @@
 // deck builder's limits and paging; what the room list does with odd or hostile announcements.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
 #include "catalogue/DeckBuilder.h"
 #include "catalogue/Inventory.h"
+#include "lifecycle/GameOverManager.h"
+#include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/NewGameMenu.h"
 #include "menus/PlayMenu.h"
@@ -100,6 +106,8 @@ TEST(LobbyTest, ARoomOpenedThroughTheMenusIsListedOnceAndJoiningGivesBothPhonesT
         return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) == Cards(host) && Cards(host) > 0;
     }));
     EXPECT_EQ(guest.Lifecycle().gameState, State::InGame);
+    // In a game the search rests: no request leaves every few seconds.
+    EXPECT_FALSE(DiscoveryOf(guest).IsSearching());
     EXPECT_EQ(Cards(host), 54u);
     EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 2u);
     EXPECT_EQ(guest.Phone().GetWorld().All<Hand>().size(), 2u);
@@ -217,6 +225,12 @@ TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {
     play.OnDiscoveredServer(Room(1, "Gaming room"));
     play.OnDiscoveredServer(Room(2, "Gaming room"));
     EXPECT_EQ(play.RoomLabels(), (std::vector<std::string>{"Gaming room (1/8)", "Gaming room (1/8)"}));
+    // A later answer of a room shows its latest count in its own entry.
+    DiscoveryResponse fuller = Room(1, "Gaming room");
+    fuller.nbrOfPlayers = 3;
+    play.OnDiscoveredServer(fuller);
+    EXPECT_EQ(play.RoomLabels(), (std::vector<std::string>{"Gaming room (3/8)", "Gaming room (1/8)"}));
+    EXPECT_EQ(play.discoveredServers.at(1).nbrOfPlayers, 3);
     EXPECT_EQ(play.contentHeight, 56);
     EXPECT_EQ(play.visibleHeight, 56);
     play.OnDiscoveredServer(Room(3, "<size=200>Huge</size>\x07\x1b"));
@@ -238,9 +252,12 @@ TEST(LobbyTest, TheRoomListKeepsOneEntryPerRoomShowsNamesPlainAndIsBounded) {
     EXPECT_TRUE(play.RoomLabels().empty());
     EXPECT_TRUE(play.discoveredServers.empty());
     EXPECT_EQ(Message(phone), Wordings::REFRESH_TIP);
+    EXPECT_TRUE(DiscoveryOf(phone).IsSearching());
     phones.Play(0, phones.Tap(0, "JoinGameMenuCanvas", "Window/Page/BackButton") + kWait);
     EXPECT_TRUE(CanvasOn(phone, "PlayMenuCanvas"));
     EXPECT_FALSE(CanvasOn(phone, "JoinGameMenuCanvas"));
+    // Off the join page the search rests.
+    EXPECT_FALSE(DiscoveryOf(phone).IsSearching());
 }
 
 TEST(LobbyTest, ARoomOfAnotherVersionOrAnImpossibleDeckIsNotJoined) {
@@ -293,6 +310,125 @@ TEST(LobbyTest, AHostThatCannotListenStaysOnTheDeckBuilderAndAdvertisesNothing) 
     EXPECT_FALSE(DiscoveryOf(second).IsAdvertising());
     second.Step(1.0f / 60);
     EXPECT_TRUE(CanvasOn(second, "DeckBuilderMenuCanvas"));
+}
+
+}  // namespace
+}  // namespace felt
+
+namespace felt {
+namespace {
+
+TEST(LobbyTest, ARoomIsJoinedByTheAddressTypedOnTheJoinPageAndRememberedThere) {
+    test::ShellPhones phones({true, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(2.5f);
+    phones.Play(0, ToDeckBuilder(phones, 0) + Start(phones, 0));
+    ASSERT_EQ(host.Lifecycle().gameState, State::InGame);
+    const std::string address = "127.0.0.1:" + std::to_string(host.Phone().Session().ListeningPort());
+
+    phones.Play(1, phones.Tap(1, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(1, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    phones.Play(1, phones.Tap(1, "JoinGameMenuCanvas", "Window/Page/JoinByAddressButton"));
+    AddressJoin& byAddress = *SceneOf(guest).Get<AddressJoin>();
+    ASSERT_TRUE(byAddress.IsShown());
+    EXPECT_TRUE(byAddress.RememberedLabels().empty());
+    const std::string join = phones.Tap(1, "JoinGameMenuCanvas", "Window/Page/AddressPanel/JoinButton");
+
+    // Bad text gets its reason at once and nothing is tried.
+    byAddress.addressInputField->SetText("not an address!");
+    phones.Play(1, join);
+    EXPECT_EQ(Message(guest), Wordings::ADDRESS_NOT_UNDERSTOOD);
+    EXPECT_FALSE(byAddress.IsReaching());
+    byAddress.addressInputField->SetText(address);
+    byAddress.roomCodeInputField->SetText("12");
+    phones.Play(1, join);
+    EXPECT_EQ(Message(guest), Wordings::ROOM_CODE_NOT_DIGITS);
+    byAddress.roomCodeInputField->SetText("");
+
+    phones.Play(1, join);
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Phone().Manager().LocalHand() != nullptr && Cards(guest) > 0; }));
+    EXPECT_EQ(Cards(guest), Cards(host));
+    EXPECT_EQ(byAddress.Remembered(), std::vector<std::string>{address});
+
+    // Back in the menus, the room is offered among those joined by address.
+    guest.Lifecycle().QuitGame();
+    phones.Play(1, phones.Tap(1, "AdCanvas", "Ad/Close") + "wait 60\n");
+    phones.Play(1, phones.Tap(1, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(1, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    phones.Play(1, phones.Tap(1, "JoinGameMenuCanvas", "Window/Page/JoinByAddressButton"));
+    EXPECT_EQ(byAddress.RememberedLabels(), std::vector<std::string>{address + " (by address)"});
+    // Back closes the panel first, then leaves the page.
+    phones.Play(1, phones.Tap(1, "JoinGameMenuCanvas", "Window/Page/BackButton"));
+    EXPECT_FALSE(byAddress.IsShown());
+    EXPECT_TRUE(CanvasOn(guest, "JoinGameMenuCanvas"));
+}
+
+TEST(LobbyTest, BackEndsAJoinByAddressThatWaitsForTheRoom) {
+    test::ShellPhones phones({true});
+    FeltApp& phone = phones.Phone(0);
+    phones.Run(2.5f);
+    // A listener on loopback that takes connections and never says a word: the attempt waits.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    socklen_t length = sizeof local;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&local), &length);
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(0, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    phones.Play(0, phones.Tap(0, "JoinGameMenuCanvas", "Window/Page/JoinByAddressButton"));
+    AddressJoin& byAddress = *SceneOf(phone).Get<AddressJoin>();
+    ASSERT_TRUE(byAddress.Join("127.0.0.1:" + std::to_string(ntohs(local.sin_port))));
+    EXPECT_TRUE(byAddress.IsReaching());
+    EXPECT_EQ(byAddress.statusText->text, "Reaching the room...");
+    phones.Play(0, phones.Tap(0, "JoinGameMenuCanvas", "Window/Page/BackButton"));
+    EXPECT_FALSE(byAddress.IsReaching());
+    EXPECT_TRUE(byAddress.statusText->text.empty());
+    EXPECT_TRUE(CanvasOn(phone, "JoinGameMenuCanvas"));
+    EXPECT_EQ(phone.Lifecycle().gameState, State::MainMenu);
+    close(silent);
+}
+
+TEST(LobbyTest, APrivateRoomOpenedWithACodeSeatsOnlyAPhoneThatGivesIt) {
+    test::ShellPhones phones({true, true});
+    FeltApp& host = phones.Phone(0);
+    FeltApp& guest = phones.Phone(1);
+    phones.Run(2.5f);
+    NewGameMenu& newGame = *SceneOf(host).Get<NewGameMenu>();
+    phones.Play(0, phones.Tap(0, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(0, "PlayMenuCanvas", "Window/Page/NewGameButton") + kWait);
+    newGame.roomCodeInputField->SetText("24a");
+    phones.Play(0, phones.Tap(0, "NewGameMenuCanvas", "Window/Page/ContinueButton") + kWait + Start(phones, 0));
+    EXPECT_EQ(Message(host), Wordings::ROOM_CODE_NOT_DIGITS);
+    EXPECT_EQ(host.Lifecycle().gameState, State::MainMenu);
+    newGame.roomCodeInputField->SetText("2468");
+    phones.Play(0, Start(phones, 0));
+    ASSERT_EQ(host.Lifecycle().gameState, State::InGame);
+    // What the room tells the network holds no code.
+    const std::vector<std::uint8_t> told = DiscoveryOf(host).Describe();
+    EXPECT_EQ(std::search(told.begin(), told.end(), std::begin("2468"), std::end("2468") - 1), told.end());
+
+    const std::string address = "127.0.0.1:" + std::to_string(host.Phone().Session().ListeningPort());
+    AddressJoin& byAddress = *SceneOf(guest).Get<AddressJoin>();
+    phones.Play(1, phones.Tap(1, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(1, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    ASSERT_TRUE(byAddress.Join(address));
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Lifecycle().gameState == State::GameOver; }));
+    EXPECT_EQ(SceneOf(guest).Get<GameOverManager>()->ReasonText(), "This room code is wrong.");
+    phones.Run(1.1f);
+    phones.Play(1, phones.Tap(1, "GameOverCanvas", "BackButton"));
+    phones.Play(1, phones.Tap(1, "AdCanvas", "Ad/Close") + "wait 60\n");
+    phones.Play(1, phones.Tap(1, "MainMenuCanvas", "PlayButton") + kWait +
+                       phones.Tap(1, "PlayMenuCanvas", "Window/Page/JoinGameButton") + kWait);
+    ASSERT_TRUE(PlayOf(guest).SearchWanted());
+    // A link carries the code.
+    ASSERT_TRUE(byAddress.Join("felt://" + address + "/?room=Gaming%20room&v=V%202.1.0&code=2468"));
+    ASSERT_TRUE(phones.RunUntil([&] { return guest.Phone().Manager().LocalHand() != nullptr; }));
+    EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 2u);
 }
 
 }  // namespace

@@ -7,5 +7,8 @@ namespace felt {
 
 // Empty when the system cannot tell.
 std::string LocalHostName();
+// The IPv4 address of this machine on its network: that of the first interface that is up and
+// not the loopback one; empty when there is none.
+std::string LocalNetworkAddress();
 
 }  // namespace felt

@@ -58,6 +58,8 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     serverHost_ = host;
     serverPort_ = port;
     lostForGood_ = false;
+    farewell_ = Farewell::None;
+    reachedHost_ = false;
     rejoining_ = false;
     server_ = transport_.Connect(host, port);
 }
@@ -77,8 +79,9 @@ void NetworkSession::Stop() {
     }
     // The room ends: its phones have no seat to come back to.
     if (role_ == Role::Host) {
-        for (ConnectionId connection : peers_.Connections())
-            transport_.Send(connection, Header(SessionMessage::Goodbye, kNoNetId).Data());
+        Writer goodbye = Header(SessionMessage::Goodbye, kNoNetId);
+        goodbye.WriteByte(std::uint8_t(Farewell::RoomClosed));
+        for (ConnectionId connection : peers_.Connections()) transport_.Send(connection, goodbye.Data());
         transport_.Flush();
     }
     world_.SetListener(nullptr);
@@ -108,9 +111,12 @@ void NetworkSession::OnDestroyed(NetId netId) { pending_.push_back({SessionMessa
 void NetworkSession::Join(ConnectionId connection, Reader& reader) {
     std::string token;
     bool rejoining = false;
-    if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength || !reader.ReadBool(rejoining))
+    std::string code;
+    if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength || !reader.ReadBool(rejoining) ||
+        (!reader.AtEnd() && !reader.ReadString(code)))
         return Malformed(connection, "join");
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
+    if (!CodeOpens(connection, code)) return;
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
     if (rejoining && TokenInUse(token)) {
         // The phone found its connection lost before this host did: the seat is not free yet.
@@ -127,14 +133,14 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
         // new seat would mix its old game into this room.
         Log("Connection " + std::to_string(connection) + " came back for a seat this room does not hold: closed");
         peers_.Remove(connection);
-        CloseForGood(connection);
+        CloseForGood(connection, Farewell::NoSeat);
         return;
     }
     if (TokenInUse(token)) {
         // Another phone claims the seat of a player who is here: the token is not its own.
         Log("Connection " + std::to_string(connection) + " joined with the token of a player who is here: closed");
         peers_.Remove(connection);
-        CloseForGood(connection);
+        CloseForGood(connection, Farewell::NoSeat);
         return;
     }
     AddPlayer(connection, token);
@@ -220,10 +226,13 @@ void NetworkSession::EndAwayPastGrace() {
 
 void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token) {
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
-    if (int(ready_.size() + away_.size()) >= connectionLimit_) {
+    if (const int seats = int(ready_.size() + away_.size()); seats >= connectionLimit_) {
         Log("Room full: closing connection " + std::to_string(connection));
         peers_.Remove(connection);
-        CloseForGood(connection);
+        Writer details;
+        details.WritePackedUInt32(std::uint32_t(seats));
+        details.WritePackedUInt32(std::uint32_t(connectionLimit_));
+        CloseForGood(connection, Farewell::RoomFull, details);
         return;
     }
     // The newcomer first gets everything that exists, then its own player like everyone else.
@@ -367,9 +376,11 @@ void NetworkSession::Poll() {
 void NetworkSession::Connected(ConnectionId connection) {
     peers_.Add(connection, now_);
     if (role_ != Role::Client) return;
+    reachedHost_ = true;
     Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
     join.WriteString(deviceToken_);
     join.WriteBool(rejoining_);
+    join.WriteString(roomCode_);
     transport_.Send(server_, join.Data());
 }
 
@@ -393,12 +404,49 @@ void NetworkSession::Drop(ConnectionId connection, const std::string& why, bool 
         transport_.Disconnect(connection);
         return Lost(connection);
     }
-    CloseForGood(connection);
+    CloseForGood(connection, Farewell::Dropped);
     PlayerLeft(connection);
 }
 
-void NetworkSession::CloseForGood(ConnectionId connection) {
-    transport_.Send(connection, Header(SessionMessage::Goodbye, kNoNetId).Data());
+void NetworkSession::CloseForGood(ConnectionId connection, Farewell why, const Writer& details) {
+    Writer goodbye = Header(SessionMessage::Goodbye, kNoNetId);
+    goodbye.WriteByte(std::uint8_t(why));
+    goodbye.WriteBytes(details.Data());
+    transport_.Send(connection, goodbye.Data());
+    transport_.Flush();
+    transport_.Disconnect(connection);
+}
+
+// Each address has its code weighed a few times a second at most, so a room code of a few digits
+// cannot be run through; the code itself appears in no line.
+bool NetworkSession::CodeOpens(ConnectionId connection, const std::string& code) {
+    if (roomCode_.empty()) return true;
+    const std::string address = transport_.RemoteAddress(connection);
+    if (!guesses_.MayTry(address, now_)) {
+        LogLimited("code tries", std::hash<std::string>{}(address),
+                   "Connection " + std::to_string(connection) + " from " + address + " tries room codes too fast: closed");
+        peers_.Remove(connection);
+        CloseForGood(connection, Farewell::TooManyTries);
+        return false;
+    }
+    if (SameToken(code, roomCode_)) {
+        guesses_.Right(address);
+        return true;
+    }
+    guesses_.Wrong(address, now_);
+    LogLimited("wrong code", std::hash<std::string>{}(address),
+               "Connection " + std::to_string(connection) + " from " + address + " gave a wrong room code: closed");
+    peers_.Remove(connection);
+    CloseForGood(connection, Farewell::WrongCode);
+    return false;
+}
+
+void NetworkSession::AnswerRoomQuery(ConnectionId connection) {
+    if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // a player asks nothing
+    Writer answer = Header(SessionMessage::RoomAnswer, kNoNetId);
+    if (describeRoom) answer.WriteBytes(describeRoom());
+    peers_.Remove(connection);
+    transport_.Send(connection, answer.Data());
     transport_.Flush();
     transport_.Disconnect(connection);
 }
@@ -406,6 +454,7 @@ void NetworkSession::CloseForGood(ConnectionId connection) {
 // Client: the connection to the host ended without this phone asking for it.
 void NetworkSession::Lose(const std::string& why) {
     Log("Connection to the host lost: " + why);
+    SetFarewell(Farewell::Lost);
     peers_.Remove(server_);  // no leave: the seat is kept for this phone to come back
     Stop();
     if (onConnectionLost) onConnectionLost();
@@ -425,6 +474,9 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
             if (role_ == Role::Host) {
                 Lost(event.connection);
             } else if (!event.requested) {
+                if (event.reason == "protocol version mismatch") SetFarewell(Farewell::OtherVersion);
+                // A phone coming back to its seat lost its room before; the new try says nothing new.
+                if (!reachedHost_) SetFarewell(rejoining_ ? Farewell::Lost : Farewell::Unreachable);
                 Lose(event.reason);
             }
             return;
@@ -465,6 +517,7 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::HeartbeatAnswer)) return HeartbeatAnswered(from, reader);
     if (kind == std::uint8_t(SessionMessage::AddPlayer)) return Join(from, reader);
     if (kind == std::uint8_t(SessionMessage::Leave)) return Drop(from, "left");
+    if (kind == std::uint8_t(SessionMessage::RoomQuery)) return AnswerRoomQuery(from);
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
         return Malformed(from, "command");
@@ -481,6 +534,14 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return AnswerHeartbeat(reader);
     if (kind == std::uint8_t(SessionMessage::Goodbye)) {
         lostForGood_ = true;
+        std::uint8_t why = std::uint8_t(Farewell::RoomClosed);
+        std::uint32_t players = 0, limit = 0;
+        if (!reader.AtEnd() && !reader.ReadByte(why)) why = std::uint8_t(Farewell::Dropped);
+        SetFarewell(FarewellFromWire(why));
+        if (farewell_ == Farewell::RoomFull && reader.ReadPackedUInt32(players) && reader.ReadPackedUInt32(limit)) {
+            refusedAtPlayers_ = int(std::min<std::uint32_t>(players, 1000));
+            refusedAtLimit_ = int(std::min<std::uint32_t>(limit, 1000));
+        }
         return Lose("the host closed the connection");
     }
     if (kind == std::uint8_t(SessionMessage::Destroy)) return world_.Destroy(netId);

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/CodeGuessLimit.h"
+#include "platform/net/Farewell.h"
 #include "platform/net/LogLimiter.h"
 #include "platform/net/NetLimits.h"
 #include "platform/net/PeerWatch.h"
@@ -74,6 +76,18 @@ public:
     // Client: the host closed the connection on purpose (a refusal, a drop for cause) and keeps
     // no seat for this phone, so trying again is pointless.
     bool LostForGood() const { return lostForGood_; }
+    // Client: why the last session ended (None while it goes on), and for a full room the players
+    // it held and its limit, as the host said.
+    Farewell LossReason() const { return farewell_; }
+    int RefusedAtPlayers() const { return refusedAtPlayers_; }
+    int RefusedAtLimit() const { return refusedAtLimit_; }
+    // Host: the code a phone must give to join; empty for an open room. Client: the code given
+    // with every join from now on. Never logged nor sent anywhere else.
+    void SetRoomCode(std::string code) { roomCode_ = std::move(code); }
+    const std::string& RoomCode() const { return roomCode_; }
+    // Host: what a phone that asks about the room before joining is told (the room's
+    // description); without it such a phone is answered with nothing.
+    std::function<std::vector<std::uint8_t>()> describeRoom;
     // Ends the session without raising connection lost; the world keeps its objects.
     void Stop();
     // Takes the phone's network away or gives it back (TcpTransport::SetOffline); the session
@@ -157,7 +171,12 @@ private:
     void Drop(ConnectionId connection, const std::string& why, bool keepSeat = false);
     void Lose(const std::string& why);
     // Host: tells the phone that no seat is kept for it, then closes its connection.
-    void CloseForGood(ConnectionId connection);
+    void CloseForGood(ConnectionId connection, Farewell why, const Writer& details = {});
+    // A phone that asked about the room: told, then closed.
+    void AnswerRoomQuery(ConnectionId connection);
+    // Host: whether the join's code opens this room; a wrong one closes the connection.
+    bool CodeOpens(ConnectionId connection, const std::string& code);
+    void SetFarewell(Farewell why) { if (farewell_ == Farewell::None) farewell_ = why; }
     void LogLimited(const std::string& kind, std::uint64_t peer, const std::string& line);
     void HostHandleMessage(ConnectionId from, Reader& reader);
     void ClientHandleMessage(Reader& reader);
@@ -203,6 +222,12 @@ private:
     bool commandWaits_ = false;  // a followed command waits in the transport for the next
     std::string deviceToken_;  // client
     bool lostForGood_ = false;  // client
+    Farewell farewell_ = Farewell::None;  // client
+    int refusedAtPlayers_ = 0;  // client
+    int refusedAtLimit_ = 0;    // client
+    bool reachedHost_ = false;  // client: the host's hello came, so the address was reached
+    std::string roomCode_;
+    CodeGuessLimit guesses_;  // host
     bool rejoining_ = false;    // client: the join asks for this phone's old seat only
     std::string serverHost_;   // client
     std::uint16_t serverPort_ = 0;

@@ -8,7 +8,7 @@ namespace felt {
 
 enum class SessionMessage : std::uint8_t {
     AddPlayer = 1,  // client to host, no id: make my player object, or give me back mine; my device
-                    // token, and whether I come back (then my old seat only, or none)
+                    // token, whether I come back (then my old seat only, or none), the room code
     Spawn = 2,      // id, template name, whether it is the receiver's own player, full state
     State = 3,      // id, change mask and changed fields
     Destroy = 4,    // id
@@ -17,7 +17,10 @@ enum class SessionMessage : std::uint8_t {
     Heartbeat = 7,  // either way, no id: still here (sent every few seconds); from the host, its number
     HeartbeatAnswer = 9,  // client to host, no id: the number of the host's heartbeat, at once
     Leave = 10,     // client to host, no id: my player leaves (a quit, not a lost connection)
-    Goodbye = 11,   // host to client, no id: closing, and no seat is kept: do not come back
+    Goodbye = 11,   // host to client, no id: closing, and no seat is kept: do not come back; why
+                    // (a Farewell byte), and for a full room its players and limit
+    RoomQuery = 12,   // client to host, no id, instead of joining: describe the room
+    RoomAnswer = 13,  // host to client, no id: the room's description; then the host closes
     Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 
