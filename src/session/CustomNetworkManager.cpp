@@ -19,6 +19,13 @@ CustomNetworkManager::CustomNetworkManager(Scene& scene, NetworkSession& session
     session.onPlayerAway = [this](ConnectionId c, NetId p) { OnPlayerAway(c, p); };
     session.onPlayerBack = [this](ConnectionId c, NetId p) { OnPlayerBack(c, p); };
     session.onConnectionLost = [this] { OnConnectionLost(); };
+    // A stranger that never named its player never sat at the table: it keeps no seat, so that
+    // connections dropped by the hundred do not fill the room with empty chairs.
+    session.keepsSeat = [this](ConnectionId, NetId player) {
+        SceneManager* registry = scene_.Get<SceneManager>();
+        const Hand* hand = registry ? registry->FindHand(player) : nullptr;
+        return hand != nullptr && !hand->name.Get().empty();
+    };
 }
 
 void CustomNetworkManager::OnPlayerAdded(ConnectionId, NetId player) {

@@ -77,6 +77,9 @@ TEST(HostileNetworkTest, APhoneThatWritesButNeverReadsIsLostAndItsSeatFollowsThe
                 })));
     const auto hands = [&] { return room.Host().GetWorld().All<Hand>().size(); };
     ASSERT_TRUE(room.RunUntil([&] { return hands() == 3; }));
+    // Its name, as the command that names it would have set it had it read its hand's id.
+    for (Hand* hand : room.Host().GetWorld().All<Hand>())
+        if (hand->name.Get().empty()) hand->name.Set("Deaf");
     const double joined = room.Time();
 
     double lastWritten = joined;
@@ -128,19 +131,21 @@ TEST(HostileNetworkTest, AJoinStormIsPacedPerAddressWhileOtherAddressesJoinAsFas
         Writer hello;
         hello.WriteUInt32LE(limits.protocolMagic);
         hello.WriteUInt32LE(limits.protocolVersion);
-        std::vector<std::uint8_t> greeting = Frame(hello.Take());
-        const std::vector<std::uint8_t> join = Message(SessionMessage::AddPlayer, [](Writer& w) {
-            w.WriteString("");
-            w.WriteBool(false);
-        });
-        greeting.insert(greeting.end(), join.begin(), join.end());
+        const std::vector<std::uint8_t> greeting = Frame(hello.Take());
         for (int i = 0; storming; ++i) {
+            // Each with a token of its own, as a phone that would come back: still no seat is kept.
+            std::vector<std::uint8_t> attempt = greeting;
+            const std::vector<std::uint8_t> join = Message(SessionMessage::AddPlayer, [i](Writer& w) {
+                w.WriteString("storm" + std::to_string(i));
+                w.WriteBool(false);
+            });
+            attempt.insert(attempt.end(), join.begin(), join.end());
             asio::error_code ec;
             asio::ip::tcp::socket socket(io);
             socket.open(asio::ip::tcp::v4(), ec);
             socket.bind({asio::ip::make_address(i % 2 ? "127.0.0.2" : "127.0.0.3"), 0}, ec);
             socket.connect({asio::ip::make_address("127.0.0.1"), port}, ec);
-            if (!ec) asio::write(socket, asio::buffer(greeting), ec);
+            if (!ec) asio::write(socket, asio::buffer(attempt), ec);
             ++attempts;
         }
     });
@@ -169,6 +174,8 @@ TEST(HostileNetworkTest, AJoinStormIsPacedPerAddressWhileOtherAddressesJoinAsFas
     const auto& history = ana.GetScene().Get<HistoryManager>()->history;
     ASSERT_EQ(history.size(), anasHistory + 1) << testing::PrintToString(history);
     EXPECT_NE(history.back().find("Cy"), std::string::npos);
+    // None of the strangers let in keeps a seat: host, Ana, Bo and Cy.
+    EXPECT_EQ(room.Host().GetWorld().All<Hand>().size(), 4u);
     EXPECT_EQ(room.Host().Session().ConnectionCount(), 4);
 }
 

@@ -204,6 +204,11 @@ void NetworkSession::Lost(ConnectionId connection) {
     const bool player = std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
     if (!player || token == tokens_.end() || token->second.empty() || limits_.seatGrace <= 0)
         return PlayerLeft(connection);
+    if (keepsSeat) {
+        const std::vector<NetId> owned = OwnedBy(connection);
+        if (std::none_of(owned.begin(), owned.end(), [&](NetId id) { return keepsSeat(connection, id); }))
+            return PlayerLeft(connection);
+    }
     std::erase(ready_, connection);
     ForgetObserver(connection);  // a phone that comes back is a new connection, sent everything anew
     away_[connection] = Away{token->second, now_};

@@ -133,6 +133,9 @@ public:
     PlayerHandler onPlayerLeft;  // before the player's objects are destroyed
     PlayerHandler onPlayerAway;  // a player's connection was lost; his objects stay
     PlayerHandler onPlayerBack;  // the new connection that took an away player's seat back
+    // Host: whether the player of a lost connection is kept his seat; unset: every one with a
+    // token is. A connection that never became a player of the table has no seat to come back to.
+    std::function<bool(ConnectionId connection, NetId player)> keepsSeat;
     LostHandler onConnectionLost;
     // Client: every state the host sent, for tools that watch what a phone is told.
     StateHandler onStateRead;
