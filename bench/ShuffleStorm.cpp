@@ -3,6 +3,7 @@
 // run in one process over loopback TCP, 60 frames per simulated second.
 #include <benchmark/benchmark.h>
 
+#include "commands/CommandReceiver.h"
 #include "commands/Commands.h"
 #include "platform/net/NetworkSession.h"
 #include "support/MultiPhoneHarness.h"
@@ -17,6 +18,7 @@ void BM_ShuffleStorm(benchmark::State& state) {
     MultiPhoneHarness room;
     for (int i = 0; i < phones; ++i) room.Join("P" + std::to_string(i), "Blue");
     room.Settle();
+    room.Host().GetScene().Get<CommandReceiver>()->log = [](const std::string&) {};  // a refusal a second
     Commands storm = *Commands::GetCommands(room.Client(0).GetScene());
     double bytes = 0, seconds = 0, shuffles = 0;
     for (auto _ : state) {

@@ -91,6 +91,7 @@ TEST(RoomRefusalTest, APrivateRoomSeatsOnlyTheRightCodeAndSlowsAGuesser) {
     const auto joinWith = [&](const std::string& code) -> PhoneScene& {
         PhoneScene& phone = room.Join("Guest", "Blue");
         phone.Session().SetRoomCode(code);
+        phone.Session().SetLocalAddress("127.0.0.1");  // the guesser is one address
         EXPECT_TRUE(Settles(room, phone));
         return phone;
     };

@@ -62,6 +62,8 @@ public:
     // that seat only: a host that holds none for it (another room opened on that address, a seat
     // already given up) closes the connection with a goodbye instead of seating a stranger.
     void Rejoin();
+    // Client: the address of this machine its connections start from (TcpTransport::SetLocalAddress).
+    void SetLocalAddress(std::string address) { transport_.SetLocalAddress(std::move(address)); }
     // Client: the token sent with every join from now on; empty joins as a stranger.
     void SetDeviceToken(std::string token) { deviceToken_ = std::move(token); }
     const std::string& DeviceToken() const { return deviceToken_; }

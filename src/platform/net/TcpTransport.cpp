@@ -187,14 +187,26 @@ ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) 
                 return;
             }
             auto target = it->second.connection;
-            asio::async_connect(target->Socket(), results,
-                                [target](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
-                                    if (error) {
-                                        target->Close("unable to connect", false);
-                                        return;
-                                    }
-                                    target->Start();
-                                });
+            const auto started = [target](const asio::error_code& error) {
+                if (error) {
+                    target->Close("unable to connect", false);
+                    return;
+                }
+                target->Start();
+            };
+            if (localAddress_.empty())
+                return asio::async_connect(target->Socket(), results,
+                                           [started](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
+                                               started(error);
+                                           });
+            // From a chosen address of this machine: the first address the name gives is tried.
+            asio::error_code bound;
+            const asio::ip::tcp::endpoint remote = *results.begin();
+            const auto local = asio::ip::make_address(localAddress_, bound);
+            if (!bound) target->Socket().open(remote.protocol(), bound);
+            if (!bound) target->Socket().bind({local, 0}, bound);
+            if (bound) return target->Close("unable to connect from " + localAddress_, false);
+            target->Socket().async_connect(remote, started);
         });
     return id;
 }

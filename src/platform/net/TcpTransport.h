@@ -34,6 +34,9 @@ public:
     // Starts connecting; the connection reports Connected once both sides agreed on the
     // protocol, or Disconnected when that fails.
     ConnectionId Connect(const std::string& host, std::uint16_t port);
+    // The address of this machine outgoing connections start from; empty: the system's choice.
+    // One machine then stands for several phones, each with an address of its own (127.0.0.2 ...).
+    void SetLocalAddress(std::string address) { localAddress_ = std::move(address); }
 
     // Queues a frame; frames queued towards one peer go out together at the next Flush or Poll.
     void Send(ConnectionId connection, std::span<const std::uint8_t> payload);
@@ -69,6 +72,7 @@ private:
     NetLimits limits_;
     double now_ = 0;
     bool offline_ = false;
+    std::string localAddress_;
     std::unique_ptr<Impl> impl_;
 };
 
