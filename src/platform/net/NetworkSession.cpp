@@ -350,8 +350,9 @@ void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t
     NetworkObject* object = world_.FindObject(player);
     // A command is taken only through the sender's own player object.
     if (object == nullptr || object->Identity().owner != sender) {
-        Log("Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
-            " through object " + std::to_string(player));
+        LogLimited("foreign object", sender,
+                   "Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
+                       " through object " + std::to_string(player));
         return;
     }
     if (onCommand) onCommand(sender, *object, command, args);
