@@ -37,6 +37,9 @@ public:
     // The address of this machine outgoing connections start from; empty: the system's choice.
     // One machine then stands for several phones, each with an address of its own (127.0.0.2 ...).
     void SetLocalAddress(std::string address) { localAddress_ = std::move(address); }
+    // Connections made from now on get ids above `highest`: a host that resumed a room still
+    // names the seats of its earlier run by their old connections.
+    void NumberConnectionsAbove(ConnectionId highest);
 
     // Queues a frame; frames queued towards one peer go out together at the next Flush or Poll.
     void Send(ConnectionId connection, std::span<const std::uint8_t> payload);
