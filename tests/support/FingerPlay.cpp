@@ -12,7 +12,6 @@
 #include "table/Card.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
-#include "table/TableCamera.h"
 
 namespace felt::test {
 
@@ -21,7 +20,7 @@ FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi)
     view_.FitScreen(kWidth, kHeight, dpi);
     // The hand found its cards' height before this screen was fitted, as a game's would not.
     if (Hand* hand = phone.Manager().LocalHand()) {
-        hand->yCard = TableCamera::FindYCard(view_.MainCamera());
+        hand->FitCardsToView();
         hand->RequestUpdate();
     }
     phone.StartTableInput();
