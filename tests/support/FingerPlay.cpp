@@ -15,9 +15,9 @@
 
 namespace felt::test {
 
-FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi)
-    : harness_(harness), phone_(phone), view_(phone.GetScene()) {
-    view_.FitScreen(kWidth, kHeight, dpi);
+FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi, Vec2 screen)
+    : screen_(screen), harness_(harness), phone_(phone), view_(phone.GetScene()) {
+    view_.FitScreen(int(screen.x), int(screen.y), dpi);
     // The hand found its cards' height before this screen was fitted, as a game's would not.
     if (Hand* hand = phone.Manager().LocalHand()) {
         hand->FitCardsToView();
