@@ -39,6 +39,9 @@ constexpr float kBelowUprightTitle = 1 - 92.0f / 1260;
 // The smallest body text of the pages, in canvas units, and the least height it is drawn at.
 constexpr float kBodyUnits = 22;
 constexpr float kBodyMillimetres = 2.2f;
+// The fewest canvas units an upright window is wide: on a yet denser screen its text is smaller
+// rather than its page too narrow for its words.
+constexpr float kFewestUprightWindowUnits = 560;
 
 Vec3 WindowMin(Vec2 size = UIWindow::kSize) { return Constants::VISIBLE_UI_WINDOW_POSITION - Vec3{size.x / 2, size.y / 2, 0}; }
 Vec3 WindowMax(Vec2 size = UIWindow::kSize) { return Constants::VISIBLE_UI_WINDOW_POSITION + Vec3{size.x / 2, size.y / 2, 0}; }
@@ -295,7 +298,9 @@ CanvasScaler MenuPages::PageScaler(const Camera& camera, const ScreenDensity& de
                                         camera.WorldToScreenPoint(frame.WindowToWorld(WindowMin())).x);
     if (windowPixels <= 0) return kScaler;
     float unitsPerPixel = kWindowUnits / windowPixels;
-    if (frame.Upright()) unitsPerPixel = std::min(unitsPerPixel, kBodyUnits / density.PixelsFromMillimetres(kBodyMillimetres));
+    if (frame.Upright())
+        unitsPerPixel = std::max(std::min(unitsPerPixel, kBodyUnits / density.PixelsFromMillimetres(kBodyMillimetres)),
+                                 std::min(unitsPerPixel, kFewestUprightWindowUnits / windowPixels));
     return {{float(camera.pixelWidth) * unitsPerPixel, float(camera.pixelHeight) * unitsPerPixel}, 0};
 }
 
