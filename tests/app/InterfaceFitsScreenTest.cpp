@@ -13,6 +13,10 @@
 #include "app/FeltApp.h"
 #include "app/TableDemo.h"
 #include "menus/UIManager.h"
+#include "panels/PlayerBoard.h"
+#include "panels/PlayerBoardCanvas.h"
+#include "panels/PlayerBoardElement.h"
+#include "panels/PlayerListSize.h"
 #include "platform/scene/ScreenDensity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -158,6 +162,28 @@ TEST_P(InterfaceFitsScreenTest, TheTablesCanvasesStayOnTheScreen) {
     CheckCanvases(*demo.Host().GetScene().Get<CanvasSet>(), screen, seen);
     for (const char* name : {"PlayerBoardCanvas", "DeckMenuCanvas", "ReconnectingCanvas", "LogsCanvas"})
         EXPECT_TRUE(Seen(seen, name)) << name;
+}
+
+// A player's entry is a drop target and a button: on a phone-sized screen (where the player
+// board's canvas has fewer units than it is laid out for) it is 7 mm tall, elsewhere as laid out.
+TEST_P(InterfaceFitsScreenTest, ThePlayerEntriesAreAFingersTargetOnAPhone) {
+    const Screen screen = GetParam();
+    TableDemo demo(screen.width, screen.height);
+    demo.Play();
+    demo.HostView().FitScreen(screen.width, screen.height, screen.dpi);
+    demo.Step(1.0f / 60);
+    const PlayerBoard& board = *demo.Host().GetScene().Get<PlayerBoard>();
+    const Canvas& canvas = *demo.Host().GetScene().Get<CanvasSet>()->Find(PlayerBoardCanvas::kName);
+    const bool phone = std::min(canvas.Size().x, canvas.Size().y) < 720 - kSlack;
+    ASSERT_FALSE(board.displayedPlayers.empty());
+    for (const PlayerBoardElement* entry : board.displayedPlayers) {
+        const float pixels = entry->Owner().Size().y * canvas.ScaleFactor();
+        if (!phone) {
+            EXPECT_EQ(entry->Owner().Size().y, PlayerListSize::ENTRY_HEIGHT) << Name(screen);
+        } else if (screen.dpi >= CanvasScaler::kLegibleDpi && screen.dpi <= 480) {
+            EXPECT_GE(ScreenDensity{screen.dpi}.Millimetres(pixels), kTapMillimetres - 0.1f) << Name(screen);
+        }
+    }
 }
 
 // Each menu page opened in its turn keeps its controls on the screen; on an upright phone of a
