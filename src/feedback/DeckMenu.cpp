@@ -4,6 +4,9 @@
 
 #include "audio/AudioManager.h"
 #include "commands/Commands.h"
+#include "platform/math/Angles.h"
+#include "platform/math/Vec2.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -104,6 +107,25 @@ RectTransform* DeckMenu::ButtonLabelled(std::string_view text) const {
         if (label != nullptr && label->Get<Text>()->text == text) return &button;
     }
     return nullptr;
+}
+
+Vec3 DeckMenu::CameraTarget(Vec3 deck, const Camera& camera, float zCamera) const {
+    const Vec3 open = Constants::HAND_POSITION_ON_DECK_OPEN;
+    const float width = float(camera.pixelWidth), height = float(camera.pixelHeight);
+    if (width <= 0 || height <= 0) return {deck.x, deck.y, open.z};
+    // Where on the screen the deck is to show, as shares of it from the lower left.
+    Vec2 spot{0.5f, 0.5f};
+    if (canvas_ != nullptr) {
+        const float scale = canvas_->ScaleFactor();
+        const float left = deckMenuImage->Rect().x * scale, below = deckMenuImage->Rect().y * scale;
+        spot = left >= below ? Vec2{left / 2 / width, 0.5f} : Vec2{0.5f, below / 2 / height};
+    }
+    // The camera looks straight down on the table while the menu is open (the hand is folded).
+    const float distance = -(open.z + zCamera);
+    const float halfHeight =
+        distance * float(Angles::SinDeg(camera.fieldOfView / 2) / Angles::CosDeg(camera.fieldOfView / 2));
+    const float halfWidth = halfHeight * width / height;
+    return {deck.x - (2 * spot.x - 1) * halfWidth, deck.y - (2 * spot.y - 1) * halfHeight, open.z};
 }
 
 void DeckMenu::Show() {

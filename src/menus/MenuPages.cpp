@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "menus/AboutPage.h"
 #include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
@@ -136,6 +137,7 @@ void MenuPages::BuildMainMenu() {
     if (mainMenu == nullptr) return;
     mainMenu->versionLabel = &version;
     mainMenu->Start();
+    if (mainMenu->aboutPage != nullptr) mainMenu->aboutPage->Build(page);
     // The tabs themselves are the buttons: their title bands in the column.
     RectTransform& root = canvases_.Find("MainMenuCanvas")->Root();
     const struct {
@@ -144,7 +146,8 @@ void MenuPages::BuildMainMenu() {
         void (MainMenu::*click)();
     } tabs[] = {{"PlayButton", 0, &MainMenu::OnClickPlayButton},
                 {"SettingsButton", -1.8f, &MainMenu::OnClickSettingsButton},
-                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton}};
+                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton},
+                {"FeltButton", -7.2f, &MainMenu::OnClickFeltButton}};
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
         button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });
@@ -165,6 +168,13 @@ void MenuPages::BuildPlayPages() {
                  Open(MenuType::play_menu, 4);
              });
     BackButton(choose, MenuType::main_menu, 0, play ? [play] { play->OnClickBackButtonFromPage1(); } : Click{});
+    // Its label names the saved room; it shows only while there is one (PlayMenu::OfferResume).
+    Button& resume = MenuWidgets::LabelButton(choose, "ResumeButton", {0.34f, MenuWidgets::kFootBottom},
+                                              {0.96f, MenuWidgets::kFootTop}, "", [play] {
+                                                  if (play != nullptr) play->OnClickResumeButton();
+                                              }, 18);
+    resume.Owner().SetActive(false);
+    if (play != nullptr) play->resumeButton = &resume;
     BuildNewGamePages();
     BuildJoinPage();
 }

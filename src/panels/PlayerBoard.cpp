@@ -78,6 +78,7 @@ void PlayerBoard::UpdateElement(std::uint32_t playerId) {
                      [playerId](const PlayerBoardElement* e) { return e->playerId == playerId; });
     const Hand* hand = sceneManager_.FindHand(playerId);
     if (found == displayedPlayers.end() || hand == nullptr) return;
+    if ((*found)->localPlayer != hand->IsLocalPlayer()) (*found)->SetLocalPlayer(hand->IsLocalPlayer());
     (*found)->SetPlayerName(hand->name.Get());
     (*found)->SetPlayerColor(hand->color.Get());
     (*found)->SetCardsCount(hand->size.Get());

@@ -23,6 +23,7 @@ constexpr Vec2 kTopLeft{0, 1};
 constexpr float kMargin = 8;  // from the screen's corner
 constexpr Color kCountColor = Color::White();
 constexpr Color kHistoryColor = Color::FromBytes(0xd0, 0xd0, 0xd0);
+constexpr Color kYouColor = Color::FromBytes(0xe8, 0xe8, 0xe8, 0xc0);
 
 // Places `rect` by its top-left corner, `x` right of and `y` below its parent's top-left corner.
 void PlaceTopLeft(RectTransform& rect, float x, float y, Vec2 size) {
@@ -165,7 +166,7 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
     RectTransform& name = entry->AddChild("Name");
     name.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     name.SetOffsetMin({24, 0});
-    name.SetOffsetMax({-64, 0});
+    name.SetOffsetMax({-PlayerBoardElement::kNameRoomRight, 0});
     name.Add<Text>("", nameStyle);
     RectTransform& count = entry->AddChild("CardsCount");
     count.Place({1, 0}, {1, 1}, {1, 0.5f}, {-26, 0}, {40, 0});
@@ -181,6 +182,12 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
     roundTrip.SetOffsetMax({-26, 0});
     roundTrip.Add<Text>("", Style(15, TextAnchor::MiddleRight, true));
     roundTrip.SetActive(false);
+    // On the own entry only, between the name and the count: which of the players is this phone's.
+    RectTransform& you = entry->AddChild("You");
+    you.Place({1, 0}, {1, 1}, {1, 0.5f}, {-PlayerBoardElement::kNameRoomForYou + PlayerBoardElement::kYouWidth, 0},
+              {PlayerBoardElement::kYouWidth, 0});
+    you.Add<Text>("", Style(13, TextAnchor::MiddleCenter, false, kYouColor));
+    you.SetActive(false);
     entry->Add<PlayerBoardElement>(scene);
     return entry;
 }

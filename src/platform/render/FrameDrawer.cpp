@@ -39,6 +39,15 @@ void FrameDrawer::Draw(Renderer& renderer, const Camera& camera, std::span<const
     renderer.EndFrame();
 }
 
+void FrameDrawer::DrawOver(Renderer& renderer, const Camera& camera,
+                           std::span<const SpriteRenderer* const> sprites) {
+    if (!renderer.IsOpen()) return;
+    const int width = renderer.Width(), height = renderer.Height();
+    queue_.Build(camera, sprites, LayerFilter::Everything(), {float(width), float(height)});
+    Prepare(renderer, queue_, width, height, nullptr);
+    DrawItems(renderer, 0, width, height);
+}
+
 void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int height) {
     StaticLayer& layer = *renderer.Layer();
     // The sprites that look as they did in the last frame, from the bottom up.

@@ -29,6 +29,9 @@ class FrameDrawer {
 
     void Draw(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites,
               const DrawOptions& options = {}, const FrameOverlay* overlay = nullptr);
+    // Draws the sprites over what the surface shows already, clearing nothing and keeping nothing:
+    // the few that lie above the interface (a drawer of their own keeps the frame's queue apart).
+    void DrawOver(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites);
     // The queue of the last pass drawn (the sharp one), for tests and tools.
     const DrawQueue& LastQueue() const { return queue_; }
 

@@ -57,6 +57,7 @@ SDL_Surface* Resources::GetPicture(std::string_view path) {
     if (const auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
     SDL_Surface* picture = pictures_.emplace(std::string(path), Load(path)).first->second.get();
     loadedPictures_ += picture != nullptr;
+    missingPictures_ += picture == nullptr;
     return picture;
 }
 
@@ -85,6 +86,7 @@ void Resources::Preload(const std::vector<std::string>& paths) {
     for (std::thread& t : threads) t.join();
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         loadedPictures_ += loaded[i] != nullptr;
+        missingPictures_ += loaded[i] == nullptr;
         pictures_.emplace(std::move(wanted[i]), std::move(loaded[i]));
     }
 }
