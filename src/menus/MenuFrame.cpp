@@ -19,7 +19,7 @@ constexpr float kNeutralY = -7.2f;
 
 MenuFrame::Stack MenuFrame::MainMenu() {
     // A hair of overlap, so that none of the game's card shows between its band and the window.
-    return {kCardTop, kNeutralY + kCardTop - kBand, -0.05f, UIWindow::kSize};
+    return {kCardTop, kNeutralY + kCardTop - kBand, -0.05f, UIWindow::kUprightSize};
 }
 
 MenuFrame::Stack MenuFrame::Page() { return {kCardTop, -kCardTop, 0.3f, UIWindow::kUprightSize}; }

@@ -97,17 +97,17 @@ void MenuPages::Open(MenuType menu, int page) {
     uIManager_.UpdateMenuType(menu, page);
 }
 
-RectTransform& MenuPages::AddPage(const std::string& canvasName, Constants::UIType type) {
+RectTransform& MenuPages::AddPage(const std::string& canvasName) {
     Canvas& canvas = canvases_.Find(canvasName) ? *canvases_.Find(canvasName) : canvases_.Add(canvasName, kSortOrder, kScaler);
     canvas.SetEnabled(false);
     if (std::find(pageCanvases_.begin(), pageCanvases_.end(), &canvas) == pageCanvases_.end())
         pageCanvases_.push_back(&canvas);
     RectTransform& window = canvas.Root().AddChild("Window");
-    placed_.push_back({&window, false, WindowMin(), WindowMax(), type});
+    placed_.push_back({&window, false, WindowMin(), WindowMax(), true});
     // The page's own area, below the window's title.
     RectTransform& page = window.AddChild("Page");
     page.Place({0, 0}, {1, kBelowTitle}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    if (UIWindow::SizeFor(type, true).y != UIWindow::kSize.y) reflows_.push_back({&page, {0, 0}, {1, kBelowTitle}, {0, 0}, {1, kBelowUprightTitle}});
+    reflows_.push_back({&page, {0, 0}, {1, kBelowTitle}, {0, 0}, {1, kBelowUprightTitle}});
     return page;
 }
 
@@ -131,7 +131,7 @@ void MenuPages::Build() {
 }
 
 void MenuPages::BuildMainMenu() {
-    RectTransform& page = AddPage("MainMenuCanvas", Constants::UIType::neutral);
+    RectTransform& page = AddPage("MainMenuCanvas");
     Text& version = MenuWidgets::Label(page, "VersionLabel", {0.05f, MenuWidgets::kFootBottom},
                                        {0.95f, 0.20f}, "", MenuWidgets::Style(24, TextAnchor::MiddleRight));
     if (mainMenu == nullptr) return;
@@ -151,12 +151,12 @@ void MenuPages::BuildMainMenu() {
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
         button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });
-        placed_.push_back({&button, true, TabMin(tab.y), TabMax(tab.y), std::nullopt});
+        placed_.push_back({&button, true, TabMin(tab.y), TabMax(tab.y), false});
     }
 }
 
 void MenuPages::BuildPlayPages() {
-    RectTransform& choose = AddPage("PlayMenuCanvas", Constants::UIType::play);
+    RectTransform& choose = AddPage("PlayMenuCanvas");
     PlayMenu* play = lobby.playMenu;
     Labelled(choose, "NewGameButton", {0.2f, 0.55f}, {0.8f, 0.8f}, Say(Wordings::NEW_GAME), [this, play] {
         if (play != nullptr) return play->OnClickNewGameButton();
@@ -182,7 +182,7 @@ void MenuPages::BuildPlayPages() {
 void MenuPages::BuildNewGamePages() {
     NewGameMenu* newGame = lobby.newGameMenu;
     DeckBuilderMenu* deckBuilder = lobby.deckBuilderMenu;
-    RectTransform& namePage = AddPage("NewGameMenuCanvas", Constants::UIType::play);
+    RectTransform& namePage = AddPage("NewGameMenuCanvas");
     if (newGame != nullptr) newGame->Build(namePage);
     // Over the name field and the player limit, which the window picture does not name.
     Caption(namePage, "RoomNameCaption", {0.2f, 0.81f}, {0.8f, MenuWidgets::kTop}, Say(Wordings::ROOM_NAME));
@@ -194,7 +194,7 @@ void MenuPages::BuildNewGamePages() {
              });
     BackButton(namePage, MenuType::play_menu, 1, newGame ? [newGame] { newGame->OnClickBackButton(); } : Click{});
 
-    RectTransform& deck = AddPage("DeckBuilderMenuCanvas", Constants::UIType::play);
+    RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
     if (deckBuilder != nullptr) deckBuilder->Build(deck);
     // Upright, the preview, its arrows and the description in a row along the top, the list
     // across the page below them.
@@ -217,7 +217,7 @@ void MenuPages::BuildNewGamePages() {
 }
 
 void MenuPages::BuildJoinPage() {
-    RectTransform& join = AddPage("JoinGameMenuCanvas", Constants::UIType::play);
+    RectTransform& join = AddPage("JoinGameMenuCanvas");
     PlayMenu* play = lobby.playMenu;
     if (play != nullptr && lobby.discovery != nullptr) play->Build(join, *lobby.discovery);
     // The button a player presses when the list stays empty: it also reminds them of the network.
@@ -243,9 +243,9 @@ void MenuPages::BuildJoinPage() {
 }
 
 void MenuPages::BuildSettingsPages() {
-    RectTransform& choose = AddPage("SettingsMenuCanvas", Constants::UIType::settings);
-    RectTransform& player = AddPage("PlayerSettingsMenuCanvas", Constants::UIType::settings);
-    RectTransform& game = AddPage("GameSettingsMenuCanvas", Constants::UIType::settings);
+    RectTransform& choose = AddPage("SettingsMenuCanvas");
+    RectTransform& player = AddPage("PlayerSettingsMenuCanvas");
+    RectTransform& game = AddPage("GameSettingsMenuCanvas");
     settingsMenu_.Build(choose, player, game);
     ReflowSettingsRows(player, game);
 }
@@ -285,7 +285,7 @@ void MenuPages::LayOut(bool upright) {
 }
 
 void MenuPages::BuildTutorial() {
-    RectTransform& page = AddPage("TutorialMenuCanvas", Constants::UIType::tutorial);
+    RectTransform& page = AddPage("TutorialMenuCanvas");
     RectTransform& shot =
         MenuWidgets::Box(page, "TutorialScreenShot", {0.22f, 0.36f}, {0.78f, MenuWidgets::kTop});
     tutorialMenu_.tutorialScreenShot = &shot.Add<Image>("");
@@ -326,7 +326,7 @@ void MenuPages::Align(const Camera& camera, const ScreenDensity& density) {
         RectTransform& element = *placed.element;
         const MenuFrame& frame = uIManager_.frame;
         if (placed.window) {
-            const Vec2 size = UIWindow::SizeFor(*placed.window, frame.Upright());
+            const Vec2 size = UIWindow::SizeFor(frame.Upright());
             placed.localMin = WindowMin(size);
             placed.localMax = WindowMax(size);
         }

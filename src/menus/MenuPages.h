@@ -75,7 +75,7 @@ class MenuPages {
         Vec3 localMin;
         Vec3 localMax;
         // A page's whole window, whose rectangle follows the window's shape for the screen.
-        std::optional<Constants::UIType> window;
+        bool window;
         Vec2 min{-1, -1};
         Vec2 size{-1, -1};
     };
@@ -104,7 +104,7 @@ class MenuPages {
     // A scaler under which the resting window is always kWindowUnits wide, as `camera` shows it,
     // or fewer on an upright phone, so that a page's body text is never under about 2.2 mm.
     CanvasScaler PageScaler(const Camera& camera, const ScreenDensity& density) const;
-    RectTransform& AddPage(const std::string& canvasName, Constants::UIType type);
+    RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
     Wording Say(std::string_view wording);
     // A caption over a page's control, in the current language.

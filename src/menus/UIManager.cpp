@@ -165,7 +165,7 @@ void UIManager::FitFrame(const Camera& camera, float reserved) {
     const bool mainMenu = menuType == Constants::MenuType::main_menu;
     frame.Fit(camera, mainMenu ? MenuFrame::MainMenu() : MenuFrame::Page(), reserved);
     for (const auto& window : uiWindows) {
-        if (window->Upright() != (frame.Upright() && window->type != UIType::neutral)) window->SetUpright(frame.Upright());
+        if (window->Upright() != frame.Upright()) window->SetUpright(frame.Upright());
         window->SetHiddenPosition(frame.HiddenWindowPosition());
     }
 }

@@ -25,10 +25,6 @@ std::string UIWindow::SpritePath() const {
     return path;
 }
 
-Vec2 UIWindow::SizeFor(Constants::UIType type, bool upright) {
-    return upright && type != Constants::UIType::neutral ? kUprightSize : kSize;
-}
-
 void UIWindow::SetHiddenPosition(Vec3 hidden) {
     if (hidden == hidden_) return;
     // A window away, or on its way, goes to the new place; one already there is moved at once.
@@ -38,8 +34,8 @@ void UIWindow::SetHiddenPosition(Vec3 hidden) {
 }
 
 void UIWindow::SetUpright(bool upright) {
-    upright_ = upright && type != Constants::UIType::neutral;
-    renderer.size = SizeFor(type, upright_);
+    upright_ = upright;
+    renderer.size = SizeFor(upright_);
     SetSprite();
 }
 

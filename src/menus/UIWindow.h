@@ -20,12 +20,11 @@ class UIWindow {
     // inside x = 12, which every screen shape shows (exactly so at 2:1 and on portrait screens);
     // a window as tall as a tab (16.2 wide) would be cut there.
     static constexpr Vec2 kSize{15.6f, 9.36f};
-    // On an upright phone a page's window is as wide and much taller (its 900 x 1260 picture), so
-    // that its controls, one above the other, can be as large as a finger needs.
+    // On an upright phone a window is as wide and much taller (its 900 x 1260 picture), so that
+    // its page's controls, one above the other, can be as large as a finger needs.
     static constexpr Vec2 kUprightSize{15.6f, 15.6f * 1260 / 900};
 
-    // The size of that menu's window: the main menu's keeps its shape, having little to hold.
-    static Vec2 SizeFor(Constants::UIType type, bool upright);
+    static Vec2 SizeFor(bool upright) { return upright ? kUprightSize : kSize; }
 
     UIWindow(Constants::UIType type, int page, std::string canvasName, Constants::UILanguage language,
              Constants::UIStyle style, int sortingOrder);

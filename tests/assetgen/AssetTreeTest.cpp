@@ -61,8 +61,6 @@ std::vector<std::string> MenuWindows(const std::string& suffix = "") {
     for (auto style : STYLES) {
         for (auto language : LANGUAGES) {
             for (const auto& [type, page] : WINDOWS) {
-                // The main menu's window has no upright shape.
-                if (!suffix.empty() && type == Constants::UIType::neutral) continue;
                 std::string path = "UI/UI_Windows/" + Name(style) + "/" + Name(language) + "/" + Name(type);
                 if (page != 0) path += "_" + std::to_string(page);
                 paths.push_back(path + suffix);
