@@ -17,8 +17,8 @@ class CanvasSet;
 class UIWindow {
   public:
     // In world units, in the pictures' 900 x 540 shape. Resting at x = 4, its right edge stays
-    // inside x = 12, which every screen shape shows (exactly so at 2:1 and on portrait screens);
-    // a window as tall as a tab (16.2 wide) would be cut there.
+    // inside x = 12, which every wide screen shows (exactly so at 2:1); a window as tall as a tab
+    // (16.2 wide) would be cut there. An upright screen scales its windows to its own width.
     static constexpr Vec2 kSize{15.6f, 9.36f};
     // On an upright phone a window is as wide and much taller (its 900 x 1260 picture), so that
     // its page's controls, one above the other, can be as large as a finger needs.
