@@ -47,6 +47,7 @@ enum class CommandCode : std::uint32_t {
     CmdSetAllHandsOnSceneManager,
     CmdSetAllCardsOnSceneManager,
     CmdBackHistory,
+    CmdUndoMove,
 };
 
 enum class BroadcastCode : std::uint32_t {
@@ -71,6 +72,8 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllHandsOnSceneManager,
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
+    RpcTookBackHistory,
+    RpcUndoRefused,
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.

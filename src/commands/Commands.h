@@ -64,6 +64,8 @@ public:
     void CmdPlaySoundOnAllClient(std::int32_t soundType);
     void CmdSetAllHandsOnSceneManager();
     void CmdSetAllCardsOnSceneManager();
+    // Asks the host to take back the player's last move, which moved `cardId`.
+    void CmdUndoMove(std::uint32_t playerId, std::uint32_t cardId);
 
 private:
     // Encodes the arguments through their one definition (CommandArguments) and sends them;

@@ -98,6 +98,10 @@ std::string HistoryManager::Back(const Hand& player) const {
     return Phrase(player).Words(Wordings::RECONNECTED).Text();
 }
 
+std::string HistoryManager::TookBack(const Hand& player) const {
+    return Phrase(player).Words(Wordings::TOOK_BACK_MOVE).Text();
+}
+
 std::string HistoryManager::DropCards(const Hand& player) const {
     return Phrase(player).Words(Wordings::DROPPED_CARDS).Text();
 }
