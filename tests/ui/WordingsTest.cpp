@@ -116,7 +116,7 @@ TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
               Entry(Wordings::PRODUCT_DESCRIPTION_DECK_1, "Un paquet de cartes à jouer standard"));
     EXPECT_EQ(entries[96].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
     EXPECT_EQ(entries[97], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
-    EXPECT_EQ(entries.back().first, Wordings::HOST_NOT_FOUND);
+    EXPECT_EQ(entries.back().first, Wordings::HISTORY_NOT_SAVED);
 }
 
 TEST(WordingsTest, ColourCodesFollowThePlayerColours) {
