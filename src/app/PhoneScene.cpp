@@ -18,6 +18,7 @@
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
 #include "panels/LogsManager.h"
+#include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
@@ -83,6 +84,7 @@ void PhoneScene::RegisterPanels() {
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
     scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
+    scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {

@@ -1,0 +1,76 @@
+#include "panels/UndoChip.h"
+
+#include "audio/ButtonHighlighter.h"
+#include "commands/UndoOffer.h"
+#include "panels/LogsManager.h"
+#include "panels/PanelPictures.h"
+#include "platform/input/PhoneInput.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
+#include "ui/Wordings.h"
+
+namespace felt {
+
+namespace {
+constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
+// Above the cards of the hand, which take the lowest part of the screen.
+constexpr float kAboveBottom = 200;
+constexpr Vec2 kChipSize{130, 44};
+}  // namespace
+
+UndoChip::UndoChip(Scene& scene, CanvasSet& canvases, const std::string& style) : scene_(scene) {
+    canvas_ = &canvases.Add(kName, kSortOrder, kScaler);
+    RectTransform& chip = canvas_->Root().AddChild("UndoChip");
+    chip.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kAboveBottom}, kChipSize);
+    picture_ = &chip.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style));
+    chip.Add<Button>([this] { OnClick(); });
+    RectTransform& highlight = chip.AddChild(ButtonHighlighter::kHighlightName);
+    highlight.StretchToParent();
+    highlight.Add<Image>(std::string(PanelPictures::BUTTON_HIGHLIGHT)).raycastTarget = false;
+    chip.Add<ButtonHighlighter>();
+    RectTransform& line = chip.AddChild("Text");
+    line.StretchToParent();
+    TextStyle textStyle;
+    textStyle.fontSize = 20;
+    textStyle.bold = true;
+    textStyle.alignment = TextAnchor::MiddleCenter;
+    textStyle.richText = false;
+    label_ = &line.Add<Text>("", textStyle);
+    canvas_->SetEnabled(false);
+}
+
+void UndoChip::AddStepTo(Scene& scene) {
+    scene.AddStep(StepPhase::Messages, [this](const FrameTime& frame) { Step(frame); });
+}
+
+std::string UndoChip::Language() const {
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    return registry ? registry->languageSelection : "English";
+}
+
+void UndoChip::OnClick() { UndoOffer::Of(scene_).TakeBack(); }
+
+void UndoChip::Step(const FrameTime&) {
+    UndoOffer& offer = UndoOffer::Of(scene_);
+    const PhoneInput* input = scene_.Get<PhoneInput>();
+    if (input != nullptr && input->Frame().HasKey(Key::Undo)) offer.TakeBack();
+    if (offer.TakeRefusal())
+        LogsManager::DisplayLogInGame(scene_, Wordings::TranslationOrEnglish(Wordings::CARD_MOVED_SINCE, Language()));
+    const bool shown = offer.Offered().has_value();
+    canvas_->SetEnabled(shown);
+    if (!shown) return;
+    if (const SceneManager* registry = scene_.Get<SceneManager>())
+        picture_->sprite = PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry->cardSelection);
+    const std::string label = Wordings::TranslationOrEnglish(Wordings::UNDO, Language());
+    if (label_->text != label) label_->text = label;
+}
+
+bool UndoChip::IsShown() const { return canvas_->IsEnabled(); }
+
+}  // namespace felt
