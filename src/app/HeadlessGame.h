@@ -44,6 +44,7 @@ struct HeadlessOptions {
     std::uint32_t seed = std::random_device{}();
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
+    std::string historyFile;  // each history entry is appended to it as it comes; empty: none
 };
 
 class HeadlessGame {

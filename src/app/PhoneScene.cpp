@@ -1,5 +1,7 @@
 #include "app/PhoneScene.h"
 
+#include <ctime>
+
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
 #include "commands/BroadcastReceiver.h"
@@ -7,6 +9,7 @@
 #include "commands/CommandReceiver.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "feedback/AddCard.h"
 #include "feedback/BlurManager.h"
 #include "feedback/DeckMenu.h"
@@ -17,6 +20,7 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
 #include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
@@ -53,7 +57,10 @@ PhoneScene::PhoneScene(PhoneOptions options)
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
     manager_->firstFingerIsShort = [touch = touch_] { return FingerChecker::IsShort(touch->FirstFinger()); };
-    scene_->Emplace<HistoryManager>(*scene_);
+    auto& history = scene_->Emplace<HistoryManager>(*scene_);
+    // The record stamps entries with the wall clock: the one clock the game's record reads.
+    auto& record = scene_->Emplace<HistoryRecord>([] { return std::time(nullptr); });
+    history.onEntryFiled = [&record](const std::string& entry) { record.Filed(entry); };
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
     scene_->Provide<AudioDevice>(*device_);
@@ -85,6 +92,7 @@ void PhoneScene::RegisterPanels() {
     scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
     scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
     scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
+    scene.Emplace<HistorySaveButton>(scene, board).AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
