@@ -33,7 +33,9 @@ UndoRecord& UndoRecord::Of(Scene& scene) {
     return scene.Emplace<UndoRecord>(scene);
 }
 
-TableContext* UndoRecord::Registry() const { return scene_.Get<SceneManager>(); }
+TableContext* UndoRecord::Registry() const {
+    return scene_.Get<SceneManager>();
+}
 
 std::optional<CardPlace> UndoRecord::Before(std::uint32_t cardId) const {
     TableContext* registry = Registry();
@@ -70,11 +72,16 @@ const UndoRecord::Move* UndoRecord::LastOf(NetId player) const {
 
 const char* UndoRecord::Describe(Outcome outcome) {
     switch (outcome) {
-        case Outcome::TakenBack: return "taken back";
-        case Outcome::NoSuchMove: return "it is not the player's last move";
-        case Outcome::MovedSince: return "the card has moved since";
-        case Outcome::Held: return "someone holds the card";
-        case Outcome::Covered: return "a card lies on it";
+        case Outcome::TakenBack:
+            return "taken back";
+        case Outcome::NoSuchMove:
+            return "it is not the player's last move";
+        case Outcome::MovedSince:
+            return "the card has moved since";
+        case Outcome::Held:
+            return "someone holds the card";
+        case Outcome::Covered:
+            return "a card lies on it";
     }
     return "";
 }
@@ -137,7 +144,8 @@ void UndoRecord::PutBack(Card& card, const CardPlace& before) const {
     Quat rotation = before.rotation;
     // A card's own turn in the deck is relative to the deck's: one turned over since keeps the
     // side the card showed by turning the card too.
-    if (const Deck* deck = registry.GetDeck(); before.ownerType == "deck" && deck && deck->rotation.Get() != before.deckRotation)
+    if (const Deck* deck = registry.GetDeck();
+        before.ownerType == "deck" && deck && deck->rotation.Get() != before.deckRotation)
         rotation = Turns::PureVertical(Turns::Other(Turns::Vertical(before.rotation)));
     card.ownerType.Set(before.ownerType);
     card.ownerId.Set(before.ownerId);
@@ -161,7 +169,8 @@ void UndoRecord::LinkAt(Card& card, PileFields pile, const CardPlace& before) co
         links.PutAfter(card, previous);
     };
     // Behind its old previous card, else before its old next one, else at its old index.
-    if (Card* prev = before.hasPrev ? registry.FindCard(before.prevId) : nullptr; inPile(prev)) return putBehind(*prev);
+    if (Card* prev = before.hasPrev ? registry.FindCard(before.prevId) : nullptr; inPile(prev))
+        return putBehind(*prev);
     if (Card* next = before.hasNext ? registry.FindCard(before.nextId) : nullptr; inPile(next)) {
         if (!next->hasPrevCardId.Get()) return links.PutFirst(card, pile);
         if (Card* prev = registry.FindCard(next->prevCardId.Get())) return putBehind(*prev);

@@ -40,8 +40,8 @@ std::string HistoryRecord::Line(std::time_t when, const std::string& entry) {
 std::string HistoryRecord::SafeFileName(const std::string& room) {
     std::string safe;
     for (unsigned char c : room) {
-        const bool unsafe = c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
-                            c == '"' || c == '<' || c == '>' || c == '|';
+        const bool unsafe = c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':' || c == '*' ||
+                            c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
         safe += unsafe ? '_' : char(c);
     }
     // A leading dot would hide the file or, as "..", climb out of the folder.
@@ -85,7 +85,8 @@ bool HistoryRecord::Follow(const std::filesystem::path& file, std::string& error
 }
 
 bool HistoryRecord::AppendTo(const std::filesystem::path& file, std::string& error) {
-    auto known = std::find_if(written_.begin(), written_.end(), [&](const auto& w) { return w.first == file; });
+    auto known =
+        std::find_if(written_.begin(), written_.end(), [&](const auto& w) { return w.first == file; });
     const std::size_t from = known == written_.end() ? 0 : known->second;
     if (!Write(file, from, error)) return false;
     if (known == written_.end()) {

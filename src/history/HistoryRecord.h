@@ -39,7 +39,8 @@ class HistoryRecord {
     // control characters; never empty.
     static std::string SafeFileName(const std::string& room);
     // `folder`/<room>-<YYYY-MM-DD>.txt for the local day of `when`.
-    static std::filesystem::path SavedFile(const std::filesystem::path& folder, const std::string& room, std::time_t when);
+    static std::filesystem::path SavedFile(const std::filesystem::path& folder, const std::string& room,
+                                           std::time_t when);
     // $XDG_DATA_HOME/felt/history, else ~/.local/share/felt/history; empty when neither is set.
     static std::filesystem::path DefaultFolder();
     std::time_t Now() const { return now_(); }

@@ -28,7 +28,8 @@ HistorySaveButton::HistorySaveButton(Scene& scene, PlayerBoard& board) : scene_(
     RectTransform& rect = area.AddChild("SaveHistoryButton");
     rect.Place({1, 0}, {1, 0}, {1, 1}, {0, -kGap}, kSize);
     const SceneManager* registry = scene.Get<SceneManager>();
-    rect.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry ? registry->cardSelection : "Classic"));
+    rect.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip,
+                                          registry ? registry->cardSelection : "Classic"));
     rect.Add<Button>([this] { Save(HistoryRecord::DefaultFolder()); });
     RectTransform& line = rect.AddChild("Text");
     line.StretchToParent();
@@ -60,7 +61,9 @@ void HistorySaveButton::Step(const FrameTime&) {
     if (label_->text != label) label_->text = label;
 }
 
-bool HistorySaveButton::IsShown() const { return rect_->ActiveSelf(); }
+bool HistorySaveButton::IsShown() const {
+    return rect_->ActiveSelf();
+}
 
 std::string HistorySaveButton::RoomName() const {
     const NetworkSession* session = scene_.Get<NetworkSession>();
@@ -75,13 +78,16 @@ std::string HistorySaveButton::RoomName() const {
 void HistorySaveButton::Save(const std::filesystem::path& folder) {
     HistoryRecord* record = scene_.Get<HistoryRecord>();
     std::string error;
-    const std::filesystem::path file =
-        folder.empty() || record == nullptr ? std::filesystem::path() : HistoryRecord::SavedFile(folder, RoomName(), record->Now());
+    const std::filesystem::path file = folder.empty() || record == nullptr
+                                           ? std::filesystem::path()
+                                           : HistoryRecord::SavedFile(folder, RoomName(), record->Now());
     if (!file.empty() && record->AppendTo(file, error)) {
-        LogsManager::DisplayLogInGame(scene_, Wordings::TranslationOrEnglish(Wordings::HISTORY_SAVED, Language()) + file.string());
+        LogsManager::DisplayLogInGame(
+            scene_, Wordings::TranslationOrEnglish(Wordings::HISTORY_SAVED, Language()) + file.string());
         return;
     }
-    LogsManager::DisplayLogInGame(scene_, Wordings::TranslationOrEnglish(Wordings::HISTORY_NOT_SAVED, Language()));
+    LogsManager::DisplayLogInGame(scene_,
+                                  Wordings::TranslationOrEnglish(Wordings::HISTORY_NOT_SAVED, Language()));
 }
 
 }  // namespace felt

@@ -54,14 +54,17 @@ std::string UndoChip::Language() const {
     return registry ? registry->languageSelection : "English";
 }
 
-void UndoChip::OnClick() { UndoOffer::Of(scene_).TakeBack(); }
+void UndoChip::OnClick() {
+    UndoOffer::Of(scene_).TakeBack();
+}
 
 void UndoChip::Step(const FrameTime&) {
     UndoOffer& offer = UndoOffer::Of(scene_);
     const PhoneInput* input = scene_.Get<PhoneInput>();
     if (input != nullptr && input->Frame().HasKey(Key::Undo)) offer.TakeBack();
     if (offer.TakeRefusal())
-        LogsManager::DisplayLogInGame(scene_, Wordings::TranslationOrEnglish(Wordings::CARD_MOVED_SINCE, Language()));
+        LogsManager::DisplayLogInGame(scene_,
+                                      Wordings::TranslationOrEnglish(Wordings::CARD_MOVED_SINCE, Language()));
     const bool shown = offer.Offered().has_value();
     canvas_->SetEnabled(shown);
     if (!shown) return;
@@ -71,6 +74,8 @@ void UndoChip::Step(const FrameTime&) {
     if (label_->text != label) label_->text = label;
 }
 
-bool UndoChip::IsShown() const { return canvas_->IsEnabled(); }
+bool UndoChip::IsShown() const {
+    return canvas_->IsEnabled();
+}
 
 }  // namespace felt

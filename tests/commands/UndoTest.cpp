@@ -24,15 +24,19 @@ namespace {
 
 using test::MultiPhoneHarness;
 
-Hand& OwnHand(PhoneScene& phone) { return *phone.Manager().LocalHand(); }
-Commands Own(PhoneScene& phone) { return *Commands::GetCommands(phone.GetScene()); }
+Hand& OwnHand(PhoneScene& phone) {
+    return *phone.Manager().LocalHand();
+}
+Commands Own(PhoneScene& phone) {
+    return *Commands::GetCommands(phone.GetScene());
+}
 
 // Everything a phone holds of the table's places and of the cards' faces.
 std::string TableOn(PhoneScene& phone) {
     std::string text;
     const auto pile = [&](const char* name, std::uint32_t id, bool has, std::uint32_t first, int size) {
-        text += std::string(name) + " " + std::to_string(id) + (has ? " first " + std::to_string(first) : " empty") +
-                " size " + std::to_string(size) + "\n";
+        text += std::string(name) + " " + std::to_string(id) +
+                (has ? " first " + std::to_string(first) : " empty") + " size " + std::to_string(size) + "\n";
     };
     const Deck& deck = *phone.Manager().GetDeck();
     pile("deck", deck.GetNetId(), deck.hasFirstCardId.Get(), deck.firstCardId.Get(), deck.size.Get());
@@ -50,10 +54,11 @@ std::string TableOn(PhoneScene& phone) {
         const Vec3 p = card->position.Get();
         const Quat r = card->rotation.Get();
         sorted[card->GetNetId()] =
-            card->ownerType.Get() + " " + std::to_string(card->ownerId.Get()) + " at " + std::to_string(p.x) + "," +
-            std::to_string(p.y) + " turn " + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.z) +
-            "," + std::to_string(r.w) + " prev " + (card->hasPrevCardId.Get() ? std::to_string(card->prevCardId.Get()) : "-") +
-            " next " + (card->hasNextCardId.Get() ? std::to_string(card->nextCardId.Get()) : "-") + " face '" +
+            card->ownerType.Get() + " " + std::to_string(card->ownerId.Get()) + " at " + std::to_string(p.x) +
+            "," + std::to_string(p.y) + " turn " + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+            std::to_string(r.z) + "," + std::to_string(r.w) + " prev " +
+            (card->hasPrevCardId.Get() ? std::to_string(card->prevCardId.Get()) : "-") + " next " +
+            (card->hasNextCardId.Get() ? std::to_string(card->nextCardId.Get()) : "-") + " face '" +
             card->cardDefinitionId.Get() + "' held " + std::to_string(card->isBeeingDragged.Get());
     }
     for (const auto& [id, line] : sorted) text += std::to_string(id) + ": " + line + "\n";
@@ -120,31 +125,69 @@ TEST_F(UndoTest, EachKindOfOwnMoveIsTakenBackExactlyOnEveryPhone) {
         {"deck to own hand", [](UndoTest&) {},
          [](UndoTest& t) { Own(t.ana).CmdAddCardToHand(t.TopCard(), t.anaHand, 0); }},
         {"own hand to the board, between two cards of the hand",
-         [&](UndoTest&) { toAna(0, 0); toAna(0, 1); toAna(0, 2); },
+         [&](UndoTest&) {
+             toAna(0, 0);
+             toAna(0, 1);
+             toAna(0, 2);
+         },
          [](UndoTest& t) {
              Own(t.ana).CmdAddCardToBoard(OwnHand(t.ana).GetCard(1)->GetNetId(), t.boardId, {3, 2, 30});
          }},
         {"board to own hand, from under another card",
-         [&](UndoTest& t) { onBoard(t.DeckCard(0), {0, 0, 10}); onBoard(t.DeckCard(0), {20, 20, 0}); toAna(0, 0); },
+         [&](UndoTest& t) {
+             onBoard(t.DeckCard(0), {0, 0, 10});
+             onBoard(t.DeckCard(0), {20, 20, 0});
+             toAna(0, 0);
+         },
          [](UndoTest& t) {
-             Own(t.ana).CmdAddCardToHand(t.room.Host().Manager().GetBoard()->GetCard(1)->GetNetId(), t.anaHand, 1);
+             Own(t.ana).CmdAddCardToHand(t.room.Host().Manager().GetBoard()->GetCard(1)->GetNetId(),
+                                         t.anaHand, 1);
          }},
-        {"own hand to another player", [&](UndoTest&) { toAna(0, 0); toAna(0, 1); },
-         [](UndoTest& t) { Own(t.ana).CmdAddCardToHand(OwnHand(t.ana).GetCard(0)->GetNetId(), t.boHand, 0); }},
-        {"own hand to the deck", [&](UndoTest&) { toAna(0, 0); toAna(0, 1); },
+        {"own hand to another player",
+         [&](UndoTest&) {
+             toAna(0, 0);
+             toAna(0, 1);
+         },
+         [](UndoTest& t) {
+             Own(t.ana).CmdAddCardToHand(OwnHand(t.ana).GetCard(0)->GetNetId(), t.boHand, 0);
+         }},
+        {"own hand to the deck",
+         [&](UndoTest&) {
+             toAna(0, 0);
+             toAna(0, 1);
+         },
          [](UndoTest& t) { Own(t.ana).CmdAddCardToDeck(OwnHand(t.ana).GetCard(1)->GetNetId(), t.deckId); }},
         {"a board card flipped, from under another",
-         [&](UndoTest& t) { onBoard(t.DeckCard(0), {-5, 4, 45}); onBoard(t.DeckCard(0), {10, -10, 0}); },
-         [](UndoTest& t) { Own(t.ana).CmdFlipCard(t.room.Host().Manager().GetBoard()->GetCard(1)->GetNetId()); }},
-        {"a card of the own hand flipped", [&](UndoTest&) { toAna(0, 0); toAna(0, 1); },
-         [](UndoTest& t) { Own(t.ana).CmdFlipCard(OwnHand(t.ana).GetCard(0)->GetNetId()); }},
-        {"the own hand reordered", [&](UndoTest&) { toAna(0, 0); toAna(0, 1); toAna(0, 2); },
-         [](UndoTest& t) { Own(t.ana).CmdAddCardToHand(OwnHand(t.ana).GetCard(0)->GetNetId(), t.anaHand, 3); }},
-        {"a board card moved elsewhere on the board",
-         [&](UndoTest& t) { onBoard(t.DeckCard(0), {1, 1, 5}); onBoard(t.DeckCard(0), {15, 15, 0}); },
+         [&](UndoTest& t) {
+             onBoard(t.DeckCard(0), {-5, 4, 45});
+             onBoard(t.DeckCard(0), {10, -10, 0});
+         },
          [](UndoTest& t) {
-             Own(t.ana).CmdAddCardToBoard(t.room.Host().Manager().GetBoard()->GetCard(1)->GetNetId(), t.boardId,
-                                          {-20, 8, 90});
+             Own(t.ana).CmdFlipCard(t.room.Host().Manager().GetBoard()->GetCard(1)->GetNetId());
+         }},
+        {"a card of the own hand flipped",
+         [&](UndoTest&) {
+             toAna(0, 0);
+             toAna(0, 1);
+         },
+         [](UndoTest& t) { Own(t.ana).CmdFlipCard(OwnHand(t.ana).GetCard(0)->GetNetId()); }},
+        {"the own hand reordered",
+         [&](UndoTest&) {
+             toAna(0, 0);
+             toAna(0, 1);
+             toAna(0, 2);
+         },
+         [](UndoTest& t) {
+             Own(t.ana).CmdAddCardToHand(OwnHand(t.ana).GetCard(0)->GetNetId(), t.anaHand, 3);
+         }},
+        {"a board card moved elsewhere on the board",
+         [&](UndoTest& t) {
+             onBoard(t.DeckCard(0), {1, 1, 5});
+             onBoard(t.DeckCard(0), {15, 15, 0});
+         },
+         [](UndoTest& t) {
+             Own(t.ana).CmdAddCardToBoard(t.room.Host().Manager().GetBoard()->GetCard(1)->GetNetId(),
+                                          t.boardId, {-20, 8, 90});
          }},
     };
     for (const MoveCase& c : cases) {
@@ -160,8 +203,10 @@ TEST_F(UndoTest, EachKindOfOwnMoveIsTakenBackExactlyOnEveryPhone) {
         ASSERT_TRUE(UndoOffer::Of(ana.GetScene()).Offered());
         AnaTakesBack();
         EXPECT_EQ(Tables(), before);
-        for (PhoneScene* phone : room.AllPhones()) EXPECT_EQ(room.Differences(*phone), std::vector<std::string>{});
-        EXPECT_NE(LastEntry(room.Host()).find("Ana</color> took back a move."), std::string::npos) << LastEntry(room.Host());
+        for (PhoneScene* phone : room.AllPhones())
+            EXPECT_EQ(room.Differences(*phone), std::vector<std::string>{});
+        EXPECT_NE(LastEntry(room.Host()).find("Ana</color> took back a move."), std::string::npos)
+            << LastEntry(room.Host());
         EXPECT_NE(LastEntry(bo).find("Ana</color> a repris son coup."), std::string::npos) << LastEntry(bo);
         EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
     }

@@ -31,8 +31,8 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Folder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("felt-record-" + name + "-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("felt-record-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }
@@ -53,12 +53,14 @@ std::time_t AFixedTime() {
 TEST(HistoryRecordTest, LinesAreStampedPlainAndAppendedOnlyOnce) {
     std::time_t now = AFixedTime();
     HistoryRecord record([&] { return now; });
-    record.Filed("<color=#e53f2e>Ana</color> took a card <color=#ffffff>(Ace of Clubs)</color> from the "
-                 "<color=#ffffff>board</color>.");
+    record.Filed(
+        "<color=#e53f2e>Ana</color> took a card <color=#ffffff>(Ace of Clubs)</color> from the "
+        "<color=#ffffff>board</color>.");
     now += 61;
     record.Filed("<color=#e53f2e>Ana</color> took back a move.");
-    EXPECT_EQ(record.Lines(), (std::vector<std::string>{"[2027-01-01 19:30:05] Ana took a card (Ace of Clubs) from the board.",
-                                                        "[2027-01-01 19:31:06] Ana took back a move."}));
+    EXPECT_EQ(record.Lines(), (std::vector<std::string>{
+                                  "[2027-01-01 19:30:05] Ana took a card (Ace of Clubs) from the board.",
+                                  "[2027-01-01 19:31:06] Ana took back a move."}));
     const std::filesystem::path folder = Folder("append");
     const std::filesystem::path file = HistoryRecord::SavedFile(folder, "Salon de jeux", now);
     EXPECT_EQ(file, folder / "Salon de jeux-2027-01-01.txt");
@@ -69,10 +71,11 @@ TEST(HistoryRecordTest, LinesAreStampedPlainAndAppendedOnlyOnce) {
     record.Filed("<color=#e53f2e>Ana</color> shuffled the <color=#ffffff>deck</color>.");
     ASSERT_TRUE(record.AppendTo(file, error)) << error;
     // What the file held stays; a second save adds only what came since the first.
-    EXPECT_EQ(Read(file), "an earlier game\n"
-                          "[2027-01-01 19:30:05] Ana took a card (Ace of Clubs) from the board.\n"
-                          "[2027-01-01 19:31:06] Ana took back a move.\n"
-                          "[2027-01-01 19:31:06] Ana shuffled the deck.\n");
+    EXPECT_EQ(Read(file),
+              "an earlier game\n"
+              "[2027-01-01 19:30:05] Ana took a card (Ace of Clubs) from the board.\n"
+              "[2027-01-01 19:31:06] Ana took back a move.\n"
+              "[2027-01-01 19:31:06] Ana shuffled the deck.\n");
     // A folder that cannot be made is a failure, said so.
     EXPECT_FALSE(record.AppendTo(file / "below-a-file.txt", error));
     EXPECT_FALSE(error.empty());
@@ -81,9 +84,14 @@ TEST(HistoryRecordTest, LinesAreStampedPlainAndAppendedOnlyOnce) {
 
 TEST(HistoryRecordTest, RoomNamesBecomeFileNamesThatStayInTheFolder) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Salon de jeux", "Salon de jeux"}, {"../../etc/passwd", "_.._etc_passwd"}, {"..", "room"},
-        {"", "room"},                       {"a\\b:c", "a_b_c"},                  {".hidden", "hidden"},
-        {"tab\there", "tab_here"},          {"Zoé's table", "Zoé's table"},
+        {"Salon de jeux", "Salon de jeux"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"..", "room"},
+        {"", "room"},
+        {"a\\b:c", "a_b_c"},
+        {".hidden", "hidden"},
+        {"tab\there", "tab_here"},
+        {"Zoé's table", "Zoé's table"},
     };
     for (const auto& [room, safe] : cases) {
         EXPECT_EQ(HistoryRecord::SafeFileName(room), safe) << room;
@@ -141,9 +149,11 @@ TEST(HistoryRecordTest, EveryPhoneRecordsOnlyWhatItSawInItsLanguage) {
     const std::string anaText = Read(anaFile), boText = Read(boFile);
     const std::string french = room.Host().Manager().FindCard(card)->name_fr.Get();
     EXPECT_NE(anaText.find("] Ana draw a card from deck.\n"), std::string::npos) << anaText;
-    EXPECT_NE(anaText.find("] Ana dropped a card (" + name + ") on the board.\n"), std::string::npos) << anaText;
+    EXPECT_NE(anaText.find("] Ana dropped a card (" + name + ") on the board.\n"), std::string::npos)
+        << anaText;
     EXPECT_NE(boText.find("] Ana a pioché une carte du paquet.\n"), std::string::npos) << boText;
-    EXPECT_NE(boText.find("] Ana a déposé une de ses cartes (" + french + ") sur le plateau.\n"), std::string::npos)
+    EXPECT_NE(boText.find("] Ana a déposé une de ses cartes (" + french + ") sur le plateau.\n"),
+              std::string::npos)
         << boText;
     for (const std::string& text : {anaText, boText}) {
         EXPECT_EQ(text.find('<'), std::string::npos) << text;

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/TableDemo.h"
 #include "history/HistoryRecord.h"
@@ -35,8 +35,8 @@ TEST(HistorySaveButtonTest, TheRecordIsAppendedToTheRoomsFileOfTheDay) {
     EXPECT_FALSE(button.IsShown());  // a phone's fingers: no files to keep
 
     if (auto* discovery = scene.Get<CustomNetworkDiscovery>()) discovery->roomName = "../Friday/night";
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("felt-save-" + std::to_string(::getpid())) / "felt" / "history";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("felt-save-" + std::to_string(::getpid())) / "felt" / "history";
     std::filesystem::remove_all(folder.parent_path().parent_path());
     button.Save(folder);
     const HistoryRecord& record = *scene.Get<HistoryRecord>();
