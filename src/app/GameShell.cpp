@@ -172,6 +172,14 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     ConnectLobby(scene, lifecycle);
     scene.AddStep(StepPhase::SceneManager,
                   [&lifecycle](const FrameTime& frame) { lifecycle.Step(frame.deltaTime); });
+    lifecycle.keeping = options.keeping;
+    if (auto* play = scene.Get<PlayMenu>()) play->resumeGame = [&lifecycle] { lifecycle.ResumeGame(); };
+    // The offer of a saved room is worded in the language of the moment too.
+    auto* settings = scene.Get<SettingsMenu>();
+    settings->updateMenuTexts = [texts = settings->updateMenuTexts, &lifecycle] {
+        if (texts) texts();
+        lifecycle.OfferSavedRoom();
+    };
     lifecycle.Start();
     return lifecycle;
 }

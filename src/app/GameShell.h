@@ -9,6 +9,7 @@
 
 #include "lifecycle/GameLifecycle.h"
 #include "session/DiscoverySettings.h"
+#include "session/TableKeeper.h"
 
 namespace felt {
 
@@ -28,6 +29,8 @@ struct ShellOptions {
     // Seconds a lost player keeps his seat, from the command line; none: the preferences file's
     // (SeatGrace), or else the session's own.
     std::optional<float> seatGrace;
+    // Whether and where a hosted room's table is kept on disk, to resume it.
+    TableKeeping keeping;
     // A join link (felt://HOST:PORT/...) to join once the menus are up; empty: none.
     std::string joinLink;
 };

@@ -37,6 +37,7 @@
 #include "session/ConnectionMarks.h"
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
+#include "session/TableKeeper.h"
 #include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
@@ -99,7 +100,11 @@ void PhoneScene::UseAssets(const std::filesystem::path& assets) {
     scene_->Get<TextShaper>()->SetAssets(assets);
 }
 
-PhoneScene::~PhoneScene() { session_->Stop(); }
+PhoneScene::~PhoneScene() {
+    // A room not closed on purpose (the window closed, the program ends) is kept as it stands.
+    scene_->Get<TableKeeper>()->Close();
+    session_->Stop();
+}
 
 // A table never needs more than one board, one deck, the largest deck's cards and a hand per
 // player, so a host that spawns more is refused (and a phone that receives more leaves).
@@ -169,6 +174,8 @@ void PhoneScene::RegisterCommandChannel() {
     scene.Emplace<CustomNetworkManager>(scene, *session_);
     auto& reconnector = scene.Emplace<Reconnector>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
+    auto& keeper = scene.Emplace<TableKeeper>(scene, *session_);
+    scene.AddStep(StepPhase::Keeping, [&keeper](const FrameTime& frame) { keeper.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
 }

@@ -6,6 +6,7 @@
 #include "app/HeadlessChoices.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenshotMode.h"
+#include "app/SystemClock.h"
 #include "app/WindowMode.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -83,10 +84,16 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
                    "seatGrace, if any")
         ->check(CLI::Range(0.0f, felt::SeatGrace::kLongest))
         ->capture_default_str();
+    app.add_option("--table-file", o.tableFile,
+                   "The file a hosted room's table is kept in, to resume it after a crash (default: one per port "
+                   "in $XDG_STATE_HOME/felt/rooms, or ~/.local/state/felt/rooms)");
+    app.add_flag("--resume", o.resume,
+                 "Headless host: open the room saved in --table-file (default: the newest saved room) again");
 }
 
 int RunHeadless(felt::HeadlessOptions options, bool join) {
     options.host = !join;
+    options.keepTable = true;
     felt::HeadlessGame game(std::move(options), [](const std::string& line) { std::cout << line << std::endl; });
     std::string error;
     if (!game.Start(error)) {
@@ -192,6 +199,7 @@ int main(int argc, char** argv) {
     show.shell.failAds = failAds;
     show.limits = headlessOptions.limits;
     if (app.count("--seat-grace") > 0) show.shell.seatGrace = headlessOptions.limits.seatGrace;
+    show.shell.keeping = {true, headlessOptions.tableFile, felt::SecondsSince1970};
     show.shell.preferencesFile =
         prefsFile.empty() ? felt::PreferenceStore::DefaultFile() : std::filesystem::path(prefsFile);
     if (show.shell.preferencesFile.empty())

@@ -46,7 +46,7 @@ constexpr std::array<std::string_view, 40> kCommandNames{
     "CmdSetAllCardsOnSceneManager",
     "CmdBackHistory",
     "CmdUndoMove"};
-constexpr std::array<std::string_view, 23> kBroadcastNames{
+constexpr std::array<std::string_view, 24> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -68,6 +68,7 @@ constexpr std::array<std::string_view, 23> kBroadcastNames{
     "RpcSetAllHandsOnSceneManager",
     "RpcSetAllCardsOnSceneManager",
     "RpcBackHistory",
+    "RpcResumedHistory",
     "RpcTookBackHistory",
     "RpcUndoRefused"};
 

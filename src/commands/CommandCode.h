@@ -72,6 +72,7 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllHandsOnSceneManager,
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
+    RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
     RpcTookBackHistory,
     RpcUndoRefused,
 };

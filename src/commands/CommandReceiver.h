@@ -34,6 +34,8 @@ public:
     HostCommands& BodiesOf(NetId playerId);
     // Drops the bodies of a player who has left.
     void Forget(NetId playerId);
+    // A player whose join the history told in an earlier run of the room (a resumed one).
+    void MarkAnnounced(NetId playerId) { announced_.insert(playerId); }
 
     std::function<void(const std::string&)> log;
 

@@ -156,6 +156,13 @@ void MenuPages::BuildPlayPages() {
                  Open(MenuType::play_menu, 4);
              });
     BackButton(choose, MenuType::main_menu, 0, play ? [play] { play->OnClickBackButtonFromPage1(); } : Click{});
+    // Its label names the saved room; it shows only while there is one (PlayMenu::OfferResume).
+    Button& resume = MenuWidgets::LabelButton(choose, "ResumeButton", {0.34f, MenuWidgets::kFootBottom},
+                                              {0.96f, MenuWidgets::kFootTop}, "", [play] {
+                                                  if (play != nullptr) play->OnClickResumeButton();
+                                              }, 18);
+    resume.Owner().SetActive(false);
+    if (play != nullptr) play->resumeButton = &resume;
     BuildNewGamePages();
     BuildJoinPage();
 }

@@ -18,15 +18,17 @@
 namespace felt {
 
 namespace {
-constexpr Vec2 kSize{190, 30};
-constexpr float kGap = 4;
+// A finger's or a pointer's target, in the panel's bottom right corner; the text above it scrolls
+// in what the panel leaves.
+constexpr Vec2 kSize{200, 44};
+constexpr float kInset = 8;
+constexpr Vec2 kTextInsetWithout{12, 10};
 }  // namespace
 
 HistorySaveButton::HistorySaveButton(Scene& scene, PlayerBoard& board) : scene_(scene) {
     RectTransform& area = board.HistoryScrollArea();
-    // Just under the panel's right edge, clear of the text it scrolls.
     RectTransform& rect = area.AddChild("SaveHistoryButton");
-    rect.Place({1, 0}, {1, 0}, {1, 1}, {0, -kGap}, kSize);
+    rect.Place({1, 0}, {1, 0}, {1, 0}, {-kInset, kInset}, kSize);
     const SceneManager* registry = scene.Get<SceneManager>();
     rect.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip,
                                           registry ? registry->cardSelection : "Classic"));
@@ -40,6 +42,7 @@ HistorySaveButton::HistorySaveButton(Scene& scene, PlayerBoard& board) : scene_(
     style.richText = false;
     label_ = &line.Add<Text>("", style);
     rect_ = &rect;
+    textView_ = board.Parts().historyScrollView;
     rect.SetActive(false);
 }
 
@@ -55,7 +58,13 @@ std::string HistorySaveButton::Language() const {
 void HistorySaveButton::Step(const FrameTime&) {
     const PhoneInput* input = scene_.Get<PhoneInput>();
     const bool desktop = input != nullptr && input->Frame().mouse.present;
-    if (rect_->ActiveSelf() != desktop) rect_->SetActive(desktop);
+    if (rect_->ActiveSelf() != desktop) {
+        rect_->SetActive(desktop);
+        // The history's text ends above the button, so the newest entry is never under it.
+        if (textView_ != nullptr)
+            textView_->SetOffsetMin(
+                {kTextInsetWithout.x, kTextInsetWithout.y + (desktop ? kSize.y + kInset : 0)});
+    }
     if (!desktop) return;
     const std::string label = Wordings::TranslationOrEnglish(Wordings::SAVE_HISTORY, Language());
     if (label_->text != label) label_->text = label;

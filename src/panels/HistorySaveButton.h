@@ -32,6 +32,7 @@ class HistorySaveButton {
 
     Scene& scene_;
     RectTransform* rect_ = nullptr;
+    RectTransform* textView_ = nullptr;
     Text* label_ = nullptr;
 };
 

@@ -99,6 +99,10 @@ struct Wordings {
     static constexpr std::string_view HISTORY_SAVED = "The history is saved in ";
     static constexpr std::string_view HISTORY_NOT_SAVED = "The history could not be saved.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
+    static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
+    // The play page's offer of a saved room; {room}, {players} and {time} are filled in.
+    static constexpr std::string_view RESUME_ROOM = "Resume {room} ({players} players, {time} ago)";
+    static constexpr std::string_view DAYS_SHORT = " d";
     static constexpr std::string_view SECONDS_LEFT = " s left";
     static constexpr std::string_view YOU = "you";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";

@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/UndoOffer.h"
 #include "history/HistoryManager.h"
+#include "panels/LogsManager.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "support/MultiPhoneHarness.h"
@@ -97,9 +98,19 @@ class UndoTest : public ::testing::Test {
     // Ana asks to take back her last move, through the offer as the chip does.
     void AnaTakesBack() {
         ASSERT_TRUE(UndoOffer::Of(ana.GetScene()).TakeBack());
+        Settle();
+    }
+    // A table that does not change is settled at once: the frames first let what was just sent
+    // reach the host and its answer come back.
+    // What the strip of a phone says of a refused undo, in its language.
+    static std::string Refusal(PhoneScene& phone) {
+        return phone.Manager().languageSelection == "French" ? "La carte a bougé depuis."
+                                                             : "The card has moved since.";
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i) room.Frame();
         ASSERT_TRUE(room.Settle());
     }
-    void Settle() { ASSERT_TRUE(room.Settle()); }
 
     MultiPhoneHarness room;
     PhoneScene& ana;
@@ -208,7 +219,7 @@ TEST_F(UndoTest, EachKindOfOwnMoveIsTakenBackExactlyOnEveryPhone) {
         EXPECT_NE(LastEntry(room.Host()).find("Ana</color> took back a move."), std::string::npos)
             << LastEntry(room.Host());
         EXPECT_NE(LastEntry(bo).find("Ana</color> a repris son coup."), std::string::npos) << LastEntry(bo);
-        EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        EXPECT_EQ(ana.GetScene().Get<LogsManager>()->log, "");
     }
 }
 
@@ -231,10 +242,16 @@ TEST_F(UndoTest, ACardGivenAwayAndTakenBackIsBlankedAgainOnThePhoneThatNoLongerH
 TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
     Commands host = Own(room.Host());
     Commands anaCommands = Own(ana), boCommands = Own(bo);
-    const auto expectRefused = [&](const std::function<void()>& ask) {
+    // `told`: the phone that hears of the refusal; none when the host only logs it.
+    const auto expectRefused = [&](const std::function<void()>& ask, PhoneScene* told) {
+        for (PhoneScene* phone : room.AllPhones()) phone->GetScene().Get<LogsManager>()->log.clear();
         const std::vector<std::string> before = Tables();
         const std::size_t entries = room.Host().GetScene().Get<HistoryManager>()->history.size();
         ask();
+        if (told != nullptr) {
+            const LogsManager& strip = *told->GetScene().Get<LogsManager>();
+            EXPECT_TRUE(room.RunUntil([&] { return strip.log == Refusal(*told); }, 600));
+        }
         Settle();
         EXPECT_EQ(Tables(), before);
         EXPECT_EQ(room.Host().GetScene().Get<HistoryManager>()->history.size(), entries);
@@ -251,16 +268,14 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         const NetId card = dropOnBoard({0, 0, 0});
         host.CmdAddCardToBoard(card, boardId, {5, 5, 0});
         Settle();
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); });
-        EXPECT_TRUE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
     }
     {
         SCOPED_TRACE("held, then let go");
         const NetId card = dropOnBoard({-15, 0, 0});
         boCommands.CmdSetHandHoldingCard(boHand, card, true);
         Settle();
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); });
-        EXPECT_TRUE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
         boCommands.CmdSetHandHoldingCard(boHand, card, false);
         Settle();
         anaCommands.CmdUndoMove(anaHand, card);
@@ -273,8 +288,7 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         const NetId cover = TopCard();
         boCommands.CmdAddCardToBoard(cover, boardId, {-14, -14, 20});
         Settle();
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); });
-        EXPECT_TRUE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
         // A card put down far from it lies on another part of the table.
         boCommands.CmdAddCardToBoard(cover, boardId, {20, 20, 0});
         Settle();
@@ -286,11 +300,10 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         SCOPED_TRACE("someone else's");
         const NetId card = dropOnBoard({10, -10, 0});
         // Bo's phone names Ana as the player, then asks as himself for her card.
-        expectRefused([&] { boCommands.CmdUndoMove(anaHand, card); });
-        EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
-        expectRefused([&] { boCommands.CmdUndoMove(boHand, card); });
-        EXPECT_TRUE(UndoOffer::Of(bo.GetScene()).TakeRefusal());
-        EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        expectRefused([&] { boCommands.CmdUndoMove(anaHand, card); }, nullptr);
+        EXPECT_EQ(ana.GetScene().Get<LogsManager>()->log, "");
+        expectRefused([&] { boCommands.CmdUndoMove(boHand, card); }, &bo);
+        EXPECT_EQ(ana.GetScene().Get<LogsManager>()->log, "");
         EXPECT_TRUE(OnHost(card).IsOwnedBy(Constants::Owner::board));
     }
     {
@@ -299,8 +312,7 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         anaCommands.CmdAddCardToHand(first, anaHand, 0);
         Settle();
         dropOnBoard({-20, 20, 0});
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, first); });
-        EXPECT_TRUE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, first); }, &ana);
     }
     {
         SCOPED_TRACE("a deck operation");
@@ -310,10 +322,10 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         Settle();
         EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).Offered());
         EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeBack());
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); });
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
         anaCommands.CmdFlipDeck();
         Settle();
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); });
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
     }
     {
         SCOPED_TRACE("a second undo, and the undo of an undo");
@@ -323,8 +335,7 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         AnaTakesBack();
         EXPECT_TRUE(OnHost(card).ownerId.Get() == anaHand);
         EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).Offered());
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); });
-        EXPECT_TRUE(UndoOffer::Of(ana.GetScene()).TakeRefusal());
+        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
     }
 }
 

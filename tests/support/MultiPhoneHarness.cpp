@@ -9,6 +9,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Writer.h"
 #include "registry/SceneManager.h"
+#include "session/TableKeeper.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"
@@ -48,13 +49,24 @@ void MultiPhoneHarness::OpenRoom(std::uint16_t port) {
     EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", port, options_.connectionLimit, error)) << error;
 }
 
-void MultiPhoneHarness::RestartHost() {
-    const std::uint16_t port = host_->Session().ListeningPort();
+void MultiPhoneHarness::KillHost() {
     std::erase(frozen_, host_.get());
     // Offline, the closing session writes nothing more: its goodbyes are lost with the process.
     host_->Session().SetOffline(true);
     host_.reset();
+}
+
+void MultiPhoneHarness::RestartHost() {
+    const std::uint16_t port = host_->Session().ListeningPort();
+    KillHost();
     OpenRoom(port);
+}
+
+bool MultiPhoneHarness::ResumeHost(const SavedTable& table, std::string& error) {
+    KillHost();
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()});
+    host_->Manager().playerName = "Host";
+    return host_->GetScene().Get<TableKeeper>()->Resume(table, "127.0.0.1", error);
 }
 
 void MultiPhoneHarness::ChooseTable(PhoneScene& phone) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/PhoneScene.h"
+#include "session/SavedTable.h"
 
 namespace felt::test {
 
@@ -46,6 +47,9 @@ public:
     // The host's process dies (its sockets close and no goodbye reaches its phones) and a new
     // host, "Host" again, opens a room with a fresh table on the same port. Host() is the new one.
     void RestartHost();
+    // The host's process dies as above, and a new one resumes the room saved in `table` on the
+    // same port (TableKeeper::Resume). False with `error` when it refuses it.
+    bool ResumeHost(const SavedTable& table, std::string& error);
     // One frame on every phone that is not frozen, host first.
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
@@ -67,6 +71,7 @@ public:
 private:
     // A host on that port (0: one of the system's choosing).
     void OpenRoom(std::uint16_t port);
+    void KillHost();
     bool Settled();
     void ChooseTable(PhoneScene& phone) const;
     std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }
