@@ -316,20 +316,36 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
     }
     {
         SCOPED_TRACE("a deck operation");
-        const NetId card = TopCard();
-        anaCommands.CmdAddCardToHand(card, anaHand, 0);
+        const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+            {"shuffle", [&] { anaCommands.CmdShuffleDeck(); }},
+            {"deck flip", [&] { anaCommands.CmdFlipDeck(); }},
+            {"reset", [&] { anaCommands.CmdResetGame(); }},
+        };
+        for (const auto& [name, operation] : operations) {
+            SCOPED_TRACE(name);
+            const NetId card = TopCard();
+            anaCommands.CmdAddCardToHand(card, anaHand, 0);
+            operation();
+            Settle();
+            EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).Offered());
+            EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeBack());
+            expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
+        }
+        // Bo's card put on the deck is stirred by Ana's shuffle: no longer his to take back.
+        const NetId bos = TopCard();
+        boCommands.CmdAddCardToHand(bos, boHand, 0);
+        Settle();
+        boCommands.CmdAddCardToDeck(bos, deckId);
+        Settle();
         anaCommands.CmdShuffleDeck();
         Settle();
-        EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).Offered());
-        EXPECT_FALSE(UndoOffer::Of(ana.GetScene()).TakeBack());
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
-        anaCommands.CmdFlipDeck();
-        Settle();
-        expectRefused([&] { anaCommands.CmdUndoMove(anaHand, card); }, &ana);
+        expectRefused([&] { boCommands.CmdUndoMove(boHand, bos); }, &bo);
     }
     {
         SCOPED_TRACE("a second undo, and the undo of an undo");
-        const NetId card = OwnHand(ana).GetCard(0)->GetNetId();
+        const NetId card = TopCard();
+        anaCommands.CmdAddCardToHand(card, anaHand, 0);
+        Settle();
         anaCommands.CmdAddCardToBoard(card, boardId, {0, 20, 0});
         Settle();
         AnaTakesBack();
