@@ -138,7 +138,8 @@ void HostCommands::CmdUndoMove(std::uint32_t cardId) {
         broadcasts.Send(BroadcastCode::RpcTookBackHistory, HistoryArguments{handId_, 0, 0, 1});
         return;
     }
-    Log("Refused CmdUndoMove of hand " + std::to_string(handId_) + ": " + UndoRecord::Describe(outcome));
+    // A refusal is an ordinary turn of the game, told to the player alone (his phone picks it
+    // out), not a fault for the host's log.
     broadcasts.Send(BroadcastCode::RpcUndoRefused, UndoArguments{handId_, cardId});
 }
 

@@ -70,22 +70,6 @@ const UndoRecord::Move* UndoRecord::LastOf(NetId player) const {
     return found == last_.end() ? nullptr : &found->second;
 }
 
-const char* UndoRecord::Describe(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::TakenBack:
-            return "taken back";
-        case Outcome::NoSuchMove:
-            return "it is not the player's last move";
-        case Outcome::MovedSince:
-            return "the card has moved since";
-        case Outcome::Held:
-            return "someone holds the card";
-        case Outcome::Covered:
-            return "a card lies on it";
-    }
-    return "";
-}
-
 UndoRecord::Outcome UndoRecord::TakeBack(NetId player, std::uint32_t cardId) {
     const auto found = last_.find(player);
     if (found == last_.end() || found->second.cardId != cardId) return Outcome::NoSuchMove;

@@ -48,8 +48,6 @@ class UndoRecord {
 
     // Takes back the player's last move, which must be of `cardId`, when it is still safe.
     Outcome TakeBack(NetId player, std::uint32_t cardId);
-    // For the log.
-    static const char* Describe(Outcome outcome);
 
   private:
     TableContext* Registry() const;
