@@ -174,6 +174,8 @@ void TableDemo::SendGlidingCard() {
     commands->CmdDeckToBoardHistory(commands->HandId(), card);
     commands->CmdAddCardToBoard(card, host_->Manager().GetBoard()->GetNetId(), kGlideTarget);
     commands->CmdFlipCard(card);
+    // The dealing is the demo's, not a move of the player's to take back.
+    UndoOffer::Of(host_->GetScene()).Withdraw();
     Run(kGlideSeconds);
 }
 
@@ -182,8 +184,6 @@ void TableDemo::Play() {
     if (!guestJoined_) Run(0.5f);  // the host's own game is set up when its hand appears
     Deal();
     SendGlidingCard();
-    // The dealing is the demo's, not a move of the player's to take back.
-    UndoOffer::Of(host_->GetScene()).Withdraw();
     // From here on the host's player plays with the window's mouse, touches or a script.
     host_->StartTableInput();
 }

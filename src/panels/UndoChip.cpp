@@ -19,15 +19,18 @@ namespace felt {
 
 namespace {
 constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
-// Above the cards of the hand, which take the lowest part of the screen.
-constexpr float kAboveBottom = 200;
+// The table's camera shows a fixed width of table, so the hand's cards rise from the screen's
+// bottom by a share of the screen's width, whatever its height; the chip sits just above them.
+constexpr float kHandRise = 0.125f;
+constexpr float kAboveHand = 12;
 constexpr Vec2 kChipSize{130, 44};
 }  // namespace
 
 UndoChip::UndoChip(Scene& scene, CanvasSet& canvases, const std::string& style) : scene_(scene) {
     canvas_ = &canvases.Add(kName, kSortOrder, kScaler);
     RectTransform& chip = canvas_->Root().AddChild("UndoChip");
-    chip.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kAboveBottom}, kChipSize);
+    chip.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kAboveHand}, kChipSize);
+    chip_ = &chip;
     picture_ = &chip.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style));
     chip.Add<Button>([this] { OnClick(); });
     RectTransform& highlight = chip.AddChild(ButtonHighlighter::kHighlightName);
@@ -68,6 +71,8 @@ void UndoChip::Step(const FrameTime&) {
     const bool shown = offer.Offered().has_value();
     canvas_->SetEnabled(shown);
     if (!shown) return;
+    const Vec2 place{0, canvas_->Size().x * kHandRise + kAboveHand};
+    if (chip_->AnchoredPosition() != place) chip_->SetAnchoredPosition(place);
     if (const SceneManager* registry = scene_.Get<SceneManager>())
         picture_->sprite = PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry->cardSelection);
     const std::string label = Wordings::TranslationOrEnglish(Wordings::UNDO, Language());

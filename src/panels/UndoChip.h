@@ -13,6 +13,7 @@ namespace felt {
 class Canvas;
 class CanvasSet;
 class Image;
+class RectTransform;
 class Scene;
 class Text;
 
@@ -36,6 +37,7 @@ class UndoChip {
 
     Scene& scene_;
     Canvas* canvas_ = nullptr;
+    RectTransform* chip_ = nullptr;
     Image* picture_ = nullptr;
     Text* label_ = nullptr;
 };
