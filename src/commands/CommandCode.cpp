@@ -5,7 +5,7 @@
 namespace felt {
 
 namespace {
-constexpr std::array<std::string_view, 40> kCommandNames{
+constexpr std::array<std::string_view, 45> kCommandNames{
     "CmdInitGame",
     "CmdInstantiateBoard",
     "CmdInstantiateDeck",
@@ -45,8 +45,13 @@ constexpr std::array<std::string_view, 40> kCommandNames{
     "CmdSetAllHandsOnSceneManager",
     "CmdSetAllCardsOnSceneManager",
     "CmdBackHistory",
+    "CmdSortOwnHand",
+    "CmdSetScore",
+    "CmdScoreSettled",
+    "CmdResetScores",
+    "CmdRollDice",
     "CmdUndoMove"};
-constexpr std::array<std::string_view, 24> kBroadcastNames{
+constexpr std::array<std::string_view, 26> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -69,6 +74,8 @@ constexpr std::array<std::string_view, 24> kBroadcastNames{
     "RpcSetAllCardsOnSceneManager",
     "RpcBackHistory",
     "RpcResumedHistory",
+    "RpcScoreHistory",
+    "RpcDiceRolled",
     "RpcTookBackHistory",
     "RpcUndoRefused"};
 

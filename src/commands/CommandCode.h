@@ -47,6 +47,11 @@ enum class CommandCode : std::uint32_t {
     CmdSetAllHandsOnSceneManager,
     CmdSetAllCardsOnSceneManager,
     CmdBackHistory,
+    CmdSortOwnHand,
+    CmdSetScore,
+    CmdScoreSettled,
+    CmdResetScores,
+    CmdRollDice,
     CmdUndoMove,
 };
 
@@ -73,6 +78,8 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
     RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
+    RpcScoreHistory,
+    RpcDiceRolled,
     RpcTookBackHistory,
     RpcUndoRefused,
 };

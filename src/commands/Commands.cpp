@@ -3,6 +3,7 @@
 #include "commands/CommandArguments.h"
 #include "commands/CommandReceiver.h"
 #include "commands/HistoryArguments.h"
+#include "commands/ToolArguments.h"
 #include "commands/UndoOffer.h"
 #include "platform/net/ArgumentWriter.h"
 #include "platform/net/NetworkSession.h"
@@ -147,6 +148,27 @@ void Commands::CmdPlaySoundOnAllClient(std::int32_t soundType) {
 
 void Commands::CmdSetAllHandsOnSceneManager() { Send(CommandCode::CmdSetAllHandsOnSceneManager, NoArguments{}); }
 void Commands::CmdSetAllCardsOnSceneManager() { Send(CommandCode::CmdSetAllCardsOnSceneManager, NoArguments{}); }
+
+void Commands::CmdSortOwnHand() {
+    Send(CommandCode::CmdSortOwnHand, NoArguments{});
+    // A sort cannot be taken back, and the move before it is no longer the last.
+    UndoOffer::Of(scene_).Withdraw();
+}
+
+void Commands::CmdSetScore(std::uint32_t handId, std::int32_t score) {
+    Send(CommandCode::CmdSetScore, SetScoreArguments{handId, score});
+}
+
+void Commands::CmdScoreSettled(std::uint32_t handId) {
+    Send(CommandCode::CmdScoreSettled, ScoreSettledArguments{handId});
+}
+
+void Commands::CmdResetScores() { Send(CommandCode::CmdResetScores, NoArguments{}); }
+
+void Commands::CmdRollDice(std::int32_t count, std::int32_t sides) {
+    Send(CommandCode::CmdRollDice, RollDiceArguments{count, sides});
+}
+
 
 void Commands::CmdUndoMove(std::uint32_t playerId, std::uint32_t cardId) {
     Send(CommandCode::CmdUndoMove, UndoArguments{playerId, cardId});

@@ -42,6 +42,9 @@ class UndoRecord {
     // A deck operation by `player`: his last move is no longer the last, and the cards in the
     // deck have been stirred, so no one takes one of them back.
     void DeckOperation(NetId player);
+    // The player did something that cannot be taken back (his hand sorted): his move before it
+    // is no longer his last.
+    void Forget(NetId player) { last_.erase(player); }
     // Every card went back to the deck.
     void ForgetAll() { last_.clear(); }
     const Move* LastOf(NetId player) const;
