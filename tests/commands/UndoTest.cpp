@@ -66,16 +66,16 @@ std::string TableOn(PhoneScene& phone) {
     return text;
 }
 
-MultiPhoneHarness::Options EightCards() {
+MultiPhoneHarness::Options TwelveCards() {
     MultiPhoneHarness::Options options;
     options.cardsCount.assign(54, 0);
-    for (int i = 2; i < 10; ++i) options.cardsCount[i] = 1;
+    for (int i = 2; i < 14; ++i) options.cardsCount[i] = 1;
     return options;
 }
 
 class UndoTest : public ::testing::Test {
   public:
-    UndoTest() : room(EightCards()), ana(room.Join("Ana", "Red")), bo(room.Join("Bo", "Green", "French")) {
+    UndoTest() : room(TwelveCards()), ana(room.Join("Ana", "Red")), bo(room.Join("Bo", "Green", "French")) {
         EXPECT_TRUE(room.Settle());
         deckId = room.Host().Manager().GetDeck()->GetNetId();
         boardId = room.Host().Manager().GetBoard()->GetNetId();
@@ -315,10 +315,11 @@ TEST_F(UndoTest, UnsafeForeignOldAndRepeatedUndosAreRefusedAndChangeNothing) {
         expectRefused([&] { anaCommands.CmdUndoMove(anaHand, first); }, &ana);
     }
     {
-        SCOPED_TRACE("a deck operation");
+        SCOPED_TRACE("a deck operation, or a sort of the own hand");
         const std::vector<std::pair<const char*, std::function<void()>>> operations = {
             {"shuffle", [&] { anaCommands.CmdShuffleDeck(); }},
             {"deck flip", [&] { anaCommands.CmdFlipDeck(); }},
+            {"the own hand sorted", [&] { anaCommands.CmdSortOwnHand(); }},
             {"reset", [&] { anaCommands.CmdResetGame(); }},
         };
         for (const auto& [name, operation] : operations) {
