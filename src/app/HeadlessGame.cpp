@@ -14,6 +14,7 @@
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/DeviceToken.h"
 #include "session/TableFile.h"
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
@@ -21,6 +22,7 @@
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
+#include "ui/FilePreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -60,6 +62,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
+    if (!options_.tokenFile.empty()) {
+        FilePreferences kept(options_.tokenFile, [this](const std::string& line) { print_(line); });
+        phone_.Session().SetDeviceToken(DeviceToken::Recall(kept));
+    }
 }
 
 bool HeadlessGame::Start(std::string& error) {
