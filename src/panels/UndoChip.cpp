@@ -13,15 +13,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
+#include "table/Hand.h"
 #include "ui/Wordings.h"
 
 namespace felt {
 
 namespace {
 constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
-// The table's camera shows a fixed width of table, so the hand's cards rise from the screen's
-// bottom by a share of the screen's width, whatever its height; the chip sits just above them.
+// The hand's cards rise from the screen's bottom by a share of the table's width in view: an
+// eighth of the screen's width on a wide screen, which shows 24 units of table; an upright one
+// shows 21.2 and draws the cards larger (the hand's card scale). The chip sits just above them.
 constexpr float kHandRise = 0.125f;
+constexpr float kUprightWidening = 24.0f / 21.2f;
 constexpr float kAboveHand = 12;
 constexpr Vec2 kChipSize{130, 44};
 }  // namespace
@@ -71,7 +74,11 @@ void UndoChip::Step(const FrameTime&) {
     const bool shown = offer.Offered().has_value();
     canvas_->SetEnabled(shown);
     if (!shown) return;
-    const Vec2 place{0, canvas_->Size().x * kHandRise + kAboveHand};
+    const Vec2 size = canvas_->Size();
+    const SceneManager* manager = scene_.Get<SceneManager>();
+    const Hand* hand = manager ? manager->LocalHand() : nullptr;
+    const float scale = (hand ? hand->cardScale : 1) * (size.y > size.x ? kUprightWidening : 1);
+    const Vec2 place{0, size.x * kHandRise * scale + kAboveHand};
     if (chip_->AnchoredPosition() != place) chip_->SetAnchoredPosition(place);
     if (const SceneManager* registry = scene_.Get<SceneManager>())
         picture_->sprite = PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry->cardSelection);
