@@ -10,6 +10,7 @@
 
 #include "catalogue/DeckBuilder.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
@@ -28,18 +29,6 @@ namespace felt {
 
 namespace {
 constexpr float kSearchLineInterval = 5;
-
-// The entry without its colour and size tags; player names hold no '<' or '>', the host saw to it.
-std::string PlainText(const std::string& entry) {
-    std::string plain;
-    bool inTag = false;
-    for (char c : entry) {
-        if (c == '<') inTag = true;
-        if (!inTag) plain += c;
-        if (c == '>') inTag = false;
-    }
-    return plain;
-}
 
 // Empty for a room this phone can join; otherwise the reason, for the player.
 std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
@@ -66,8 +55,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     discovery_.log = [this](const std::string& line) { print_(line); };
     discovery_.OnServerFound.push_back([this](const DiscoveryResponse& room) { OnServerFound(room); });
     // Every entry, as it is filed: a frame may file several (a leaving player's two lines).
-    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this](const std::string& entry) {
-        print_(PlainText(entry));
+    HistoryRecord& record = *phone_.GetScene().Get<HistoryRecord>();
+    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this, &record](const std::string& entry) {
+        print_(HistoryRecord::PlainText(entry));
+        record.Filed(entry);
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
@@ -78,6 +69,9 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
 }
 
 bool HeadlessGame::Start(std::string& error) {
+    if (!options_.historyFile.empty() &&
+        !phone_.GetScene().Get<HistoryRecord>()->Follow(options_.historyFile, error))
+        return false;
     phone_.Session().SetRoomCode(options_.roomCode);
     if (!options_.host && !options_.joinAddress.empty()) return StartJoinByAddress(error);
     if (!options_.host) {

@@ -55,6 +55,7 @@ struct HeadlessOptions {
     std::filesystem::path tableFile;
     // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
     bool resume = false;
+    std::string historyFile;  // each history entry is appended to it as it comes; empty: none
 };
 
 class HeadlessGame {

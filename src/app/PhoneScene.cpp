@@ -1,5 +1,7 @@
 #include "app/PhoneScene.h"
 
+#include <ctime>
+
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
 #include "commands/BroadcastReceiver.h"
@@ -9,6 +11,7 @@
 #include "feedback/ResetConfirmation.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "feedback/AddCard.h"
 #include "feedback/BlurManager.h"
 #include "feedback/DeckMenu.h"
@@ -19,7 +22,9 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
+#include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
@@ -57,7 +62,10 @@ PhoneScene::PhoneScene(PhoneOptions options)
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
     manager_->firstFingerIsShort = [touch = touch_] { return FingerChecker::IsShort(touch->FirstFinger()); };
-    scene_->Emplace<HistoryManager>(*scene_);
+    auto& history = scene_->Emplace<HistoryManager>(*scene_);
+    // The record stamps entries with the wall clock: the one clock the game's record reads.
+    auto& record = scene_->Emplace<HistoryRecord>([] { return std::time(nullptr); });
+    history.onEntryFiled = [&record](const std::string& entry) { record.Filed(entry); };
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
     scene_->Provide<AudioDevice>(*device_);
@@ -89,11 +97,15 @@ void PhoneScene::RegisterPanels() {
     auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
     auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
+    auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
+    auto& save = scene.Emplace<HistorySaveButton>(scene, board);
     if (!shown_) return;
     board.AddStepTo(scene);
     tools.AddStepTo(scene);
     logs.AddStepTo(scene);
     cover.AddStepTo(scene);
+    undo.AddStepTo(scene);
+    save.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {

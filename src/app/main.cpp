@@ -55,6 +55,8 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
     app.add_flag("--trace-moves", o.traceMoves, "Headless bot: print \"Bot move\" the moment it moves (for latency checks)");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
+    app.add_option("--history-file", o.historyFile,
+                   "Headless: append each history entry to this file as it comes, as [YYYY-MM-DD HH:MM:SS] text");
     app.add_option("--players", o.players, "Headless host: the player limit, 1 to 16")->check(CLI::Range(1, 16));
     app.add_option("--deck", o.deck, "Headless host: the deck, one of " + felt::HeadlessChoices::DeckList())
         ->check(CLI::Validator(felt::HeadlessChoices::CheckDeck, "DECK"))

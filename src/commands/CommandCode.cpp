@@ -5,7 +5,7 @@
 namespace felt {
 
 namespace {
-constexpr std::array<std::string_view, 44> kCommandNames{
+constexpr std::array<std::string_view, 45> kCommandNames{
     "CmdInitGame",
     "CmdInstantiateBoard",
     "CmdInstantiateDeck",
@@ -49,8 +49,9 @@ constexpr std::array<std::string_view, 44> kCommandNames{
     "CmdSetScore",
     "CmdScoreSettled",
     "CmdResetScores",
-    "CmdRollDice"};
-constexpr std::array<std::string_view, 24> kBroadcastNames{
+    "CmdRollDice",
+    "CmdUndoMove"};
+constexpr std::array<std::string_view, 26> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -74,7 +75,9 @@ constexpr std::array<std::string_view, 24> kBroadcastNames{
     "RpcBackHistory",
     "RpcResumedHistory",
     "RpcScoreHistory",
-    "RpcDiceRolled"};
+    "RpcDiceRolled",
+    "RpcTookBackHistory",
+    "RpcUndoRefused"};
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::uint32_t code) {
