@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/Inventory.h"
+#include "catalogue/OwnDeckStore.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -14,6 +15,9 @@ std::string HeadlessChoices::DeckList() {
         list += (list.empty() ? "" : ", ") + deck->id + " (" + deck->name_en + ", " +
                 std::to_string(deck->GetSize()) + " cards)";
     }
+    for (const OwnDeckStore::Installed& own : OwnDeckStore::FromEnvironment().List())
+        list += ", " + own.folderName + " (" + own.deck.name_en + ", " + std::to_string(own.deck.Definition().GetSize()) +
+                " cards)";
     return list;
 }
 
@@ -27,6 +31,7 @@ std::string HeadlessChoices::CheckDeck(const std::string& deck) {
     const Inventory inventory;
     const auto& decks = inventory.allDeckDefinitions;
     if (std::any_of(decks.begin(), decks.end(), [&](const DeckDefinition* d) { return d->id == deck; })) return {};
+    if (OwnDeckStore::FromEnvironment().Find(deck)) return {};
     return "there is no deck " + deck + "; the decks are " + DeckList();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
+#include "catalogue/OwnDeckStore.h"
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
@@ -28,8 +29,10 @@
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/ConnectionMarks.h"
+#include "session/DeckTransfer.h"
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
+#include "panels/DeckProgressCover.h"
 #include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
@@ -42,7 +45,8 @@ namespace felt {
 
 PhoneScene::PhoneScene(PhoneOptions options)
     : device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
-      scene_(std::make_unique<Scene>()) {
+      scene_(std::make_unique<Scene>()),
+      decks_(options.decks ? std::move(options.decks) : std::make_shared<OwnDeckStore>(OwnDeckStore::FromEnvironment())) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
     input_ = &scene_->Emplace<PhoneInput>();
@@ -57,6 +61,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     audio_->AddStepTo(*scene_);
     RegisterTemplates();
     RegisterNetworkSteps();
+    RegisterDeckTransfer();
     RegisterCommandChannel();
     RegisterInterface();
     RegisterPanels();
@@ -80,6 +85,7 @@ void PhoneScene::RegisterPanels() {
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
     scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
+    scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -145,6 +151,19 @@ void PhoneScene::RegisterCommandChannel() {
     scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
+}
+
+void PhoneScene::FindOwnDeckPicturesIn(Resources& resources) const {
+    resources.SetFolderFinder(std::string(OwnDeck::kPictureFolder),
+                              [decks = decks_](const std::string& hash) { return decks->FolderOf(hash); });
+}
+
+void PhoneScene::RegisterDeckTransfer() {
+    DeckTransfer& transfer = scene_->Emplace<DeckTransfer>(*scene_, *session_, decks_);
+    transfer_ = &transfer;
+    session_->onBulk = [&transfer](ConnectionId from, Reader& bytes) { transfer.OnBulk(from, bytes); };
+    // After the frame's table messages have been sent, so that they never wait behind its parts.
+    scene_->AddStep(StepPhase::NetworkSend, [&transfer](const FrameTime& frame) { transfer.Step(frame); });
 }
 
 void PhoneScene::RegisterNetworkSteps() {

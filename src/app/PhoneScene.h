@@ -16,6 +16,9 @@
 namespace felt {
 
 class AudioManager;
+class DeckTransfer;
+class OwnDeckStore;
+class Resources;
 class NetworkSession;
 class PhoneInput;
 
@@ -25,6 +28,7 @@ struct PhoneOptions {
     std::unique_ptr<AudioDevice> audio;  // none: a silent device
     std::uint32_t seed = std::random_device{}();
     std::string deviceToken = {};  // empty: a new one for this phone (kept for the run)
+    std::shared_ptr<const OwnDeckStore> decks = {};  // none: the folders the environment names
 };
 class SceneManager;
 class TouchManager;
@@ -44,10 +48,14 @@ public:
     AudioManager& Audio() { return *audio_; }
     AudioDevice& Device() { return *device_; }
     PhoneInput& Input() { return *input_; }
+    DeckTransfer& Transfer() { return *transfer_; }
+    const OwnDeckStore& Decks() const { return *decks_; }
 
     void Step(const FrameTime& frame) { scene_->Step(frame); }
     // Reads the interface's fonts from this assets folder (the one beside the program otherwise).
     void UseAssets(const std::filesystem::path& assets);
+    // The own decks' pictures of `resources` are this phone's decks' and those it received.
+    void FindOwnDeckPicturesIn(Resources& resources) const;
     // What loading a game does for the table's input: the target takes the player's colour, the
     // deck menu its language, and the fingers are tracked from the next frame.
     void StartTableInput();
@@ -55,6 +63,7 @@ public:
 private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
+    void RegisterDeckTransfer();
     void RegisterCommandChannel();
     void RegisterPanels();
     void RegisterInterface();
@@ -67,6 +76,8 @@ private:
     NetworkSession* session_;
     AudioManager* audio_;
     PhoneInput* input_;
+    std::shared_ptr<const OwnDeckStore> decks_;
+    DeckTransfer* transfer_ = nullptr;
 };
 
 }  // namespace felt

@@ -8,10 +8,14 @@ namespace felt {
 
 namespace {
 
-DeckDefinition& ChooseDeck(Inventory& inventory, std::string_view deckDefinitionId) {
+DeckDefinition& ChooseDeck(Inventory& inventory, std::string_view deckDefinitionId,
+                           const std::optional<std::vector<std::int32_t>>& cardsCount) {
     for (DeckDefinition* deck : inventory.allDeckDefinitions) {
         if (deck->id == deckDefinitionId) return *deck;
     }
+    // An own deck this phone does not hold yet still needs its size for the table's walks.
+    if (!OwnDeck::HashOfId(deckDefinitionId).empty())
+        return inventory.OwnDeckStandIn(deckDefinitionId, cardsCount ? cardsCount->size() : 0);
     return inventory.deckDefinition_1;
 }
 
@@ -33,7 +37,7 @@ DeckBuilder::DeckBuilder(std::string_view deckDefinitionId,
                          std::optional<std::vector<std::int32_t>> cardsCount,
                          std::shared_ptr<Inventory> inventory)
     : inventory(inventory ? std::move(inventory) : std::make_shared<Inventory>()),
-      deckDefinition(ApplyCounts(ChooseDeck(*this->inventory, deckDefinitionId), std::move(cardsCount),
+      deckDefinition(ApplyCounts(ChooseDeck(*this->inventory, deckDefinitionId, cardsCount), std::move(cardsCount),
                                  *this->inventory)),
       cardDefinitions(deckDefinition.cardDefinitions),
       fullDeckSize(deckDefinition.GetSize()) {}

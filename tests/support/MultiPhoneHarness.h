@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/PhoneScene.h"
+#include "catalogue/OwnDeckStore.h"
 
 namespace felt::test {
 
@@ -27,6 +28,9 @@ public:
         std::function<std::unique_ptr<AudioDevice>()> audio;
         // Seconds of one frame on every phone: the frame rate played at.
         float frameTime = kFrameTime;
+        // The own decks of each phone as it is made, the host first; none: the environment's.
+        // The host plays an own deck of its store when deckDefinitionId names one.
+        std::function<std::shared_ptr<const OwnDeckStore>()> decks;
     };
 
     // Starts the host, whose player is "Host" in white; clients join with Join().
@@ -68,7 +72,8 @@ private:
     // A host on that port (0: one of the system's choosing).
     void OpenRoom(std::uint16_t port);
     bool Settled();
-    void ChooseTable(PhoneScene& phone) const;
+    void ChooseTable(PhoneScene& phone, bool host) const;
+    std::shared_ptr<const OwnDeckStore> MakeDecks() const { return options_.decks ? options_.decks() : nullptr; }
     std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }
 
     Options options_;

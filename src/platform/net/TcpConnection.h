@@ -39,6 +39,8 @@ public:
     bool HelloReceived() const { return helloReceived_; }
     // Memory held for outgoing bytes, whatever has been handed to the socket not counted.
     std::size_t HeldBytes() const { return outbox_.capacity() + inFlight_.capacity(); }
+    // Bytes queued that the socket has not taken yet.
+    std::size_t WaitingBytes() const { return outbox_.size() + (writing_ ? inFlight_.size() : 0); }
     std::string RemoteAddress() const;
     asio::ip::tcp::socket& Socket() { return socket_; }
 

@@ -232,4 +232,9 @@ std::size_t TcpTransport::QueuedBytes(ConnectionId connection) const {
     return peer ? peer->HeldBytes() : 0;
 }
 
+std::size_t TcpTransport::WaitingBytes(ConnectionId connection) const {
+    const TcpConnection* peer = impl_->Find(connection);
+    return peer ? peer->WaitingBytes() : 0;
+}
+
 }  // namespace felt
