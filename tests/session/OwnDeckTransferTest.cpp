@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "catalogue/OwnDeckStore.h"
+#include "panels/DeckProgressCover.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
 #include "platform/net/Writer.h"
@@ -75,7 +76,11 @@ TEST(OwnDeckTransferTest, TwoPhonesReceiveTheDeckOnceAndAPhoneThatHasItReceivesN
         if (transfer.GetState() == State::Receiving && transfer.Percent() > 0 && transfer.Percent() < 100) {
             EXPECT_GE(transfer.Percent(), percentSeen);
             percentSeen = transfer.Percent();
-            sawLine = sawLine || transfer.StatusLine("French").starts_with("Réception du paquet… ");
+            const DeckProgressCover& cover = *ann.GetScene().Get<DeckProgressCover>();
+            // The strip over the table shows the line of the phone's language.
+            sawLine = sawLine || (cover.IsShown() && cover.Line() == transfer.StatusLine("English") &&
+                                  cover.Line().starts_with("Receiving the deck… "));
+            EXPECT_EQ(transfer.StatusLine("French"), "Réception du paquet… " + std::to_string(transfer.Percent()) + " %");
         }
         return transfer.GetState() == State::Done && bob.Transfer().GetState() == State::Done;
     }, 3000));
@@ -93,6 +98,7 @@ TEST(OwnDeckTransferTest, TwoPhonesReceiveTheDeckOnceAndAPhoneThatHasItReceivesN
         }
     }
     EXPECT_TRUE(room.Settle());
+    EXPECT_FALSE(ann.GetScene().Get<DeckProgressCover>()->IsShown());
     EXPECT_EQ(room.Host().Transfer().PhonesBeingSent(), 0u);
     // The cards lie face down in the deck: every phone holds the pictures, none which card is which.
     for (const Card* card : ann.GetWorld().All<Card>()) {
@@ -124,6 +130,8 @@ struct LyingHost {
     // The parts the host sends after its Begin, given the true manifest and files.
     std::vector<std::vector<std::uint8_t>> (*parts)(const OwnDeck& deck, const std::vector<std::uint8_t>& all);
     const char* refusal;
+    // The manifest the room announces and sends instead of the deck's own; none: the deck's.
+    std::string (*manifest)(std::string) = nullptr;
 };
 
 std::vector<std::uint8_t> AllBytes(const OwnDeck& deck, const fs::path& folder) {
@@ -158,6 +166,13 @@ const LyingHost kLyingHosts[] = {
          return std::vector<std::vector<std::uint8_t>>{changed};
      },
      "does not match the room's deck"},
+    {"a deck beyond the limits, announced as it is",
+     [](const OwnDeck&, const std::vector<std::uint8_t>&) { return std::vector<std::vector<std::uint8_t>>{}; },
+     "larger than 4 MB",
+     [](std::string manifest) {
+         const auto size = manifest.find("card_1.png | ") + 13;
+         return manifest.replace(size, manifest.find(' ', size) - size, "5000000");
+     }},
 };
 
 TEST(OwnDeckTransferTest, APhoneRefusesAHostThatSendsWhatTheDeckDoesNotHoldAndKeepsNothing) {
@@ -165,15 +180,23 @@ TEST(OwnDeckTransferTest, APhoneRefusesAHostThatSendsWhatTheDeckDoesNotHoldAndKe
         SCOPED_TRACE(lie.what);
         Decks decks(3);
         std::vector<std::shared_ptr<const OwnDeckStore>> phones;
-        MultiPhoneHarness room(decks.Table(phones));
+        MultiPhoneHarness::Options table = decks.Table(phones);
+        const std::string manifest = lie.manifest ? lie.manifest(decks.deck.Manifest()) : decks.deck.Manifest();
+        if (lie.manifest) {
+            table.deckDefinitionId = "own_" + Sha256::Of(manifest);
+            table.cardsCount = {1, 1, 1};
+        }
+        MultiPhoneHarness room(table);
         NetworkSession& host = room.Host().Session();
-        const std::vector<std::uint8_t> all = AllBytes(decks.deck, decks.host->DecksFolder() / "Garden");
+        std::vector<std::uint8_t> all = AllBytes(decks.deck, decks.host->DecksFolder() / "Garden");
+        std::vector<std::vector<std::uint8_t>> parts = lie.parts(decks.deck, all);
+        if (lie.manifest) parts = {std::vector<std::uint8_t>(manifest.begin(), manifest.end())};
         host.onBulk = [&](ConnectionId from, Reader&) {
             Writer begin;
             begin.WriteByte(std::uint8_t(DeckTransfer::Kind::Begin));
-            begin.WritePackedUInt64(decks.deck.Manifest().size());
+            begin.WritePackedUInt64(manifest.size());
             host.SendBulk(from, begin);
-            for (const std::vector<std::uint8_t>& bytes : lie.parts(decks.deck, all)) {
+            for (const std::vector<std::uint8_t>& bytes : parts) {
                 for (std::size_t at = 0; at < bytes.size(); at += DeckTransfer::kPartBytes) {
                     Writer part;
                     part.WriteByte(std::uint8_t(DeckTransfer::Kind::Part));
@@ -187,7 +210,7 @@ TEST(OwnDeckTransferTest, APhoneRefusesAHostThatSendsWhatTheDeckDoesNotHoldAndKe
         EXPECT_NE(ann.Transfer().Refusal().find(lie.refusal), std::string::npos) << ann.Transfer().Refusal();
         EXPECT_EQ(ann.Transfer().StatusLine("English").rfind("The deck was refused: ", 0), 0u);
         EXPECT_FALSE(phones[0]->FolderOf(decks.deck.Hash()));
-        EXPECT_FALSE(fs::exists(phones[0]->CacheFolder() / decks.deck.Hash()));
+        EXPECT_FALSE(fs::exists(phones[0]->CacheFolder())) << "nothing of the deck is kept";
     }
 }
 
