@@ -69,6 +69,7 @@ TEST(OwnDeckTransferTest, TwoPhonesReceiveTheDeckOnceAndAPhoneThatHasItReceivesN
     EXPECT_EQ(room.Host().Manager().deckBuilder->fullDeckSize, 6);
     PhoneScene& ann = room.Join("Ann", "Red");
     PhoneScene& bob = room.Join("Bob", "Green");
+    EXPECT_EQ(ann.Manager().deckBuilder->fullDeckSize, 6) << "the joining phone counts the announced cards";
     int percentSeen = -1;
     bool sawLine = false;
     ASSERT_TRUE(room.RunUntil([&] {
