@@ -1,5 +1,8 @@
 #include "app/PhoneScene.h"
 
+#include <map>
+#include <mutex>
+
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
 #include "catalogue/OwnDeckStore.h"
@@ -154,8 +157,26 @@ void PhoneScene::RegisterCommandChannel() {
 }
 
 void PhoneScene::FindOwnDeckPicturesIn(Resources& resources) const {
-    resources.SetFolderFinder(std::string(OwnDeck::kPictureFolder),
-                              [decks = decks_](const std::string& hash) { return decks->FolderOf(hash); });
+    // A deck found stays where it is for the run; while one is on its way the disk is not asked
+    // in every frame. Preloading asks from several threads.
+    struct Found {
+        std::mutex mutex;
+        std::map<std::string, std::filesystem::path> folders;
+    };
+    resources.SetFolderFinder(
+        std::string(OwnDeck::kPictureFolder),
+        [decks = decks_, transfer = transfer_, found = std::make_shared<Found>()](
+            const std::string& hash) -> std::optional<std::filesystem::path> {
+            std::lock_guard lock(found->mutex);
+            if (const auto it = found->folders.find(hash); it != found->folders.end()) return it->second;
+            const DeckTransfer::State state = transfer->GetState();
+            if (state == DeckTransfer::State::Asked || state == DeckTransfer::State::Receiving ||
+                state == DeckTransfer::State::Refused)
+                return std::nullopt;
+            std::optional<std::filesystem::path> folder = decks->FolderOf(hash);
+            if (folder) found->folders.emplace(hash, *folder);
+            return folder;
+        });
 }
 
 void PhoneScene::RegisterDeckTransfer() {
