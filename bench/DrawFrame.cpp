@@ -1,8 +1,12 @@
 // One frame of the demonstration table (the one `felt --screenshot` shows) drawn offscreen at
 // 1600 x 800 with the generated pictures, against a reference frame drawn in the same run on the
 // same kind of surface: the board as one opaque copy and 30 card pictures, scaled beforehand to
-// their size on screen, blended on top. Also the frame with every sprite drawn afresh (a table in
-// which everything moves), and the projection and sorting of its sprites alone.
+// their size on screen, blended on top. Also the frame with every sprite drawn afresh (no copy
+// of any sprite kept), the frame in which every card moves on screen (the camera pans a little
+// in each frame, as a drag on the board does) against its goal, both as the demo shows the table
+// (the hand spread: the camera tilted, the board cards seen in perspective) and with the hand
+// folded (the camera looking straight at the table: every card flat), and the projection and sorting of the
+// sprites alone.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -18,6 +22,7 @@
 #include "platform/render/StaticLayer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Camera.h"
+#include "table/Hand.h"
 
 namespace felt {
 namespace {
@@ -27,6 +32,7 @@ constexpr int kHeight = 800;
 
 constexpr int kReferenceCards = 30;
 constexpr double kGoalRatio = 2;
+constexpr double kMovingGoalMs = 8;
 using Clock = std::chrono::steady_clock;
 
 // The reference: textures already at their size on screen, so every copy is a plain one.
@@ -127,6 +133,45 @@ void BM_DrawFrameEverythingMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameEverythingMoving)->Unit(benchmark::kMillisecond);
 
+// Every card moves on screen: the camera pans by about a pixel a frame, so that no sprite looks
+// as in the frame before, while the pictures stay made as in a running game.
+void DrawPanning(benchmark::State& state, bool straight) {
+    DemoFrame table;
+    if (straight) {
+        // The host folds the hand: the camera turns back to look straight at the table.
+        for (Hand* hand : table.demo.Host().GetWorld().All<Hand>())
+            if (hand->IsLocalPlayer()) hand->extended = false;
+        for (int i = 0; i < 240; ++i) table.demo.Step(TableDemo::kFrameTime);
+    }
+    Camera& camera = table.demo.HostView().MainCamera();
+    const Vec3 start = camera.transform.Position();
+    table.DrawFirst();
+    Clock::duration frames{};
+    int step = 0;
+    for (auto _ : state) {
+        camera.transform.SetPosition(start + Vec3{0.015f * float(step % 200), 0.01f * float(step % 200), 0});
+        ++step;
+        const auto begin = Clock::now();
+        table.demo.HostView().Draw(table.renderer, table.drawer);
+        table.renderer.Present();
+        frames += Clock::now() - begin;
+    }
+    state.counters["frame_ms"] = Milliseconds(frames) / double(state.iterations());
+    state.counters["goal_ms"] = kMovingGoalMs;
+    state.counters["sprites"] = double(table.drawer.LastQueue().Items().size());
+}
+
+void BM_DrawFrameEveryCardMoving(benchmark::State& state) {
+    DrawPanning(state, false);
+}
+BENCHMARK(BM_DrawFrameEveryCardMoving)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFrameEveryCardMovingStraight(benchmark::State& state) {
+    DrawPanning(state, true);
+}
+BENCHMARK(BM_DrawFrameEveryCardMovingStraight)->Unit(benchmark::kMillisecond);
+
+// The table at rest: nothing moves from frame to frame.
 void BM_DrawFrameOffscreen(benchmark::State& state) {
     DemoFrame table;
     auto& [resources, renderer, demo, drawer] = table;

@@ -1,18 +1,15 @@
 # Fails when an include crosses a layer the wrong way: the engine layer includes no game header,
-# only platform/net includes asio, and only the drawing, input, audio, ui and resources folders of
-# the engine layer include SDL, and game folders include nothing above them: the scene registry sits
-# below the commands and the session events above them; the account and advertising components sit
-# below the menus, and the menus below the game's lifecycle. Run by ctest as
-# `cmake -DSRC=<src> -P LayerCheck.cmake`.
-set(game_folders table registry commands input feedback audio history session panels catalogue ui services menus lifecycle app)
-# Each entry: a folder, then the folders above it that it may not include.
-set(upward_rules
-    "table registry commands session panels app"
-    "registry commands session panels app"
-    "commands session panels app"
-    "services menus lifecycle app"
-    "menus lifecycle app"
-    "lifecycle app")
+# only platform/net includes asio, only the drawing, input, audio, ui and resources folders of the
+# engine layer include SDL, and a game folder includes only folders below it in `layers`. The order
+# follows what each subsystem builds on: the table's vocabulary at the bottom, then the message
+# table, the catalogue, the scene registry (below the commands), the history and the sounds, the
+# commands, the drag and blur feedback below the finger tracking and gestures, the session events
+# above the commands, the in-game panels, the account and advertising components below the menus,
+# and the menus below the game's lifecycle. So the table reaches no message text, the message table
+# no command, the feedback no finger tracking: what they need is moved down or handed in. Run by
+# ctest as `cmake -DSRC=<src> -P LayerCheck.cmake`.
+set(layers table ui catalogue registry history audio commands feedback input session panels services menus
+    lifecycle app)
 set(sdl_folders render input audio ui resources)
 set(violations "")
 
@@ -20,23 +17,24 @@ file(GLOB_RECURSE sources ${SRC}/*.h ${SRC}/*.cpp)
 foreach(source IN LISTS sources)
   file(RELATIVE_PATH rel ${SRC} ${source})
   file(STRINGS ${source} includes REGEX "^#include")
-  foreach(line IN LISTS includes)
-    if(rel MATCHES "^platform/")
-      foreach(folder IN LISTS game_folders)
-        if(line MATCHES "\"${folder}/")
-          list(APPEND violations "${rel}: ${line}")
-        endif()
-      endforeach()
+  # The game folders this file may not include: all of them for the engine layer, those above its
+  # own for a game folder.
+  set(above "")
+  if(rel MATCHES "^platform/")
+    set(above ${layers})
+  else()
+    string(REGEX MATCH "^[^/]+" own "${rel}")
+    list(FIND layers "${own}" place)
+    list(LENGTH layers count)
+    math(EXPR first "${place} + 1")
+    if(place GREATER_EQUAL 0 AND first LESS count)
+      list(SUBLIST layers ${first} -1 above)
     endif()
-    foreach(rule IN LISTS upward_rules)
-      string(REPLACE " " ";" rule "${rule}")
-      list(POP_FRONT rule folder)
-      if(rel MATCHES "^${folder}/")
-        foreach(above IN LISTS rule)
-          if(line MATCHES "\"${above}/")
-            list(APPEND violations "${rel}: ${line}")
-          endif()
-        endforeach()
+  endif()
+  foreach(line IN LISTS includes)
+    foreach(folder IN LISTS above)
+      if(line MATCHES "\"${folder}/")
+        list(APPEND violations "${rel}: ${line}")
       endif()
     endforeach()
     if(line MATCHES "<asio" AND NOT rel MATCHES "^platform/net/")

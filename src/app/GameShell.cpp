@@ -3,6 +3,7 @@
 #include "app/PhoneScene.h"
 #include "audio/AudioManager.h"
 #include "lifecycle/GameOverManager.h"
+#include "menus/AboutPage.h"
 #include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
@@ -35,12 +36,19 @@
 namespace felt {
 
 namespace {
+// Felt's own advertisements speak the phone's language, as the menus do.
+void SayAds(HouseAdService& ads, const std::string& language) {
+    ads.SetTexts({Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_BANNER, language),
+                  Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_TEXT, language)});
+}
+
 void InstallServices(Scene& scene, CanvasSet& canvases, const ShellOptions& options) {
     auto& games = scene.Emplace<LocalGamesService>();
     games.failSignIn = options.failSignIn;
     scene.Provide<GamesService>(games);
     auto& ads = scene.Emplace<HouseAdService>(canvases);
     ads.failToLoad = options.failAds;
+    SayAds(ads, scene.Get<SceneManager>()->languageSelection);
     scene.Provide<AdService>(ads);
     auto& account = scene.Emplace<GamesServiceManager>(games);
     auto& adManager = scene.Emplace<AdManager>(ads);
@@ -82,14 +90,19 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
                                                  InstallLinks(scene, options), audio);
     settings.displayLog = scene.Get<GamesServiceManager>()->displayLog;
     auto& pages = scene.Emplace<MenuPages>(canvases, menus, tutorial, settings, registry, preferences, audio);
-    settings.updateMenuTexts = [&pages] {
+    settings.updateMenuTexts = [&pages, &registry, ads = scene.Get<HouseAdService>()] {
         pages.UpdateLanguage();
         pages.UpdateStyle();
+        SayAds(*ads, registry.languageSelection);
     };
     pages.mainMenu = &scene.Emplace<MainMenu>(menus, preferences, audio);
+    pages.mainMenu->aboutPage = &scene.Emplace<AboutPage>(registry, *scene.Get<GamesServiceManager>(),
+                                                          options.preferencesFile.string(), audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
+        const Camera* camera = scene.Get<Camera>();
+        if (camera != nullptr) menus.frame.Fit(*camera);
         menus.Step(frame.deltaTime);
-        if (const Camera* camera = scene.Get<Camera>()) pages.Align(*camera);
+        if (camera != nullptr) pages.Align(*camera);
     });
 }
 // The lobby's pages and the discovery they search and advertise with. A phone advertises only
@@ -159,6 +172,14 @@ GameLifecycle& GameShell::Install(PhoneScene& phone, const ShellOptions& options
     ConnectLobby(scene, lifecycle);
     scene.AddStep(StepPhase::SceneManager,
                   [&lifecycle](const FrameTime& frame) { lifecycle.Step(frame.deltaTime); });
+    lifecycle.keeping = options.keeping;
+    if (auto* play = scene.Get<PlayMenu>()) play->resumeGame = [&lifecycle] { lifecycle.ResumeGame(); };
+    // The offer of a saved room is worded in the language of the moment too.
+    auto* settings = scene.Get<SettingsMenu>();
+    settings->updateMenuTexts = [texts = settings->updateMenuTexts, &lifecycle] {
+        if (texts) texts();
+        lifecycle.OfferSavedRoom();
+    };
     lifecycle.Start();
     return lifecycle;
 }

@@ -9,6 +9,7 @@
 
 #include "lifecycle/GameLifecycle.h"
 #include "session/DiscoverySettings.h"
+#include "session/TableKeeper.h"
 
 namespace felt {
 
@@ -23,11 +24,13 @@ struct ShellOptions {
     bool failAds = false;     // every interstitial fails to load, as without a network
     // The preferences file the player's choices are kept in; empty: they last for the run only.
     std::filesystem::path preferencesFile;
-    // Links (the rate button's store page) go to the system; otherwise they are only recorded.
+    // Links (the rate button's page) go to the system; otherwise they are only recorded.
     bool openLinks = false;
     // Seconds a lost player keeps his seat, from the command line; none: the preferences file's
     // (SeatGrace), or else the session's own.
     std::optional<float> seatGrace;
+    // Whether and where a hosted room's table is kept on disk, to resume it.
+    TableKeeping keeping;
     // A join link (felt://HOST:PORT/...) to join once the menus are up; empty: none.
     std::string joinLink;
 };

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/SignalWatch.h"
+#include "app/SystemClock.h"
 #include "app/TableCensus.h"
 
 #include "catalogue/DeckBuilder.h"
@@ -13,6 +14,8 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
 #include "session/DeckTransfer.h"
+#include "session/TableFile.h"
+#include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
 #include "table/Constants.h"
@@ -76,6 +79,7 @@ bool HeadlessGame::Start(std::string& error) {
         error = "cannot search for rooms on UDP port " + std::to_string(options_.discovery.port);
         return false;
     }
+    if (options_.resume) return Resume(error);
     const std::string room = options_.roomName.empty() ? std::string(Wordings::DEFAULT_ROOM_NAME) : options_.roomName;
     // The five decks by id, an own deck by the name of its folder.
     auto inventory = std::make_shared<Inventory>();
@@ -91,16 +95,58 @@ bool HeadlessGame::Start(std::string& error) {
                 ": " + error;
         return false;
     }
-    discovery_.transport = &transport_;
-    discovery_.roomName = room;
-    discovery_.playerLimit = options_.players;
-    discovery_.deckDefinitionId = deck->deckDefinition.id;
-    discovery_.cardCounts = deck->deckDefinition.cardsCount;
-    discovery_.StartAdvertising();  // a room nobody can find still plays
-    phone_.Session().describeRoom = [this] { return discovery_.Describe(); };
+    Advertise(room, options_.players, *deck);
     print_("Hosting \"" + room + "\" on port " + std::to_string(phone_.Session().ListeningPort()) +
            ", found on UDP port " + std::to_string(discovery_.AdvertisingPort()));
+    KeepTable(options_.tableFile, room, options_.players, *deck);
     return true;
+}
+
+bool HeadlessGame::Resume(std::string& error) {
+    const std::filesystem::path file =
+        options_.tableFile.empty() ? TableFile::Newest(TableFile::DefaultFolder()) : options_.tableFile;
+    if (file.empty()) {
+        error = "cannot resume: there is no saved room in " + TableFile::DefaultFolder().string();
+        return false;
+    }
+    SavedTable table;
+    if (!TableFile::Read(file, table, error)) return false;
+    NetworkSession& session = phone_.Session();
+    if (!phone_.GetScene().Get<TableKeeper>()->Resume(table, options_.listenAddress, error)) {
+        error = "cannot resume from " + file.string() + ": " + error;
+        return false;
+    }
+    const DeckBuilder& deck = *phone_.Manager().deckBuilder;
+    Advertise(table.room.name, table.room.playerLimit, deck);
+    print_("Resumed \"" + table.room.name + "\" on port " + std::to_string(session.ListeningPort()) + " with " +
+           std::to_string(table.PlayerCount()) + " players, found on UDP port " +
+           std::to_string(discovery_.AdvertisingPort()));
+    print_(Census());  // the table as it came back, before any phone is
+    KeepTable(file, table.room.name, table.room.playerLimit, deck);
+    return true;
+}
+
+void HeadlessGame::Advertise(const std::string& room, int players, const DeckBuilder& deck) {
+    discovery_.transport = &transport_;
+    discovery_.roomName = room;
+    discovery_.playerLimit = players;
+    discovery_.deckDefinitionId = deck.deckDefinition.id;
+    discovery_.cardCounts = deck.deckDefinition.cardsCount;
+    discovery_.StartAdvertising();  // a room nobody can find still plays
+    phone_.Session().describeRoom = [this] { return discovery_.Describe(); };
+}
+
+void HeadlessGame::KeepTable(std::filesystem::path file, const std::string& room, int players, const DeckBuilder& deck) {
+    if (!options_.keepTable) return;
+    if (file.empty()) file = TableFile::DefaultFile(phone_.Session().ListeningPort());
+    if (file.empty()) {
+        print_("The table is not kept on disk: neither XDG_STATE_HOME nor HOME is set");
+        return;
+    }
+    TableKeeper& keeper = *phone_.GetScene().Get<TableKeeper>();
+    keeper.log = print_;
+    keeper.Keep(file, SavedRoom{room, players, deck.deckDefinition.id, deck.deckDefinition.cardsCount, 0, 0, {}},
+                SecondsSince1970);
 }
 
 void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
@@ -252,6 +298,8 @@ int HeadlessGame::RunUntilInterrupted() {
         }
         if (failed_) return 1;
     }
+    // Stopped by its person: the room is closed on purpose and nobody will resume it.
+    phone_.GetScene().Get<TableKeeper>()->Discard();
     phone_.Session().Stop();
     return 0;
 }

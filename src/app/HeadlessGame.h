@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "session/SessionDiscoveryTransport.h"
 
 namespace felt {
+
+class DeckBuilder;
 
 struct HeadlessOptions {
     bool host = true;  // otherwise join
@@ -45,6 +48,11 @@ struct HeadlessOptions {
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
     std::shared_ptr<const OwnDeckStore> decks = {};  // none: the folders the environment names
+    // A host keeps its table in this file (TableKeeper); empty: the default file of its port.
+    bool keepTable = false;
+    std::filesystem::path tableFile;
+    // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
+    bool resume = false;
 };
 
 class HeadlessGame {
@@ -70,6 +78,9 @@ public:
     std::string EndLine();
 
 private:
+    bool Resume(std::string& error);
+    void Advertise(const std::string& room, int players, const DeckBuilder& deck);
+    void KeepTable(std::filesystem::path file, const std::string& room, int players, const DeckBuilder& deck);
     void OnServerFound(const DiscoveryResponse& room);
     // Joins the room found or asked about, unless it cannot be joined; false then, the reason printed.
     bool JoinRoom(const DiscoveryResponse& room);

@@ -17,6 +17,8 @@
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "input/ActionManager.h"
+#include "input/FingerChecker.h"
+#include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
 #include "panels/LogsManager.h"
@@ -36,6 +38,7 @@
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
 #include "panels/DeckProgressCover.h"
+#include "session/TableKeeper.h"
 #include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
 #include "table/Board.h"
@@ -56,6 +59,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     scene_->AddStep(StepPhase::InputCollect,
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
+    manager_->firstFingerIsShort = [touch = touch_] { return FingerChecker::IsShort(touch->FirstFinger()); };
     scene_->Emplace<HistoryManager>(*scene_);
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
@@ -95,7 +99,11 @@ void PhoneScene::UseAssets(const std::filesystem::path& assets) {
     scene_->Get<TextShaper>()->SetAssets(assets);
 }
 
-PhoneScene::~PhoneScene() { session_->Stop(); }
+PhoneScene::~PhoneScene() {
+    // A room not closed on purpose (the window closed, the program ends) is kept as it stands.
+    scene_->Get<TableKeeper>()->Close();
+    session_->Stop();
+}
 
 // A table never needs more than one board, one deck, the largest deck's cards and a hand per
 // player, so a host that spawns more is refused (and a phone that receives more leaves).
@@ -117,7 +125,7 @@ void PhoneScene::RegisterTableInput() {
     auto& shadow = scene.Emplace<Shadow>(scene);
     auto& target = scene.Emplace<Target>(scene);
     auto& indicator = scene.Emplace<AddCard>(scene);
-    auto& blur = scene.Emplace<BlurManager>(scene);
+    auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
     TouchManager& touch = *touch_;
@@ -128,6 +136,19 @@ void PhoneScene::RegisterTableInput() {
         indicator.Step(frame);
         blur.Step(frame);
     });
+}
+
+// The blur sits below the popups, the player board and the finger tracking; it hears of them here.
+BlurCues PhoneScene::TableBlurCues() {
+    Scene& scene = *scene_;
+    BlurCues cues;
+    cues.tableIsCovered = [&scene] {
+        const PlayerBoardFace* board = scene.Get<PlayerBoardFace>();
+        const ScreenCovers* covers = scene.Get<ScreenCovers>();
+        return (board != nullptr && board->HistoryIsShowing()) || (covers != nullptr && covers->AnyPopupShown());
+    };
+    cues.fingerIsDown = [touch = touch_] { return touch->GetFingerCount() > 0; };
+    return cues;
 }
 
 void PhoneScene::StartTableInput() {
@@ -152,6 +173,8 @@ void PhoneScene::RegisterCommandChannel() {
     scene.Emplace<CustomNetworkManager>(scene, *session_);
     auto& reconnector = scene.Emplace<Reconnector>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
+    auto& keeper = scene.Emplace<TableKeeper>(scene, *session_);
+    scene.AddStep(StepPhase::Keeping, [&keeper](const FrameTime& frame) { keeper.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "feedback/BlurCues.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/net/NetLimits.h"
 #include "platform/scene/Scene.h"
@@ -68,6 +69,7 @@ private:
     void RegisterPanels();
     void RegisterInterface();
     void RegisterTableInput();
+    BlurCues TableBlurCues();
 
     std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;

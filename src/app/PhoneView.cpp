@@ -31,12 +31,14 @@ constexpr float kLargerThanBase = 1.15f;
 constexpr float kSmallerThanBase = 0.55f;
 }  // namespace
 
-PhoneView::PhoneView(Scene& scene) : scene_(scene) {
+PhoneView::PhoneView(Scene& scene) : scene_(scene), carried_(std::make_unique<FrameDrawer>()) {
     camera_ = scene.Get<Camera>();
     if (camera_ == nullptr) camera_ = &scene.Emplace<Camera>();
     secondary_ = scene.Get<SecondaryCamera>();
     if (secondary_ == nullptr) secondary_ = &scene.Emplace<SecondaryCamera>();
 }
+
+PhoneView::~PhoneView() = default;
 
 void PhoneView::FitScreen(int width, int height, float dpi) const {
     ScreenDensity* density = scene_.Get<ScreenDensity>();
@@ -46,7 +48,7 @@ void PhoneView::FitScreen(int width, int height, float dpi) const {
     camera_->pixelHeight = height;
     secondary_->pixelWidth = width;
     secondary_->pixelHeight = height;
-    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height);
+    if (CanvasSet* canvases = scene_.Get<CanvasSet>()) canvases->SetScreenSize(width, height, density->dpi);
     const float z = TableCamera::SetCamera(*camera_);
     if (SceneManager* registry = scene_.Get<SceneManager>()) registry->zCamera = z;
 }
@@ -67,10 +69,15 @@ std::vector<const SpriteRenderer*> PhoneView::Sprites() const {
     // The menus' tabs, windows and background, while the menus are loaded.
     if (const UIManager* menus = scene_.Get<UIManager>()) menus->CollectSprites(sprites);
     // The drag feedback of this phone, drawn while shown.
-    if (const Shadow* shadow = scene_.Get<Shadow>()) sprites.push_back(&shadow->renderer);
     if (const Target* target = scene_.Get<Target>()) sprites.push_back(&target->renderer);
     if (const AddCard* indicator = scene_.Get<AddCard>()) sprites.push_back(&indicator->renderer);
     return sprites;
+}
+
+std::vector<const SpriteRenderer*> PhoneView::CarriedSprites() const {
+    const Shadow* shadow = scene_.Get<Shadow>();
+    if (shadow == nullptr || !shadow->IsShown()) return {};
+    return shadow->Sprites();
 }
 
 std::vector<ColliderBody> PhoneView::Colliders() const {
@@ -95,8 +102,18 @@ std::string_view PhoneView::CardPictureCopy() const {
 void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
-    drawer.Draw(renderer, *camera_, sprites, Options());
-    if (const CanvasSet* canvases = scene_.Get<CanvasSet>()) UiDrawer::Draw(renderer, *canvases);
+    const CanvasSet* canvases = scene_.Get<CanvasSet>();
+    if (canvases == nullptr) {
+        drawer.Draw(renderer, *camera_, sprites, Options());
+    } else {
+        // The canvases go over the table as the frame's overlay, so that those that look as in the
+        // last frame stay in its kept bottom with the table at rest.
+        const UiDrawer interface(*canvases, renderer.Height());
+        drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
+        interface.EndFrame(renderer);
+    }
+    const auto carried = CarriedSprites();
+    if (!carried.empty()) carried_->DrawOver(renderer, *camera_, carried);
 }
 
 }  // namespace felt

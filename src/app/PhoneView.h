@@ -1,9 +1,11 @@
 // What one phone shows: its main camera (which rides on the local hand during a game), the
 // secondary camera that puts the background layer out of focus, the drag feedback, and
 // the drawing of the phone's current frame: the table, then the phone's interface canvases over
-// it. Drawing reads the scene and changes nothing in it.
+// it, then the card the player carries, which no panel may hide. Drawing reads the scene and
+// changes nothing in it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,9 @@ class SecondaryCamera;
 class PhoneView {
   public:
     explicit PhoneView(Scene& scene);
+    ~PhoneView();
+    PhoneView(const PhoneView&) = delete;
+    PhoneView& operator=(const PhoneView&) = delete;
 
     Camera& MainCamera() const { return *camera_; }
     SecondaryCamera& BlurCamera() const { return *secondary_; }
@@ -30,7 +35,9 @@ class PhoneView {
     // the registry's zCamera. `dpi` becomes the scene's ScreenDensity.
     void FitScreen(int width, int height, float dpi = ScreenDensity::kBaseDpi) const;
     DrawOptions Options() const;
+    // The table's sprites; the carried card is not among them, it is drawn over the interface.
     std::vector<const SpriteRenderer*> Sprites() const;
+    std::vector<const SpriteRenderer*> CarriedSprites() const;
     std::vector<ColliderBody> Colliders() const;
     void Draw(Renderer& renderer, FrameDrawer& drawer) const;
     // The copy of the card pictures closest to the size a hand card is drawn on this screen
@@ -41,6 +48,8 @@ class PhoneView {
     Scene& scene_;
     Camera* camera_;
     SecondaryCamera* secondary_;
+    // Draws the carried card; its own, so that the frame's drawer keeps the table's queue.
+    std::unique_ptr<FrameDrawer> carried_;
 };
 
 }  // namespace felt

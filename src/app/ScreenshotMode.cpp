@@ -14,6 +14,7 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ScreenDensity.h"
+#include "session/TableKeeper.h"
 
 namespace felt {
 
@@ -74,7 +75,8 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     }
     std::unique_ptr<ShownPhone> shown;
     if (options.demo)
-        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits);
+        shown = std::make_unique<TableDemo>(width, height, nullptr, options.limits,
+                                            TableDemo::StoredLanguage(options.shell.preferencesFile));
     else
         shown = std::make_unique<FeltApp>(width, height, nullptr, options.shell, options.limits);
     shown->ShownView().FitScreen(width, height, options.dpi > 0 ? options.dpi : ScreenDensity::kBaseDpi);
@@ -91,11 +93,18 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
         }
     else if (script == nullptr)
         shown->RunToRest();
-    if (script != nullptr && !PlayScript(*script, *shown, renderer, drawer, pacer)) return 1;
-    if (!DrawAndSave(*shown, renderer, drawer, file)) return 1;
-    if (resources.LoadedPictureCount() == 0)
+    // A picture run closes a room it opened on purpose when it ends: there is nothing to resume.
+    const auto end = [&shown](int code) {
+        shown->Shown().GetScene().Get<TableKeeper>()->Discard();
+        return code;
+    };
+    if (script != nullptr && !PlayScript(*script, *shown, renderer, drawer, pacer)) return end(1);
+    if (!DrawAndSave(*shown, renderer, drawer, file)) return end(1);
+    // Only a frame that asked for pictures and found none was drawn without them: a frame that
+    // shows no picture (the advertisement fills the screen) wants none.
+    if (resources.LoadedPictureCount() == 0 && resources.MissingPictureCount() > 0)
         std::cerr << "felt: no pictures found under " << assets << "; the frame is drawn without them\n";
-    return 0;
+    return end(0);
 }
 
 }  // namespace felt

@@ -15,6 +15,8 @@
 #include "table/Card.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
+#include "ui/FilePreferences.h"
+#include "ui/PlayerChoices.h"
 
 namespace felt {
 
@@ -37,7 +39,8 @@ constexpr Vec3 kGlideTarget{9.2f, -1.6f, -12};
 constexpr float kGlideSeconds = 0.1f;  // caught halfway
 }  // namespace
 
-TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio, NetLimits limits) {
+TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio, NetLimits limits,
+                     const std::string& language) {
     PhoneOptions hostOptions;
     hostOptions.limits = limits;
     hostOptions.seed = kSeed;
@@ -51,8 +54,9 @@ TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAud
     guestView_ = std::make_unique<PhoneView>(guest_->GetScene());
     hostView_->FitScreen(width, height);
     guestView_->FitScreen(width, height);
-    const auto choose = [](PhoneScene& phone, const char* name, const char* color) {
+    const auto choose = [&language](PhoneScene& phone, const char* name, const char* color) {
         SceneManager& registry = phone.Manager();
+        registry.languageSelection = language;
         registry.playerName = name;
         registry.colorSelection = color;
         registry.boardSelection = "Green";
@@ -64,6 +68,12 @@ TableDemo::TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAud
 }
 
 TableDemo::~TableDemo() = default;
+
+std::string TableDemo::StoredLanguage(const std::filesystem::path& preferencesFile) {
+    if (preferencesFile.empty() || !std::filesystem::is_regular_file(preferencesFile)) return "English";
+    const FilePreferences preferences(preferencesFile);
+    return PlayerChoices::Read(preferences).languageSelection;
+}
 
 void TableDemo::Step(float deltaTime) {
     time_ += deltaTime;

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/PhoneScene.h"
 #include "app/PhoneView.h"
@@ -29,8 +31,12 @@ class TableDemo : public ShownPhone {
 
     // The host's view is fitted to a width x height screen; the host plays its sounds on
     // `hostAudio` (silent when none). Both phones' sessions take `limits` (the peer timeout, the
-    // seat grace).
-    TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio = nullptr, NetLimits limits = {});
+    // seat grace), and both speak `language` ("English" or "French").
+    TableDemo(int width, int height, std::unique_ptr<AudioDevice> hostAudio = nullptr, NetLimits limits = {},
+              const std::string& language = "English");
+    // The language chosen in a preferences file (English where none is stored or the path is
+    // empty), read without changing the file: the table speaks what the game would.
+    static std::string StoredLanguage(const std::filesystem::path& preferencesFile);
     ~TableDemo() override;
 
     PhoneScene& Host() { return *host_; }

@@ -59,7 +59,8 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     auto audio = OpenAudioDevice(assets, [](const std::string& line) { std::cerr << "felt: " << line << "\n"; });
     std::unique_ptr<ShownPhone> shown;
     if (options.demo)
-        shown = std::make_unique<TableDemo>(window.Width(), window.Height(), std::move(audio), options.limits);
+        shown = std::make_unique<TableDemo>(window.Width(), window.Height(), std::move(audio), options.limits,
+                                            TableDemo::StoredLanguage(options.shell.preferencesFile));
     else
         shown = std::make_unique<FeltApp>(window.Width(), window.Height(), std::move(audio), options.shell,
                                           options.limits);

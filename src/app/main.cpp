@@ -6,6 +6,7 @@
 #include "app/HeadlessChoices.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenshotMode.h"
+#include "app/SystemClock.h"
 #include "app/WindowMode.h"
 #include "catalogue/OwnDeckStore.h"
 #include "platform/input/InputScriptParser.h"
@@ -82,10 +83,16 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
                    "seatGrace, if any")
         ->check(CLI::Range(0.0f, felt::SeatGrace::kLongest))
         ->capture_default_str();
+    app.add_option("--table-file", o.tableFile,
+                   "The file a hosted room's table is kept in, to resume it after a crash (default: one per port "
+                   "in $XDG_STATE_HOME/felt/rooms, or ~/.local/state/felt/rooms)");
+    app.add_flag("--resume", o.resume,
+                 "Headless host: open the room saved in --table-file (default: the newest saved room) again");
 }
 
 int RunHeadless(felt::HeadlessOptions options, bool join) {
     options.host = !join;
+    options.keepTable = true;
     felt::HeadlessGame game(std::move(options), [](const std::string& line) { std::cout << line << std::endl; });
     std::string error;
     if (!game.Start(error)) {
@@ -208,12 +215,13 @@ int main(int argc, char** argv) {
     show.shell.failAds = failAds;
     show.limits = headlessOptions.limits;
     if (app.count("--seat-grace") > 0) show.shell.seatGrace = headlessOptions.limits.seatGrace;
+    show.shell.keeping = {true, headlessOptions.tableFile, felt::SecondsSince1970};
     show.shell.preferencesFile =
         prefsFile.empty() ? felt::PreferenceStore::DefaultFile() : std::filesystem::path(prefsFile);
     if (show.shell.preferencesFile.empty())
         std::cerr << "felt: neither XDG_CONFIG_HOME nor HOME is set; the choices last for this run only\n";
     if (!screenshot.empty()) return felt::ScreenshotMode::Run(screenshot, width, height, root, input, show);
-    // Only a window a player sits at hands the store page to the system.
+    // Only a window a player sits at hands the rate button's page to the system.
     show.shell.openLinks = true;
     return felt::WindowMode::Run(width, height, root, input, show);
 }

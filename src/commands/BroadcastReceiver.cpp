@@ -88,6 +88,7 @@ void BroadcastReceiver::AddHistory(BroadcastCode code, const HistoryArguments& a
         case B::RpcJoinHistory: history->AddAction(h.Join(*player)); break;
         case B::RpcLeaveHistory: history->AddAction(h.Leave(*player)); break;
         case B::RpcBackHistory: history->AddAction(h.Back(*player)); break;
+        case B::RpcResumedHistory: history->AddAction(h.Resumed()); break;
         case B::RpcDropCardsHistory: history->AddAction(h.DropCards(*player)); break;
         default: break;
     }

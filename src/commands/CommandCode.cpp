@@ -5,7 +5,7 @@
 namespace felt {
 
 namespace {
-constexpr std::array<std::string_view, 38> kCommandNames{
+constexpr std::array<std::string_view, 39> kCommandNames{
     "CmdInitGame",
     "CmdInstantiateBoard",
     "CmdInstantiateDeck",
@@ -43,8 +43,9 @@ constexpr std::array<std::string_view, 38> kCommandNames{
     "CmdDropCardsHistory",
     "CmdPlaySoundOnAllClient",
     "CmdSetAllHandsOnSceneManager",
-    "CmdSetAllCardsOnSceneManager"};
-constexpr std::array<std::string_view, 20> kBroadcastNames{
+    "CmdSetAllCardsOnSceneManager",
+    "CmdBackHistory"};
+constexpr std::array<std::string_view, 22> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -64,7 +65,9 @@ constexpr std::array<std::string_view, 20> kBroadcastNames{
     "RpcDropCardsHistory",
     "RpcPlaySound",
     "RpcSetAllHandsOnSceneManager",
-    "RpcSetAllCardsOnSceneManager"};
+    "RpcSetAllCardsOnSceneManager",
+    "RpcBackHistory",
+    "RpcResumedHistory"};
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::uint32_t code) {

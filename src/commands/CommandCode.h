@@ -71,6 +71,7 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllHandsOnSceneManager,
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
+    RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.

@@ -6,9 +6,9 @@
 
 #include "commands/Broadcasts.h"
 #include "commands/CommandArguments.h"
+#include "commands/DistinctPlayers.h"
 #include "commands/HistoryArguments.h"
 #include "commands/HostCommands.h"
-#include "commands/PlayerName.h"
 #include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +16,7 @@
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -190,31 +191,23 @@ bool CommandReceiver::RunPlayerCommand(const Call& call) {
     SceneManager* registry = scene_.Get<SceneManager>();
     Hand* hand = registry ? registry->FindHand(in.handId) : nullptr;
     if (hand == nullptr) return true;
+    // The table's copy of the player is told apart from the others; his phone keeps his choice.
+    const std::vector<Hand*> hands = scene_.GetWorld().All<Hand>();
     if (call.code == C::CmdSetHandName) {
-        hand->name.Set(PlayerName::Clean(in.text.text, Wordings::PLAYER));
+        hand->name.Set(DistinctPlayers::NameFor(hands, hand->GetNetId(), PlayerName::Clean(in.text.text, Wordings::PLAYER)));
         return true;
     }
     const auto& colors = Constants::PLAYER_COLOR;
     if (std::find(colors.begin(), colors.end(), in.text.text) != colors.end()) {
-        hand->color.Set(in.text.text);
+        hand->color.Set(std::string(DistinctPlayers::ColorFor(hands, hand->GetNetId(), in.text.text)));
         return true;
     }
-    // The phone would ask again every frame: it gets a colour of the host's choosing instead.
-    const std::string given(FirstFreeColor(hand->GetNetId()));
+    // The phone would ask again every frame: it gets a colour of the host's choosing instead, the
+    // first that nobody has.
+    const std::string given(DistinctPlayers::ColorFor(hands, hand->GetNetId(), colors.front()));
     Refuse(call, "no such colour, given " + given);
     hand->color.Set(given);
     return true;
-}
-
-std::string_view CommandReceiver::FirstFreeColor(NetId handId) const {
-    const auto& colors = Constants::PLAYER_COLOR;
-    const std::vector<Hand*> hands = scene_.GetWorld().All<Hand>();
-    const auto taken = [&](std::string_view color) {
-        return std::any_of(hands.begin(), hands.end(),
-                           [&](const Hand* h) { return h->GetNetId() != handId && h->color.Get() == color; });
-    };
-    const auto free = std::find_if_not(colors.begin(), colors.end(), taken);
-    return free != colors.end() ? *free : colors.front();
 }
 
 bool CommandReceiver::RunRelay(const Call& call) {

@@ -34,6 +34,8 @@ public:
     HostCommands& BodiesOf(NetId playerId);
     // Drops the bodies of a player who has left.
     void Forget(NetId playerId);
+    // A player whose join the history told in an earlier run of the room (a resumed one).
+    void MarkAnnounced(NetId playerId) { announced_.insert(playerId); }
 
     std::function<void(const std::string&)> log;
 
@@ -52,8 +54,6 @@ private:
     bool RunRelay(const Call& call);
     // True when a remote sender touches a card that lies in another player's hand.
     bool CardOfAnotherHand(const Call& call, std::uint32_t cardId) const;
-    // The colour of the list that no other hand has, the first colour when all are taken.
-    std::string_view FirstFreeColor(NetId handId) const;
     void Refuse(const Call& call, const std::string& why) const;
     // Refuses and says the command was handled.
     bool Refused(const Call& call, const std::string& why) const;

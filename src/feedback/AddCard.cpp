@@ -28,6 +28,11 @@ AddCard::AddCard(Scene& scene) : scene_(scene) {
     renderer.transform.localPosition = {0, kTemplateY, 0};
 }
 
+void AddCard::Show() {
+    renderer.color = PlayerColor::Of(scene_);
+    renderer.enabled = true;
+}
+
 void AddCard::Calibrate(const Camera& camera) {
     Transform& own = renderer.transform;
     for (int step = 1; step <= kMaxSteps && PointIsBelowView(camera, own); ++step)

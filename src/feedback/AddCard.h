@@ -28,7 +28,8 @@ class AddCard {
 
     SpriteRenderer renderer;
 
-    void Show() { renderer.enabled = true; }
+    // In the player's colour as the table has it now.
+    void Show();
     void Hide() { renderer.enabled = false; }
     bool IsShown() const { return renderer.enabled; }
 

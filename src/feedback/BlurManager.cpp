@@ -1,9 +1,6 @@
 #include "feedback/BlurManager.h"
 
 #include "feedback/DeckMenu.h"
-#include "input/PlayerBoardFace.h"
-#include "input/ScreenCovers.h"
-#include "input/TouchManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SecondaryCamera.h"
 #include "registry/SceneManager.h"
@@ -34,8 +31,7 @@ void BlurManager::Step(const FrameTime&) {
 bool BlurManager::HandIsInFocus() const {
     const SceneManager* registry = scene_.Get<SceneManager>();
     const Hand* hand = registry ? registry->LocalHand() : nullptr;
-    const TouchManager* touch = scene_.Get<TouchManager>();
-    return hand != nullptr && hand->extended && (touch == nullptr || touch->GetFingerCount() == 0);
+    return hand != nullptr && hand->extended && !cues_.FingerIsDown();
 }
 
 bool BlurManager::DeckMenuIsOpen() const {
@@ -44,10 +40,7 @@ bool BlurManager::DeckMenuIsOpen() const {
 }
 
 BlurState BlurManager::WantedState() const {
-    const PlayerBoardFace* board = scene_.Get<PlayerBoardFace>();
-    const ScreenCovers* covers = scene_.Get<ScreenCovers>();
-    if ((board != nullptr && board->HistoryIsShowing()) || (covers != nullptr && covers->AnyPopupShown()))
-        return BlurState::BlurAll;
+    if (cues_.TableIsCovered()) return BlurState::BlurAll;
     if (DeckMenuIsOpen()) return BlurState::BlurAllButDeck;
     if (HandIsInFocus()) return BlurState::BlurBoard;
     return BlurState::NoBlur;

@@ -6,6 +6,9 @@
 // replicated.
 #pragma once
 
+#include <utility>
+
+#include "feedback/BlurCues.h"
 #include "platform/scene/FrameTime.h"
 #include "table/Constants.h"
 #include "table/TableBlur.h"
@@ -16,7 +19,7 @@ class Scene;
 
 class BlurManager : public TableBlur {
   public:
-    explicit BlurManager(Scene& scene) : scene_(scene) {}
+    BlurManager(Scene& scene, BlurCues cues) : scene_(scene), cues_(std::move(cues)) {}
 
     Constants::BlurState blurState = Constants::BlurState::NoBlur;
 
@@ -44,6 +47,7 @@ class BlurManager : public TableBlur {
     bool DeckMenuIsOpen() const;
 
     Scene& scene_;
+    BlurCues cues_;
 };
 
 }  // namespace felt

@@ -2,16 +2,20 @@
 // close. It is a canvas of its own ("DeckMenuCanvas") with a panel and four buttons, disabled
 // while the menu is closed. While it is open the table takes no touches and everything but the
 // deck's cards is out of focus. Every button closes it; so does opening the history panel. Its
-// buttons send the player's commands; the menu itself changes nothing replicated.
+// buttons send the player's commands; the menu itself changes nothing replicated. While it is
+// open the camera closes in on the deck, which it shows beside the panel.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 #include "table/Constants.h"
 
 namespace felt {
 
+class Camera;
 class Canvas;
 class Commands;
 class RectTransform;
@@ -42,13 +46,18 @@ class DeckMenu {
     void OnClickCloseButton();
     void OnClickCloseButtonWithoutSound();
 
+    // Where the camera rig (the local hand) goes while the menu is open: closer to the table, with
+    // the deck at `deck` in the middle of the wider stretch of screen that the panel leaves free
+    // (left of it on a wide screen, below it on an upright one), so that the menu and the deck it
+    // acts on are seen together. `zCamera` is the camera's distance on its rig.
+    Vec3 CameraTarget(Vec3 deck, const Camera& camera, float zCamera) const;
     // The button whose label is that text (for the scripts and tests that press it), or none.
     RectTransform* ButtonLabelled(std::string_view text) const;
     Canvas* GetCanvas() const { return canvas_; }
 
   private:
     void BuildCanvas();
-    Text& AddButton(std::string_view name, float x, float y, void (DeckMenu::*click)());
+    Text& AddButton(std::string_view name, Vec2 centre, void (DeckMenu::*click)());
     void SetShown(bool shown);
     // The sound on every phone, the history entry, the deck command, then the menu closes.
     void SendAndClose(Constants::SoundType sound, void (Commands::*history)(std::uint32_t),

@@ -25,6 +25,8 @@ void Target::Show(const Card& card) {
     own.SetParent(card.transform.Parent(), true);
     own.localScale = card.transform.localScale;
     renderer.sortingOrder = card.face.sortingOrder + 1;
+    // The colour the table gives the player may have come after the game was loaded.
+    InitColor();
     renderer.enabled = true;
     cardId_ = card.GetNetId();
 }

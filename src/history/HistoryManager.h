@@ -54,6 +54,8 @@ class HistoryManager {
     std::string Leave(const Hand& player) const;
     std::string Back(const Hand& player) const;
     std::string DropCards(const Hand& player) const;
+    // A host started again opened its saved room: no player did it.
+    std::string Resumed() const;
 
     void AddAction(const std::string& action);
     void UpdateHistoryText();

@@ -7,6 +7,7 @@
 #include "feedback/Target.h"
 #include "input/PlayerBoardFace.h"
 #include "input/TouchManager.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "table/Card.h"
@@ -199,7 +200,6 @@ bool ActionManager::TryDrawingHandIndicator(FingerTracker& finger) {
         checker_.EndAtBottomScreen(finger) && !checker_.EndOnCardFromHand(finger) &&
         !checker_.StartFromDeckEmpty(finger)) {
         indicator->Show();
-        With<Shadow>(scene_, [](Shadow& s) { s.Hide(); });
         return true;
     }
     indicator->Hide();
@@ -247,21 +247,21 @@ bool ActionManager::TryDrawingShadow(FingerTracker& finger) {
         if (shadow) shadow->Hide();
         return false;
     }
-    if (shadow == nullptr) return false;
-    if (F::EndOnDeck(finger) || checker_.EndAtBottomScreen(finger) || checker_.EndOnCardFromHand(finger) ||
-        F::EndOnHand(finger)) {
-        shadow->Hide();
-        return false;
-    }
-    if (!F::IsFirstFinger(finger) || F::IsStatic(finger)) return false;
+    if (shadow == nullptr || !F::IsFirstFinger(finger) || F::IsStatic(finger)) return false;
+    // The card is carried under the finger everywhere; where the drop would go to a place that
+    // shows its own mark (the deck's outline, the hand indicator, a card of the hand's outline, a
+    // lit name), it shrinks so that the mark shows around it.
+    const bool overMark = F::EndOnDeck(finger) || checker_.EndAtBottomScreen(finger) ||
+                          checker_.EndOnCardFromHand(finger) || F::EndOnHand(finger);
+    const Shadow::Over over = overMark ? Shadow::Over::Mark : Shadow::Over::Board;
     if (F::StartFromCard(finger)) {
         const Card* card = StartCard(finger);
         if (card == nullptr) return false;
-        shadow->Show(*card, EndPoint(finger));
+        shadow->Show(*card, EndPoint(finger), over);
         return true;
     }
     if (checker_.StartFromDeckNotEmpty(finger)) {
-        shadow->Show(*scene_.Get<SceneManager>()->GetDeck(), EndPoint(finger));
+        shadow->Show(*scene_.Get<SceneManager>()->GetDeck(), EndPoint(finger), over);
         return true;
     }
     return false;
@@ -315,6 +315,12 @@ bool ActionManager::TryOpeningDeckMenu(FingerTracker& finger) {
     With<Target>(scene_, [](Target& t) { t.Hide(); });
     if (Hand* hand = LocalHand()) {
         hand->targetPosition = C::HAND_POSITION_ON_DECK_OPEN;
+        SceneManager* registry = scene_.Get<SceneManager>();
+        const Deck* deck = registry->GetDeck();
+        const DeckMenu* menu = scene_.Get<DeckMenu>();
+        const Camera* camera = scene_.Get<Camera>();
+        if (deck != nullptr && menu != nullptr && camera != nullptr)
+            hand->targetPosition = menu->CameraTarget(deck->transform.Position(), *camera, registry->zCamera);
         hand->extended = false;
     }
     TryDroppingCard();

@@ -10,9 +10,11 @@
 #include "lifecycle/GameOverManager.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
+#include "menus/AboutPage.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuPages.h"
 #include "menus/MenuWidgets.h"
+#include "menus/PlayMenu.h"
 #include "menus/SettingsMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
@@ -27,11 +29,13 @@
 #include "registry/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/GamesServiceManager.h"
+#include "session/CustomNetworkDiscovery.h"
 #include "session/CustomNetworkManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/FarewellWording.h"
 #include "session/RoomLink.h"
 #include "session/Reconnector.h"
+#include "session/TableFile.h"
 #include "table/Hand.h"
 #include "table/TableCamera.h"
 #include "ui/Wordings.h"
@@ -73,7 +77,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
 }
 
 void GameLifecycle::BuildGameCanvas() {
-    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler{{1600, 800}, 0.5f});
+    Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler::Physical({1600, 800}));
     MenuWidgets::LabelButton(canvas.Root(), "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     canvas.Root().Child(0).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     canvas.SetEnabled(false);
@@ -146,6 +150,7 @@ void GameLifecycle::LoadMainMenu() {
     uIManager_.ShowBackground();
     uIManager_.UpdateMenuType(Constants::MenuType::main_menu, 0);
     adManager_.DisplayBanner(AdSize::SmartBanner);
+    OfferSavedRoom();
     gameState = Constants::GameState::MainMenu;
     UpdateCovers();
 }
@@ -236,7 +241,74 @@ bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playe
         return false;
     }
     UnLoadMainMenu();
+    const auto* discovery = scene_.Get<CustomNetworkDiscovery>();
+    KeepTable(keeping.file, SavedRoom{discovery ? discovery->roomName : Say(Wordings::DEFAULT_ROOM_NAME), playerLimit,
+                                      deckBuilder->deckDefinition.id, deckBuilder->deckDefinition.cardsCount, 0, 0, {}});
     LoadGame(std::move(deckBuilder));
+    return true;
+}
+
+std::filesystem::path GameLifecycle::SavedRoomFile() const {
+    if (!keeping.enabled) return {};
+    return keeping.file.empty() ? TableFile::Newest(TableFile::DefaultFolder()) : keeping.file;
+}
+
+void GameLifecycle::KeepTable(std::filesystem::path file, const SavedRoom& room) {
+    auto* keeper = scene_.Get<TableKeeper>();
+    if (!keeping.enabled || keeper == nullptr) return;
+    if (file.empty()) file = TableFile::DefaultFile(scene_.Get<NetworkSession>()->ListeningPort());
+    if (file.empty()) return;
+    keeper->log = [this](const std::string& line) {
+        if (auto* session = scene_.Get<NetworkSession>(); session && session->log) session->log(line);
+        LogsManager::DisplayLogInGame(scene_, line);
+    };
+    keeper->Keep(std::move(file), room, keeping.clock);
+}
+
+void GameLifecycle::Advertise(const SavedRoom& room) {
+    auto* discovery = scene_.Get<CustomNetworkDiscovery>();
+    if (discovery == nullptr) return;
+    discovery->roomName = room.name;
+    discovery->playerLimit = room.playerLimit;
+    discovery->deckDefinitionId = room.deckDefinitionId;
+    discovery->cardCounts = room.cardCounts;
+    discovery->StartAdvertising();
+}
+
+void GameLifecycle::OfferSavedRoom() {
+    auto* play = scene_.Get<PlayMenu>();
+    if (play == nullptr) return;
+    SavedTable table;
+    std::string error;
+    const std::filesystem::path file = SavedRoomFile();
+    if (file.empty() || !std::filesystem::exists(file)) return play->OfferResume(std::nullopt);
+    if (!TableFile::Read(file, table, error)) {
+        // Refused whole: said once, and nothing offered.
+        if (auto* session = scene_.Get<NetworkSession>(); session && session->log) session->log(error);
+        return play->OfferResume(std::nullopt);
+    }
+    const std::int64_t now = keeping.clock ? keeping.clock() : table.room.savedAt;
+    play->OfferResume(PlayMenu::ResumeLabel(table.room.name, table.PlayerCount(), now - table.room.savedAt,
+                                            sceneManager_.languageSelection));
+}
+
+bool GameLifecycle::ResumeGame() {
+    auto* keeper = scene_.Get<TableKeeper>();
+    const std::filesystem::path file = SavedRoomFile();
+    SavedTable table;
+    std::string error;
+    if (keeper == nullptr || file.empty()) return false;
+    if (!TableFile::Read(file, table, error) || !keeper->Resume(table, endpoint_.listenAddress, error)) {
+        const std::string line = "Error : " + error;
+        if (auto* session = scene_.Get<NetworkSession>(); session && session->log) session->log(line);
+        LogsManager::DisplayLogInGame(scene_, line);
+        OfferSavedRoom();
+        return false;
+    }
+    UnLoadMainMenu();
+    LoadGame(sceneManager_.deckBuilder);
+    Advertise(table.room);
+    KeepTable(file, table.room);
     return true;
 }
 
@@ -300,6 +372,8 @@ void GameLifecycle::HideQuitPopup() {
 }
 
 void GameLifecycle::QuitGame() {
+    // The host quits on purpose: nobody is to resume the room.
+    if (auto* keeper = scene_.Get<TableKeeper>()) keeper->Discard();
     loadingScreenCanvas.Show();
     HideQuitPopup();
     UnLoadGame();
@@ -369,7 +443,10 @@ void GameLifecycle::OnBackKey() {
             break;
         case Constants::GameState::MainMenu: {
             const UIWindow* main = uIManager_.FindWindow(Constants::UIType::neutral, 0);
-            if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
+            AboutPage* about = scene_.Get<AboutPage>();
+            if (about != nullptr && about->IsShown())
+                about->Hide();
+            else if (main == nullptr || main->targetPosition == Constants::VISIBLE_UI_WINDOW_POSITION)
                 quitRequested = true;
             else if (SettingsShown())
                 // Leaving the settings by the back key keeps the choices, as their own back button does.

@@ -14,6 +14,7 @@
 #include "lifecycle/QuitPopup.h"
 #include "lifecycle/QRCodePopup.h"
 #include "panels/SharePopup.h"
+#include "session/TableKeeper.h"
 #include "table/Constants.h"
 
 namespace felt {
@@ -52,6 +53,9 @@ class GameLifecycle : public SharePopup {
     QuitPopup quitPopup;
     QRCodePopup qrCodePopup;
 
+    // Where a hosted room's table is kept on disk; off unless the program sets it.
+    TableKeeping keeping;
+
     SceneManager& Registry() const { return sceneManager_; }
 
     // Shows the cover and asks for a sign-in; its answer, either way, runs the first load.
@@ -71,6 +75,11 @@ class GameLifecycle : public SharePopup {
     bool HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playerLimit, const std::string& roomCode = {});
     void JoinGame(const std::string& host, std::uint16_t port, std::shared_ptr<DeckBuilder> deckBuilder,
                   const std::string& roomCode = {});
+    // Opens the saved room again with this phone as its host; false (the player told why) when
+    // it cannot be.
+    bool ResumeGame();
+    // The play page offers the saved room, if there is one this program may resume.
+    void OfferSavedRoom();
 
     void ShowQuitPopup();
     void HideQuitPopup();
@@ -91,6 +100,9 @@ class GameLifecycle : public SharePopup {
 
   private:
     void FirstLoadMainMenu();
+    std::filesystem::path SavedRoomFile() const;
+    void KeepTable(std::filesystem::path file, const SavedRoom& room);
+    void Advertise(const SavedRoom& room);
     void BackFromAdvertisement();
     void OnConnectionLost();
     void BuildGameCanvas();

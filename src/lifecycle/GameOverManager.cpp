@@ -15,8 +15,9 @@
 namespace felt {
 
 namespace {
-const CanvasScaler kScaler{{1600, 800}, 0.5f};
+const CanvasScaler kScaler = CanvasScaler::Physical({1600, 800});
 const Color kBackground = Color::FromBytes(30, 14, 16);
+constexpr float kBackButtonWidth = 480;
 }  // namespace
 
 GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager, AdManager& adManager,
@@ -31,10 +32,14 @@ GameOverManager::GameOverManager(CanvasSet& canvases, AudioManager* audioManager
     RectTransform& background = root.AddChild("Background");
     background.StretchToParent();
     background.Add<Image>("", kBackground);
-    text_ = &MenuWidgets::Label(root, "Text", {0.1f, 0.5f}, {0.9f, 0.7f}, "", MenuWidgets::Style(56));
+    // Sized so that its longest word fits across an upright phone's 400 units.
+    text_ = &MenuWidgets::Label(root, "Text", {0.05f, 0.5f}, {0.95f, 0.7f}, "", MenuWidgets::Style(44));
     reason_ = &MenuWidgets::Label(root, "Reason", {0.1f, 0.38f}, {0.9f, 0.5f}, "", MenuWidgets::Style(34));
     // The way back without a question: the game is over already.
-    backButton_ = &MenuWidgets::LabelButton(root, "BackButton", {0.35f, 0.16f}, {0.65f, 0.3f}, "", [this] { QuitGame(); });
+    // Its own width where there is room; on an upright phone most of the screen's, so that its
+    // words stay on one line.
+    backButton_ = &MenuWidgets::LabelButton(root, "BackButton", {0.1f, 0.16f}, {0.9f, 0.3f}, "", [this] { QuitGame(); });
+    backButton_->Owner().SetMaxSize({kBackButtonWidth, 0});
     MenuWidgets::LabelButton(root, "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     root.Child(root.ChildCount() - 1).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     // The share popup takes the screen's place while it is shown.

@@ -13,7 +13,7 @@ const Color kGold = Color::FromBytes(226, 186, 92);
 }  // namespace
 
 LoadingCover::LoadingCover(CanvasSet& canvases)
-    : canvas_(canvases.Add("LoadingScreenCanvas", kSortOrder, CanvasScaler{{1600, 800}, 0.5f})) {
+    : canvas_(canvases.Add("LoadingScreenCanvas", kSortOrder, CanvasScaler::Physical({1600, 800}))) {
     RectTransform& root = canvas_.Root();
     RectTransform& background = root.AddChild("Background");
     background.StretchToParent();

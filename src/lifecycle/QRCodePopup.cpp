@@ -8,13 +8,20 @@
 
 namespace felt {
 
+namespace {
+constexpr float kMargin = 16;
+}  // namespace
+
 QRCodePopup::QRCodePopup(CanvasSet& canvases, int sortOrder, std::function<void()> onClose)
-    : canvas_(canvases.Add("QRCodePopupCanvas", sortOrder, CanvasScaler{{1600, 800}, 0.5f})) {
+    : canvas_(canvases.Add("QRCodePopupCanvas", sortOrder, CanvasScaler::Physical({1600, 800}))) {
     RectTransform& popup = canvas_.Root().AddChild("QRCodePopup");
-    popup.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 640});
-    MenuWidgets::Panel(popup, "Background", {0, 0}, {1, 1});
+    // Its own size where the screen has room, the screen's less a margin where not.
+    popup.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kMargin, -2 * kMargin});
+    popup.SetMaxSize({520, 640});
+    MenuWidgets::Panel(popup, "Background", {0, 0}, {1, 1}, MenuWidgets::kPlate);
     RectTransform& code = popup.AddChild("Code");
-    code.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {400, 400});
+    // Over the popup's upper part; the code keeps to the largest square there.
+    code.Place({0.08f, 0.36f}, {0.92f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     code_ = &code.Add<QRCodeImage>();
     code_->SetText(kGamePage);
     address_ = &MenuWidgets::Label(popup, "Address", {0.05f, 0.27f}, {0.95f, 0.34f}, "", MenuWidgets::Style(30));

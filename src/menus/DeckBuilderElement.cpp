@@ -12,19 +12,26 @@
 
 namespace felt {
 
+namespace {
+// As large as the menus' other labels: a page on a small screen (800 by 400) still sets them at
+// 13 pixels.
+constexpr float kLabelSize = 26;
+constexpr float kSignSize = 30;
+}  // namespace
+
 DeckBuilderElement::DeckBuilderElement(RectTransform& row, AudioManager* audioManager) : audioManager_(audioManager) {
     image = &row.Add<Image>("");
     // The name is the preview button: pressing it shows the card.
     Button& preview = MenuWidgets::LabelButton(row, "PreviewButton", {0.12f, 0.1f}, {0.62f, 0.9f}, "",
-                                               [this] { OnClickPreviewButton(); }, 18);
+                                               [this] { OnClickPreviewButton(); }, kLabelSize);
     preview.Owner().Get<Image>()->color = Color::FromBytes(0, 0, 0, 0);
     cardNameLabel = preview.Owner().Child(0).Get<Text>();
     cardNameLabel->style.alignment = TextAnchor::MiddleLeft;
     MenuWidgets::LabelButton(row, "MinusButton", {0.64f, 0.1f}, {0.76f, 0.9f}, "-", [this] { OnClickMinusButton(); },
-                             22);
-    cardCountLabel = &MenuWidgets::Label(row, "CountLabel", {0.76f, 0.1f}, {0.86f, 0.9f}, "0", MenuWidgets::Style(18));
+                             kSignSize);
+    cardCountLabel = &MenuWidgets::Label(row, "CountLabel", {0.76f, 0.1f}, {0.86f, 0.9f}, "0", MenuWidgets::Style(kLabelSize));
     MenuWidgets::LabelButton(row, "PlusButton", {0.86f, 0.1f}, {0.98f, 0.9f}, "+", [this] { OnClickPlusButton(); },
-                             22);
+                             kSignSize);
 }
 
 void DeckBuilderElement::Init(DeckBuilderMenu& menu, const CardDefinition& definition, std::int32_t cardCount,

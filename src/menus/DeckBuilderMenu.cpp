@@ -40,7 +40,7 @@ void DeckBuilderMenu::Build(RectTransform& page) {
         MenuWidgets::Box(page, "DeckPreview", {0.05f, 0.42f}, {0.25f, MenuWidgets::kTop});
     deckPreviewImage = &preview.Add<Image>("");
     deckPreviewImage->raycastTarget = false;
-    TextStyle description = MenuWidgets::Style(18, TextAnchor::UpperLeft);
+    TextStyle description = MenuWidgets::Style(22, TextAnchor::UpperLeft);
     description.wrap = true;
     // On a plate of its own: the deck's name is written in white, which the light style's page would not show.
     RectTransform& plate = MenuWidgets::Panel(page, "DeckDescriptionPlate", {0.04f, 0.23f}, {0.39f, 0.41f});

@@ -1,6 +1,7 @@
 #include "menus/MainMenu.h"
 
 #include "audio/AudioManager.h"
+#include "menus/AboutPage.h"
 #include "menus/UICard.h"
 #include "menus/UIManager.h"
 #include "platform/ui/Text.h"
@@ -16,8 +17,10 @@ void MainMenu::Start() {
     if (versionLabel != nullptr) versionLabel->text = std::string(Constants::APP_VERSION);
 }
 
+// Every tab that leads on leaves the about page behind.
 void MainMenu::Click() {
     if (audioManager != nullptr) audioManager->PlayClickSound();
+    if (aboutPage != nullptr) aboutPage->Hide();
 }
 
 void MainMenu::OnClickPlayButton() {
@@ -43,6 +46,10 @@ void MainMenu::OnClickTutorialButton() {
     Click();
     uIManager.UpdateMenuType(Constants::MenuType::tutorial_menu, 1);
     ClearPin(false);
+}
+
+void MainMenu::OnClickFeltButton() {
+    if (aboutPage != nullptr) aboutPage->OnClickFeltButton();
 }
 
 }  // namespace felt

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "menus/AboutPage.h"
 #include "menus/AddressJoin.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MainMenu.h"
@@ -93,7 +94,7 @@ RectTransform& MenuPages::AddPage(const std::string& canvasName) {
     if (std::find(pageCanvases_.begin(), pageCanvases_.end(), &canvas) == pageCanvases_.end())
         pageCanvases_.push_back(&canvas);
     RectTransform& window = canvas.Root().AddChild("Window");
-    placed_.push_back({&window, WindowMin(), WindowMax()});
+    placed_.push_back({&window, false, WindowMin(), WindowMax()});
     // The page's own area, below the window's title.
     RectTransform& page = window.AddChild("Page");
     page.Place({0, 0}, {1, kBelowTitle}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -120,10 +121,11 @@ void MenuPages::Build() {
 void MenuPages::BuildMainMenu() {
     RectTransform& page = AddPage("MainMenuCanvas");
     Text& version = MenuWidgets::Label(page, "VersionLabel", {0.05f, MenuWidgets::kFootBottom},
-                                       {0.95f, 0.20f}, "", MenuWidgets::Style(20, TextAnchor::MiddleRight));
+                                       {0.95f, 0.20f}, "", MenuWidgets::Style(24, TextAnchor::MiddleRight));
     if (mainMenu == nullptr) return;
     mainMenu->versionLabel = &version;
     mainMenu->Start();
+    if (mainMenu->aboutPage != nullptr) mainMenu->aboutPage->Build(page);
     // The tabs themselves are the buttons: their title bands in the column.
     RectTransform& root = canvases_.Find("MainMenuCanvas")->Root();
     const struct {
@@ -132,11 +134,12 @@ void MenuPages::BuildMainMenu() {
         void (MainMenu::*click)();
     } tabs[] = {{"PlayButton", 0, &MainMenu::OnClickPlayButton},
                 {"SettingsButton", -1.8f, &MainMenu::OnClickSettingsButton},
-                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton}};
+                {"TutorialButton", -3.6f, &MainMenu::OnClickTutorialButton},
+                {"FeltButton", -7.2f, &MainMenu::OnClickFeltButton}};
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
         button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });
-        placed_.push_back({&button, TabMin(tab.y), TabMax(tab.y)});
+        placed_.push_back({&button, true, TabMin(tab.y), TabMax(tab.y)});
     }
 }
 
@@ -153,6 +156,13 @@ void MenuPages::BuildPlayPages() {
                  Open(MenuType::play_menu, 4);
              });
     BackButton(choose, MenuType::main_menu, 0, play ? [play] { play->OnClickBackButtonFromPage1(); } : Click{});
+    // Its label names the saved room; it shows only while there is one (PlayMenu::OfferResume).
+    Button& resume = MenuWidgets::LabelButton(choose, "ResumeButton", {0.34f, MenuWidgets::kFootBottom},
+                                              {0.96f, MenuWidgets::kFootTop}, "", [play] {
+                                                  if (play != nullptr) play->OnClickResumeButton();
+                                              }, 18);
+    resume.Owner().SetActive(false);
+    if (play != nullptr) play->resumeButton = &resume;
     BuildNewGamePages();
     BuildJoinPage();
 }
@@ -234,9 +244,10 @@ void MenuPages::BuildTutorial() {
     tutorialMenu_.UpdateTutorialMenu();
 }
 
-CanvasScaler MenuPages::PageScaler(const Camera& camera) {
-    const float windowPixels =
-        std::abs(camera.WorldToScreenPoint(WindowMax()).x - camera.WorldToScreenPoint(WindowMin()).x);
+CanvasScaler MenuPages::PageScaler(const Camera& camera) const {
+    const MenuFrame& frame = uIManager_.frame;
+    const float windowPixels = std::abs(camera.WorldToScreenPoint(frame.WindowToWorld(WindowMax())).x -
+                                        camera.WorldToScreenPoint(frame.WindowToWorld(WindowMin())).x);
     if (windowPixels <= 0) return kScaler;
     const float unitsPerPixel = kWindowUnits / windowPixels;
     return {{float(camera.pixelWidth) * unitsPerPixel, float(camera.pixelHeight) * unitsPerPixel}, 0};
@@ -251,8 +262,12 @@ void MenuPages::Align(const Camera& camera) {
     const float scale = scaler.ScaleFactor(float(camera.pixelWidth), float(camera.pixelHeight));
     for (Placed& placed : placed_) {
         RectTransform& element = *placed.element;
-        const Vec3 a = camera.WorldToScreenPoint(placed.worldMin);
-        const Vec3 b = camera.WorldToScreenPoint(placed.worldMax);
+        const MenuFrame& frame = uIManager_.frame;
+        const auto toWorld = [&frame, &placed](Vec3 local) {
+            return placed.onTab ? frame.TabToWorld(local) : frame.WindowToWorld(local);
+        };
+        const Vec3 a = camera.WorldToScreenPoint(toWorld(placed.localMin));
+        const Vec3 b = camera.WorldToScreenPoint(toWorld(placed.localMax));
         const Vec2 min{std::min(a.x, b.x) / scale, std::min(a.y, b.y) / scale};
         const Vec2 size{std::abs(b.x - a.x) / scale, std::abs(b.y - a.y) / scale};
         // Laid out again only when the screen or the camera changed.

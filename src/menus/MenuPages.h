@@ -64,10 +64,12 @@ class MenuPages {
     void UpdateStyle();
 
   private:
+    // An element over a part of a tab or a window, given in that sprite's frame.
     struct Placed {
         RectTransform* element;
-        Vec3 worldMin;
-        Vec3 worldMax;
+        bool onTab;
+        Vec3 localMin;
+        Vec3 localMax;
         Vec2 min{-1, -1};
         Vec2 size{-1, -1};
     };
@@ -80,7 +82,7 @@ class MenuPages {
     };
 
     // A scaler under which the resting window is always kWindowUnits wide, as `camera` shows it.
-    static CanvasScaler PageScaler(const Camera& camera);
+    CanvasScaler PageScaler(const Camera& camera) const;
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
     Wording Say(std::string_view wording);

@@ -11,6 +11,7 @@ const Color MenuWidgets::kInk = Color::FromBytes(250, 246, 236);
 const Color MenuWidgets::kDarkInk = Color::FromBytes(58, 20, 24);
 const Color MenuWidgets::kButton = Color::FromBytes(28, 70, 52, 235);
 const Color MenuWidgets::kPanel = Color::FromBytes(10, 18, 14, 220);
+const Color MenuWidgets::kPlate = Color::FromBytes(10, 18, 14);
 
 Color MenuWidgets::InkFor(Constants::UIStyle style) {
     return style == Constants::UIStyle::Classic ? kDarkInk : kInk;

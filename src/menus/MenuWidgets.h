@@ -24,6 +24,8 @@ class MenuWidgets {
     static const Color kDarkInk;
     static const Color kButton;
     static const Color kPanel;
+    // The backing of a popup: opaque, so that nothing behind it shows through its text.
+    static const Color kPlate;
     // Canvas units per unit of the lobby's list measures (entry heights, list widths).
     static constexpr float kMenuUnit = 3.2f;
     // The window picture's inner frame, as anchors of a page (the picture below its title band):

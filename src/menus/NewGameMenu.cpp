@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
-#include "commands/PlayerName.h"
 #include "menus/DeckBuilderMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/PlayMenu.h"
@@ -18,6 +17,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {

@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/DeckBuilder.h"
-#include "commands/PlayerName.h"
 #include "menus/AddressJoin.h"
 #include "menus/MenuWidgets.h"
 #include "menus/NewGameMenu.h"
@@ -20,6 +19,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -89,6 +89,41 @@ void PlayMenu::OnClickNewGameButton() {
 void PlayMenu::OnClickJoinGameButton() {
     OnClickRefreshButton();
     uIManager.UpdateMenuType(Constants::MenuType::play_menu, kJoinPage);
+}
+
+void PlayMenu::OfferResume(const std::optional<std::string>& label) {
+    if (resumeButton == nullptr) return;
+    resumeButton->Owner().SetActive(label.has_value());
+    if (label)
+        if (Text* text = resumeButton->Owner().Child(0).Get<Text>()) text->text = *label;
+}
+
+void PlayMenu::OnClickResumeButton() {
+    Click();
+    if (resumeGame) resumeGame();
+}
+
+std::string PlayMenu::ResumeLabel(const std::string& room, std::size_t players, std::int64_t secondsAgo,
+                                  const std::string& language) {
+    const std::int64_t ago = std::max<std::int64_t>(secondsAgo, 0);
+    std::string time;
+    if (ago < 60)
+        time = std::to_string(ago) + " s";
+    else if (ago < 3600)
+        time = std::to_string(ago / 60) + " min";
+    else if (ago < 86400)
+        time = std::to_string(ago / 3600) + " h";
+    else
+        time = std::to_string(ago / 86400) + Wordings::TranslationOrEnglish(Wordings::DAYS_SHORT, language);
+    std::string label = Wordings::TranslationOrEnglish(Wordings::RESUME_ROOM, language);
+    const auto fill = [&label](std::string_view slot, const std::string& value) {
+        if (const auto at = label.find(slot); at != std::string::npos) label.replace(at, slot.size(), value);
+    };
+    // The name is the room's own, from a file: shown without the markup it may carry.
+    fill("{room}", PlayerName::Clean(room, "?"));
+    fill("{players}", std::to_string(players));
+    fill("{time}", time);
+    return label;
 }
 
 void PlayMenu::OnClickRefreshButton() {

@@ -19,6 +19,7 @@
 namespace felt {
 
 class AddressJoin;
+class Button;
 class AudioManager;
 class CustomNetworkDiscovery;
 class DeckBuilder;
@@ -50,6 +51,9 @@ class PlayMenu {
     AddressJoin* addressJoin = nullptr;
     SceneManager& sceneManager;
     JoinGame joinGame;
+    // The play page's button that opens the saved room again, shown while there is one.
+    Button* resumeButton = nullptr;
+    std::function<void()> resumeGame;
     // The list's content and visible heights in the menu canvas's units.
     float contentHeight = 0;
     float visibleHeight = 0;
@@ -72,6 +76,13 @@ class PlayMenu {
     // True when the join went ahead.
     bool ConnectToServer(const RoomUri& serverUri, const std::string& version, const std::string& deckDefinitionId,
                          const std::optional<std::vector<std::int32_t>>& cardCounts);
+
+    // Offers the saved room on the play page, or, with none, takes the offer away.
+    void OfferResume(const std::optional<std::string>& label);
+    void OnClickResumeButton();
+    // "Resume Kitchen (3 players, 5 min ago)", in `language`.
+    static std::string ResumeLabel(const std::string& room, std::size_t players, std::int64_t secondsAgo,
+                                   const std::string& language);
 
     // The labels of the entries, top to bottom.
     std::vector<std::string> RoomLabels() const;

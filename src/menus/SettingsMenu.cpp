@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "audio/AudioManager.h"
-#include "commands/PlayerName.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
 #include "platform/math/Color.h"
@@ -17,6 +16,7 @@
 #include "registry/SceneManager.h"
 #include "services/GamesServiceManager.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "ui/PlayerChoices.h"
 #include "ui/StoredPreferences.h"
 #include "ui/Wordings.h"
@@ -322,7 +322,7 @@ void SettingsMenu::OnClickGoogleAccountButton() {
 
 void SettingsMenu::OnClickRateButton() {
     Click();
-    links_.Open(storePageAddress);
+    links_.Open(links_.OpensStorePages() ? storePageAddress : projectPageAddress);
 }
 
 }  // namespace felt

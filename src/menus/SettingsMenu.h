@@ -30,8 +30,9 @@ class SettingsMenu {
     SettingsMenu(SceneManager& sceneManager, UIManager& uIManager, GamesServiceManager& gamesServiceManager,
                  StoredPreferences& preferences, LinkOpener& links, AudioManager* audioManager);
 
-    // The store page the rate button opens.
+    // The store page the rate button opens, or the project's web page where the system has no store.
     std::string storePageAddress = ServiceSettings{}.storePageAddress;
+    std::string projectPageAddress = ServiceSettings{}.projectPageAddress;
     // Shows a message of the message table on the one-line message display.
     std::function<void(std::string_view wording)> displayLog;
     // Refills the labels of the other menu pages (back, continue, refresh...) in the current language.

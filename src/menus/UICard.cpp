@@ -8,6 +8,7 @@ namespace {
 // The mark sits on the tab's upper right corner, just in front of it.
 constexpr Vec3 kPinOffset{2.75f, 4.4f, -0.01f};
 constexpr Vec2 kPinSize{0.8f, 0.8f};
+constexpr int kPinSortingOrder = 4;
 }  // namespace
 
 UICard::UICard(Constants::UIType cardType, Constants::UILanguage cardLanguage, Constants::UIStyle cardStyle,
@@ -17,7 +18,10 @@ UICard::UICard(Constants::UIType cardType, Constants::UILanguage cardLanguage, C
     renderer.sortingOrder = sortingOrder;
     pin.texturePath = "UI/Pin";
     pin.size = kPinSize;
-    pin.sortingOrder = sortingOrder;
+    // Above every tab that carries one and below the game's own card (order 5), which no mark
+    // reaches: with its tab's own order the mark would be drawn behind the tab wherever the
+    // camera sees the tab's middle nearer than its corner (the upright screen's centred column).
+    pin.sortingOrder = kPinSortingOrder;
     pin.enabled = false;
     SetSprite();
 }

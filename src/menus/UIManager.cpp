@@ -81,6 +81,8 @@ void UIManager::InstantiateAllCards() {
     uiCards.clear();
     for (const CardRow& row : kCards) {
         UICard& made = *uiCards.emplace_back(std::make_unique<UICard>(row.type, Language(), Style(), row.sortingOrder));
+        made.renderer.transform.SetParent(&frame.tabs, false);
+        made.pin.transform.SetParent(&frame.tabs, false);
         // The pin marks a tab whose menu has never been opened.
         const char* key = row.type == UIType::settings   ? kSettingsOpenedKey
                           : row.type == UIType::tutorial ? kTutorialOpenedKey
@@ -91,9 +93,11 @@ void UIManager::InstantiateAllCards() {
 
 void UIManager::InstantiateAllWindows() {
     uiWindows.clear();
-    for (const WindowRow& row : kWindows)
+    for (const WindowRow& row : kWindows) {
         uiWindows.push_back(
             std::make_unique<UIWindow>(row.type, row.page, row.canvas, Language(), Style(), row.sortingOrder));
+        uiWindows.back()->renderer.transform.SetParent(&frame.windows, false);
+    }
 }
 
 UICard* UIManager::FindCard(UIType type) {

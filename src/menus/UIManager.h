@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "menus/MenuFrame.h"
 #include "menus/UICard.h"
 #include "menus/UIWindow.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -35,6 +36,8 @@ class UIManager {
 
     // The menu sprites are stepped and drawn only while the menus are loaded.
     bool shown = false;
+    // Where the tabs and the windows stand on the screen; their positions are within it.
+    MenuFrame frame;
     // The menu page asked for last.
     Constants::MenuType menuType = Constants::MenuType::main_menu;
     int menuPage = 0;

@@ -13,14 +13,17 @@
 namespace felt {
 
 namespace {
-constexpr CanvasScaler kScaler{{1280, 720}, 1};
+constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
+constexpr float kSideMargin = 10;
 }  // namespace
 
 DeckProgressCover::DeckProgressCover(Scene& scene, CanvasSet& canvases, const std::string& style) : scene_(scene) {
     canvas_ = &canvases.Add(kName, kSortOrder, kScaler);
     const PanelPictures::Size size = PanelPictures::SizeOf(PanelPictures::Kind::MessageStrip);
     RectTransform& strip = canvas_->Root().AddChild("DeckProgressStrip");
-    strip.Place({0.5f, 0.82f}, {0.5f, 0.82f}, {0.5f, 0.5f}, {}, {size.width, size.height});
+    // Its own width where the screen is wide enough, the screen's less a margin where not.
+    strip.Place({0, 0.82f}, {1, 0.82f}, {0.5f, 0.5f}, {}, {-2 * kSideMargin, size.height});
+    strip.SetMaxSize({size.width, 0});
     strip.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style)).raycastTarget = false;
     RectTransform& line = strip.AddChild("Text");
     line.StretchToParent();

@@ -20,7 +20,9 @@ MessageStripCanvas::Parts MessageStripCanvas::Build(CanvasSet& canvases, const s
     parts.canvas = &canvases.Add(kName, kSortOrder, kScaler);
     const PanelPictures::Size size = PanelPictures::SizeOf(PanelPictures::Kind::MessageStrip);
     RectTransform& strip = parts.canvas->Root().AddChild("MessageStrip");
-    strip.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBottomMargin}, {size.width, size.height});
+    // Its own width where the screen is wide enough, the screen's less a margin where not.
+    strip.Place({0, 0}, {1, 0}, {0.5f, 0}, {0, kBottomMargin}, {-2 * kBottomMargin, size.height});
+    strip.SetMaxSize({size.width, 0});
     Image& picture = strip.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style));
     picture.raycastTarget = false;  // a message never stops a finger
     parts.strip = &picture;

@@ -17,7 +17,7 @@ class MessageStripCanvas {
   public:
     static constexpr const char* kName = "LogsCanvas";
     static constexpr int kSortOrder = 1000;
-    static constexpr CanvasScaler kScaler{{1280, 720}, 1};
+    static constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
 
     struct Parts {
         Canvas* canvas = nullptr;

@@ -32,7 +32,8 @@ class PanelPictures {
     static std::string PathOf(Kind kind, std::string_view styleName);
     static Size SizeOf(Kind kind);
 
-    // The glow behind a player's entry, tinted with the dragging player's colour.
+    // The lit fill behind a player's entry while a drop would give him the card, tinted with the
+    // dragging player's colour.
     static constexpr std::string_view ENTRY_HIGHLIGHT = "UI/PlayerBoard/EntryHighlight";
     static constexpr Size ENTRY_HIGHLIGHT_SIZE{220, 30};
     // The ring over any pressed button, tinted with the highlight colour.

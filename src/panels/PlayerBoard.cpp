@@ -78,6 +78,7 @@ void PlayerBoard::UpdateElement(std::uint32_t playerId) {
                      [playerId](const PlayerBoardElement* e) { return e->playerId == playerId; });
     const Hand* hand = sceneManager_.FindHand(playerId);
     if (found == displayedPlayers.end() || hand == nullptr) return;
+    if ((*found)->localPlayer != hand->IsLocalPlayer()) (*found)->SetLocalPlayer(hand->IsLocalPlayer());
     (*found)->SetPlayerName(hand->name.Get());
     (*found)->SetPlayerColor(hand->color.Get());
     (*found)->SetCardsCount(hand->size.Get());
@@ -158,7 +159,16 @@ void PlayerBoard::OnClickHistoryButton() {
 
 void PlayerBoard::OnClickHistoryButtonWithoutSound() {
     ShowHistory(!historyIsShowing);
-    if (!historyIsShowing) return;
+    if (!historyIsShowing) {
+        // The names are the drop targets for giving a card: they come back as they were.
+        if (listShownBeforeHistory_ && !playerListIsShowing) {
+            playerListIsShowing = true;
+            UpdateContent();
+            listScroll_->SetVerticalNormalizedPosition(1);
+        }
+        return;
+    }
+    listShownBeforeHistory_ = playerListIsShowing;
     if (DeckMenu* deckMenu = scene_.Get<DeckMenu>(); deckMenu && deckMenu->open)
         deckMenu->OnClickCloseButtonWithoutSound();
     if (QRCodePopupShown()) SetQRCodePopupShown(false);

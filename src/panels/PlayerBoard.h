@@ -1,7 +1,7 @@
 // The panel in the upper left corner of a game: the players of the room, each with his name and
 // number of cards in his colour, the number of players, and the buttons that fold the list, open
 // the history panel and toggle the share popup. The list and the history panel exclude each
-// other. While a card is dragged over a player's entry, the action rules highlight it.
+// other; closing the history gives the list back as it was before the history opened. While a card is dragged over a player's entry, the action rules highlight it.
 //
 // Every frame the board compares the ids of the entries it shows with the hands of the registry
 // and rebuilds the list when they differ, so it follows players joining and leaving by itself;
@@ -105,6 +105,7 @@ class PlayerBoard : public PlayerBoardFace {
     HistoryTextArea historyText_;
     std::string style_;  // the interface style the pictures show
     float touchRest_ = 0;  // seconds the first finger has rested
+    bool listShownBeforeHistory_ = false;  // what closing the history gives back
 };
 
 }  // namespace felt

@@ -23,6 +23,7 @@ constexpr Vec2 kTopLeft{0, 1};
 constexpr float kMargin = 8;  // from the screen's corner
 constexpr Color kCountColor = Color::White();
 constexpr Color kHistoryColor = Color::FromBytes(0xd0, 0xd0, 0xd0);
+constexpr Color kYouColor = Color::FromBytes(0xe8, 0xe8, 0xe8, 0xc0);
 
 // Places `rect` by its top-left corner, `x` right of and `y` below its parent's top-left corner.
 void PlaceTopLeft(RectTransform& rect, float x, float y, Vec2 size) {
@@ -56,9 +57,10 @@ PlayerBoardParts PlayerBoardCanvas::Build(CanvasSet& canvases, Scene& scene, con
     PlayerBoardParts parts;
     parts.canvas = &canvases.Add(kName, kSortOrder, kScaler);
     RectTransform& panel = parts.canvas->Root().AddChild("PlayerBoard");
-    PlaceTopLeft(
-        panel, kMargin, kMargin,
-        {SizeOf(Kind::Header).x, -PlayerListSize::OFFSET_MAX.y + PlayerListSize::MAX_VISIBLE_HEIGHT});
+    // As wide as the history panel, or as the screen leaves room for on an upright phone.
+    const float height = -PlayerListSize::OFFSET_MAX.y + PlayerListSize::MAX_VISIBLE_HEIGHT;
+    panel.Place(kTopLeft, {1, 1}, kTopLeft, {kMargin, -kMargin}, {-2 * kMargin, height});
+    panel.SetMaxSize({SizeOf(Kind::History).x, 0});
     parts.panel = &panel;
     BuildHeader(panel, style, parts);
     BuildList(panel, parts);
@@ -129,7 +131,7 @@ void PlayerBoardCanvas::BuildList(RectTransform& panel, PlayerBoardParts& parts)
 void PlayerBoardCanvas::BuildHistory(RectTransform& panel, const std::string& style,
                                      PlayerBoardParts& parts) {
     RectTransform& area = panel.AddChild("HistoryScrollArea");
-    PlaceTopLeft(area, 0, -PlayerListSize::OFFSET_MAX.y, SizeOf(Kind::History));
+    area.Place(kTopLeft, {1, 1}, kTopLeft, {0, PlayerListSize::OFFSET_MAX.y}, {0, SizeOf(Kind::History).y});
     area.Add<Image>(PanelPictures::PathOf(Kind::History, style));
     RectTransform& view = area.AddChild("HistoryScrollView");
     view.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
@@ -164,7 +166,7 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
     RectTransform& name = entry->AddChild("Name");
     name.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     name.SetOffsetMin({24, 0});
-    name.SetOffsetMax({-64, 0});
+    name.SetOffsetMax({-PlayerBoardElement::kNameRoomRight, 0});
     name.Add<Text>("", nameStyle);
     RectTransform& count = entry->AddChild("CardsCount");
     count.Place({1, 0}, {1, 1}, {1, 0.5f}, {-26, 0}, {40, 0});
@@ -180,6 +182,12 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
     roundTrip.SetOffsetMax({-26, 0});
     roundTrip.Add<Text>("", Style(15, TextAnchor::MiddleRight, true));
     roundTrip.SetActive(false);
+    // On the own entry only, between the name and the count: which of the players is this phone's.
+    RectTransform& you = entry->AddChild("You");
+    you.Place({1, 0}, {1, 1}, {1, 0.5f}, {-PlayerBoardElement::kNameRoomForYou + PlayerBoardElement::kYouWidth, 0},
+              {PlayerBoardElement::kYouWidth, 0});
+    you.Add<Text>("", Style(13, TextAnchor::MiddleCenter, false, kYouColor));
+    you.SetActive(false);
     entry->Add<PlayerBoardElement>(scene);
     return entry;
 }

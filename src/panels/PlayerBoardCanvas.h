@@ -2,7 +2,8 @@
 // its header (the player-list button, the number of players, the history and share buttons),
 // the scrolling list of players below it, the history panel in the same place (hidden), and the
 // template of one entry. Pictures follow the interface style. Sizes are canvas units of a
-// 1280 x 720 reference screen, matched on the height.
+// 1280 x 720 reference screen, scaled by the screen's physical size: on an upright phone the
+// canvas may be only 360 units wide, and the history panel narrows to fit.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ class PlayerBoardCanvas {
   public:
     static constexpr const char* kName = "PlayerBoardCanvas";
     static constexpr int kSortOrder = 10;
-    static constexpr CanvasScaler kScaler{{1280, 720}, 1};
+    static constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
     static constexpr float kHeaderHeight = 72;
     static constexpr float kButtonSize = 52;
     static constexpr float kHistoryFontSize = 13;

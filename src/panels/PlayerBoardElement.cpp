@@ -1,5 +1,6 @@
 #include "panels/PlayerBoardElement.h"
 
+#include "feedback/PlayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +18,7 @@ constexpr std::size_t kNameChild = 2;
 constexpr std::size_t kCountChild = 3;
 constexpr std::size_t kConnectionChild = 4;
 constexpr std::size_t kRoundTripChild = 5;
+constexpr std::size_t kYouChild = 6;
 // A player away shows faded, so that the table sees at a glance who is missing.
 constexpr float kAwayAlpha = 0.45f;
 
@@ -103,7 +105,21 @@ void PlayerBoardElement::ShowConnection() {
                                         Wordings::TranslationOrEnglish(Wordings::ROUND_TRIP_MS, language));
     for (const std::size_t child : {kNameChild, kCountChild})
         if (Owner().ChildCount() > child) Owner().Child(child).SetActive(!roundTripShown);
+    if (Owner().ChildCount() > kYouChild) Owner().Child(kYouChild).SetActive(localPlayer && !roundTripShown);
     if (Owner().ChildCount() > kRoundTripChild) Owner().Child(kRoundTripChild).SetActive(roundTripShown);
+}
+
+void PlayerBoardElement::SetLocalPlayer(bool value) {
+    localPlayer = value;
+    if (!HasOwner() || Owner().ChildCount() <= kYouChild) return;
+    RectTransform& tag = Owner().Child(kYouChild);
+    tag.SetActive(value && !roundTripShown);
+    if (Text* label = tag.Get<Text>()) {
+        const SceneManager* registry = scene_->Get<SceneManager>();
+        label->text = Wordings::TranslationOrEnglish(Wordings::YOU, registry ? registry->languageSelection : "English");
+    }
+    Owner().Child(kNameChild).SetOffsetMax({-(value ? kNameRoomForYou : kNameRoomRight), 0});
+    SetPlayerName(playerName);
 }
 
 void PlayerBoardElement::SetCardsCount(std::int32_t count) {
@@ -113,14 +129,15 @@ void PlayerBoardElement::SetCardsCount(std::int32_t count) {
 
 void PlayerBoardElement::SetHighlighted(bool value) {
     highlighted = value;
-    if (HasOwner() && Owner().ChildCount() > kHighlightChild) Owner().Child(kHighlightChild).SetActive(value);
+    if (!HasOwner() || Owner().ChildCount() <= kHighlightChild) return;
+    // The dragging player's colour as the table has it when the entry lights.
+    if (value) Start();
+    Owner().Child(kHighlightChild).SetActive(value);
 }
 
 void PlayerBoardElement::Start() {
-    const SceneManager* registry = scene_->Get<SceneManager>();
-    if (!HasOwner() || registry == nullptr || Owner().ChildCount() <= kHighlightChild) return;
-    if (Image* picture = Owner().Child(kHighlightChild).Get<Image>())
-        picture->color = ColorOf(registry->colorSelection);
+    if (!HasOwner() || Owner().ChildCount() <= kHighlightChild) return;
+    if (Image* picture = Owner().Child(kHighlightChild).Get<Image>()) picture->color = PlayerColor::Of(*scene_);
 }
 
 }  // namespace felt

@@ -4,9 +4,11 @@
 // of the board's canvas finds the player under a finger through Get<PlayerBoardElement>().
 // Beside the count, a dot shows how the player's connection fares (good, slow, reconnecting; a
 // player away shows faded), and on a long press or a hover the entry shows the round trip in
-// milliseconds in place of the name and count.
+// milliseconds in place of the name and count. The entry of this phone's own player carries a
+// small "you" tag between the name and the count, since names and colours may repeat on phones.
 // Children of the entry, by position: 0 the row's picture, 1 the highlight, 2 the name, 3 the
-// card count, 4 the connection dot, 5 the round trip. Setting a property shows it at once.
+// card count, 4 the connection dot, 5 the round trip, 6 the "you" tag. Setting a property shows
+// it at once.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,10 @@ class Text;
 class PlayerBoardElement : public UiComponent {
   public:
     static constexpr const char* kLabel = "hand";
+    // Canvas units kept free right of the name: for the count, and also for the "you" tag.
+    static constexpr float kNameRoomRight = 64;
+    static constexpr float kYouWidth = 36;
+    static constexpr float kNameRoomForYou = kNameRoomRight + kYouWidth;
 
     explicit PlayerBoardElement(Scene& scene) : scene_(&scene) {}
     std::unique_ptr<UiComponent> Clone() const override {
@@ -38,6 +44,7 @@ class PlayerBoardElement : public UiComponent {
     std::uint32_t connectionMark = 0;  // a ConnectionMark::Kind
     std::uint32_t roundTripMs = 0;
     bool roundTripShown = false;
+    bool localPlayer = false;  // the entry is this phone's own player's
 
     void SetPlayerId(std::uint32_t id);
     void SetPlayerName(const std::string& name);
@@ -46,6 +53,8 @@ class PlayerBoardElement : public UiComponent {
     void SetHighlighted(bool value);
     void SetConnection(std::uint32_t mark, std::uint32_t milliseconds);
     void ShowRoundTrip(bool shown);
+    // Shows or hides the "you" tag, in the phone's language, and gives the name its room.
+    void SetLocalPlayer(bool value);
     // Colours the highlight with this phone's own player colour: the highlight tells the player
     // where his own card would go.
     void Start();

@@ -1,5 +1,6 @@
 // "Reconnecting…" over the table while the phone tries to take its seat back after a lost
-// connection (Reconnector), in the phone's language, on a strip in the middle of the screen.
+// connection (Reconnector), with the seconds left before it gives the seat up ("Reconnecting…
+// 87 s left"), in the phone's language, on a strip in the middle of the screen.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ public:
     void AddStepTo(Scene& scene);
     void Step(const FrameTime& frame);
     bool IsShown() const;
+    // The line it shows for that many seconds left, in that language.
+    static std::string Line(float secondsLeft, const std::string& language);
 
 private:
     Scene& scene_;

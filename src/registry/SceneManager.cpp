@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "input/FingerChecker.h"
-#include "input/TouchManager.h"
 #include "platform/scene/Scene.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -112,9 +110,6 @@ std::int32_t SceneManager::FullDeckSize() const {
     return deckBuilder ? std::clamp(deckBuilder->fullDeckSize, 0, Constants::MAX_DECK_SIZE) : 0;
 }
 
-bool SceneManager::FirstFingerIsShort() const {
-    const TouchManager* touch = scene_.Get<TouchManager>();
-    return touch == nullptr || FingerChecker::IsShort(touch->FirstFinger());
-}
+bool SceneManager::FirstFingerIsShort() const { return !firstFingerIsShort || firstFingerIsShort(); }
 
 }  // namespace felt

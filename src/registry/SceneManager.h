@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,10 @@ public:
     std::string colorSelection = "White";
     std::string postProcessingSelection = "Disabled";
     float zCamera = -10;
+
+    // Whether the first finger's touch is still short; the finger tracking, which sits above the
+    // registry, answers it. Unanswered, every touch counts as short.
+    std::function<bool()> firstFingerIsShort;
 
     // The composition of the current game; kept after a game until the next replaces it.
     std::shared_ptr<DeckBuilder> deckBuilder;

@@ -1,6 +1,13 @@
 #include "session/CustomNetworkManager.h"
 
+#include <algorithm>
+
+#include "commands/CommandArguments.h"
+#include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
+#include "commands/HistoryArguments.h"
+#include "platform/net/ArgumentWriter.h"
+#include "platform/net/Writer.h"
 #include "commands/Commands.h"
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
@@ -89,10 +96,18 @@ void CustomNetworkManager::OnPlayerAway(ConnectionId, NetId player) {
     if (registry != nullptr && registry->FindHand(player) != nullptr) ReleaseCardsHeldBy(player);
 }
 
-void CustomNetworkManager::OnPlayerBack(ConnectionId, NetId player) {
+void CustomNetworkManager::OnPlayerBack(ConnectionId connection, NetId player) {
     SceneManager* registry = scene_.Get<SceneManager>();
     auto commands = Commands::GetCommands(scene_);
     if (registry == nullptr || registry->FindHand(player) == nullptr || !commands) return;
+    // His phone's history goes on from before the host died: it learns here what happened.
+    if (const auto it = std::find(resumed_.begin(), resumed_.end(), player); it != resumed_.end()) {
+        resumed_.erase(it);
+        Writer args;
+        ArgumentWriter::Encode(HistoryArguments{commands->HandId(), 0, 0, 1}, args);
+        scene_.Get<NetworkSession>()->SendBroadcastTo(connection, commands->HandId(),
+                                                      std::uint32_t(BroadcastCode::RpcResumedHistory), args);
+    }
     commands->CmdBackHistory(player);
     commands->CmdSetAllHandsOnSceneManager();
     commands->CmdSetAllCardsOnSceneManager();

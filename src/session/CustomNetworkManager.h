@@ -30,6 +30,9 @@ public:
     // A phone in a game first tries to take its seat back (Reconnector); then, or otherwise, the
     // game ends on the disconnected screen.
     void OnConnectionLost();
+    // The room was resumed by a host started again: each of these players is told so when his
+    // phone takes his seat back.
+    void MarkResumed(std::vector<NetId> players) { resumed_ = std::move(players); }
     void EndOnGameOver();
 
     // Destroys every table object of this phone and clears its history.
@@ -48,6 +51,7 @@ private:
     void ReleaseCardsHeldBy(NetId player);
 
     Scene& scene_;
+    std::vector<NetId> resumed_;
 };
 
 }  // namespace felt

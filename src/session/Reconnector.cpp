@@ -1,5 +1,7 @@
 #include "session/Reconnector.h"
 
+#include <algorithm>
+
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
@@ -30,6 +32,10 @@ void Reconnector::TakeTableDown() {
         registry->SetAllCards({});
         registry->SetAllHands({});
     }
+}
+
+float Reconnector::SecondsLeft() const {
+    return reconnecting_ ? std::max(0.0f, session_.Limits().seatGrace - elapsed_) : 0.0f;
 }
 
 void Reconnector::Step(const FrameTime& frame) {

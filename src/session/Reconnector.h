@@ -27,6 +27,8 @@ public:
     // The player left the game (the quit popup): there is no seat to go back to any more.
     void GiveUp() { reconnecting_ = false; }
     bool IsReconnecting() const { return reconnecting_; }
+    // Seconds until the phone gives the seat up, while it tries; 0 otherwise.
+    float SecondsLeft() const;
 
 private:
     void TakeTableDown();

@@ -13,7 +13,6 @@
 #include "table/Hand.h"
 #include "table/TableBlur.h"
 #include "table/TableContext.h"
-#include "ui/Wordings.h"
 
 namespace felt {
 
@@ -357,7 +356,7 @@ void Card::UpdateHandHoldingCard() {
     }
     const Hand* holder = draggingHand.Get();
     if (holder == nullptr) return;
-    const auto code = Wordings::Translation(holder->color.Get(), "Hexadecimal");
+    const auto code = Constants::PlayerColorCode(holder->color.Get());
     if (const auto color = Color::ParseHtml(code.value_or(""))) marker.color = *color;
     marker.sortingOrder = face.sortingOrder + 1;
     marker.enabled = true;

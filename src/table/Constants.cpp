@@ -89,6 +89,12 @@ FELT_ENUM_NAMES(BlurState)
 FELT_ENUM_NAMES(GameState)
 #undef FELT_ENUM_NAMES
 
+std::optional<std::string_view> Constants::PlayerColorCode(std::string_view name) {
+    const std::ptrdiff_t index = ColorIndex(name);
+    if (index < 0) return std::nullopt;
+    return PLAYER_COLOR_CODE[std::size_t(index)];
+}
+
 std::string_view Constants::NextPlayerColor(std::string_view name) {
     return PLAYER_COLOR[std::size_t((ColorIndex(name) + 1) % kColorCount)];
 }

@@ -36,6 +36,12 @@ struct Constants {
     static constexpr std::array<std::string_view, 16> PLAYER_COLOR = {
         "White", "Light grey", "Dark grey", "Light green", "Green",  "Dark green",  "Light blue", "Blue",
         "Dark blue", "Pink", "Mauve", "Purple", "Yellow", "Orange", "Dark orange", "Red"};
+    // The "#rrggbb" code of each player colour, in the order of PLAYER_COLOR.
+    static constexpr std::array<std::string_view, 16> PLAYER_COLOR_CODE = {
+        "#ffffff", "#838383", "#2d2d2d", "#5ad26c", "#129248", "#114b1a", "#61b4eb", "#20679c",
+        "#20316c", "#f99c93", "#c791dd", "#6e3586", "#f1c812", "#f39c12", "#d35400", "#e53f2e"};
+    // The code of a name of PLAYER_COLOR (compared exactly); none for any other name.
+    static std::optional<std::string_view> PlayerColorCode(std::string_view name);
     // The colour after or before `name` in PLAYER_COLOR, wrapping round; a name outside the list
     // counts as the place before the first: forward gives "White", back "Dark orange".
     static std::string_view NextPlayerColor(std::string_view name);
@@ -93,9 +99,10 @@ struct Constants {
     static constexpr Vec3 HIDDEN_UI_WINDOW_POSITION{20, 0, 0};
     static constexpr Vec3 VISIBLE_UI_WINDOW_POSITION{4, 0, 0};
 
-    // Colours.
-    static constexpr Color COLISION_COLOR = Color::FromBytes(255, 128, 128, 96);
-    static constexpr Color NO_COLISION_COLOR = Color::FromBytes(255, 255, 255, 96);
+    // Colours. The carried card is opaque, so that a player always sees what he carries; it is
+    // tinted red where a drop on the board would be refused.
+    static constexpr Color COLISION_COLOR = Color::FromBytes(255, 128, 128, 255);
+    static constexpr Color NO_COLISION_COLOR = Color::FromBytes(255, 255, 255, 255);
     static constexpr Color BUTTON_HIGHLIGHT_COLOR = Color::FromBytes(0, 80, 255, 255);
 
     // The action that follows the first sign-in attempt.

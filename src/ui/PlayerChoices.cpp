@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/PlayerName.h"
 #include "table/Constants.h"
+#include "table/PlayerName.h"
 #include "table/TableCamera.h"
 #include "ui/StoredPreferences.h"
 #include "ui/Wordings.h"

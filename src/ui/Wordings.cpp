@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "table/Constants.h"
+
 namespace felt {
 
 namespace {
@@ -43,8 +45,8 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::UNABLE_TO_CONNECT_HOST_VERSION,
      "Impossible de rejoindre la partie. L'hôte utilise une version de l'application différente de la "
      "vôtre."},
-    {Wordings::ERROR_GOOGLE_LOGIN, "Erreur : Échec de la connexion à votre compte Google"},
-    {Wordings::INFO_GOOGLE_DISCONNECTED, "Info : Déconnecté de votre compte Google"},
+    {Wordings::ERROR_GOOGLE_LOGIN, "Erreur : Échec de la connexion à votre compte de jeux"},
+    {Wordings::INFO_GOOGLE_DISCONNECTED, "Info : Déconnecté de votre compte de jeux"},
     {Wordings::TUTORIAL_1,
      "Ce jeu a été conçu pour être joué en multijoueur local. Connectez-vous au même réseau que vos amis "
      "pour pouvoir jouer avec eux."},
@@ -85,6 +87,8 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::DISCONNECTED, " a été déconnecté."},
     {Wordings::RECONNECTED, " est de retour avec ses cartes."},
     {Wordings::RECONNECTING, "Reconnexion…"},
+    {Wordings::SECONDS_LEFT, " s restantes"},
+    {Wordings::YOU, "vous"},
     {Wordings::ROUND_TRIP_MS, " ms"},
     {Wordings::DROPPED_CARDS, " a déposé ses cartes sur le <color=#ffffff>plateau</color>."},
     {Wordings::BOARD_TO_DECK,
@@ -137,7 +141,16 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::BOARD, "Plateau"},
     {Wordings::EFFECTS, "Effets"},
     {Wordings::ROOM_NAME, "Nom du salon"},
+    {Wordings::ROOM_RESUMED, "La partie a repris."},
+    {Wordings::RESUME_ROOM, "Reprendre {room} ({players} joueurs, il y a {time})"},
+    {Wordings::DAYS_SHORT, " j"},
     {Wordings::PLAYERS, "Joueurs"},
+    {Wordings::HOUSE_AD_BANNER, "une table, tous les téléphones"},
+    {Wordings::HOUSE_AD_TEXT, "Vos téléphones sont les cartes, la pièce est la table.\nInvitez vos amis et jouez."},
+    {Wordings::ABOUT_SIGNED_IN, "Connecté à votre compte de jeux"},
+    {Wordings::ABOUT_SIGNED_OUT, "Non connecté à un compte de jeux"},
+    {Wordings::ABOUT_PREFERENCES, "Vos choix sont gardés dans"},
+    {Wordings::ABOUT_PREFERENCES_FOR_THE_RUN, "Vos choix ne sont gardés que le temps de cette session"},
     {Wordings::UNABLE_TO_CONNECT_DECK_SIZE,
      "Impossible de rejoindre la partie. Le paquet du salon n'a pas entre 1 et 200 cartes."},
     {Wordings::ROOM_CLOSED, "L'hôte a fermé le salon."},
@@ -162,14 +175,6 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::HOST_NOT_FOUND, "Le nom d'hôte du salon est introuvable."},
 };
 
-constexpr std::pair<std::string_view, std::string_view> COLOR_CODES[] = {
-    {Wordings::WHITE, "#ffffff"},       {Wordings::LIGHT_GREY, "#838383"}, {Wordings::DARK_GREY, "#2d2d2d"},
-    {Wordings::LIGHT_GREEN, "#5ad26c"}, {Wordings::GREEN, "#129248"},      {Wordings::DARK_GREEN, "#114b1a"},
-    {Wordings::LIGHT_BLUE, "#61b4eb"},  {Wordings::BLUE, "#20679c"},       {Wordings::DARK_BLUE, "#20316c"},
-    {Wordings::PINK, "#f99c93"},        {Wordings::MAUVE, "#c791dd"},      {Wordings::PURPLE, "#6e3586"},
-    {Wordings::YELLOW, "#f1c812"},      {Wordings::ORANGE, "#f39c12"},     {Wordings::DARK_ORANGE, "#d35400"},
-    {Wordings::RED, "#e53f2e"},
-};
 
 Entries FirstEntryPerEnglishText() {
     Entries entries;
@@ -187,11 +192,6 @@ const Lookup& FrenchLookup() {
     return lookup;
 }
 
-const Lookup& HexadecimalLookup() {
-    static const Lookup lookup(std::begin(COLOR_CODES), std::end(COLOR_CODES));
-    return lookup;
-}
-
 std::optional<std::string> Find(const Lookup& lookup, std::string_view wording) {
     const auto found = lookup.find(wording);
     if (found == lookup.end()) return std::nullopt;
@@ -205,15 +205,24 @@ const Entries& Wordings::EnglishToFrench() {
     return entries;
 }
 
+// The colour codes are the table's, so that its objects read them without the message table.
 const Entries& Wordings::EnglishToHexadecimal() {
-    static const Entries entries(std::begin(COLOR_CODES), std::end(COLOR_CODES));
+    static const Entries entries = [] {
+        Entries codes;
+        for (std::size_t i = 0; i < Constants::PLAYER_COLOR.size(); ++i)
+            codes.emplace_back(Constants::PLAYER_COLOR[i], Constants::PLAYER_COLOR_CODE[i]);
+        return codes;
+    }();
     return entries;
 }
 
 std::optional<std::string> Wordings::Translation(std::string_view wording, std::string_view language) {
     if (language == FRENCH) return Find(FrenchLookup(), wording);
     if (language == ENGLISH) return std::string(wording);
-    if (language == HEXADECIMAL) return Find(HexadecimalLookup(), wording);
+    if (language == HEXADECIMAL) {
+        const auto code = Constants::PlayerColorCode(wording);
+        return code ? std::optional<std::string>(*code) : std::nullopt;
+    }
     return std::string();
 }
 

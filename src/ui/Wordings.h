@@ -45,9 +45,9 @@ struct Wordings {
     static constexpr std::string_view DECK_SIZE_EMPTY_INFO = "Info : The deck must contain at least one card";
     static constexpr std::string_view UNABLE_TO_CONNECT_HOST_VERSION =
         "Unable to join the game. Host uses a different version of the app.";
-    static constexpr std::string_view ERROR_GOOGLE_LOGIN = "Error : Failed to connect to your Google account";
+    static constexpr std::string_view ERROR_GOOGLE_LOGIN = "Error : Failed to connect to your games account";
     static constexpr std::string_view INFO_GOOGLE_DISCONNECTED =
-        "Info : Disconnected from your Google account";
+        "Info : Disconnected from your games account";
     static constexpr std::string_view TUTORIAL_1 =
         "This game is meant to be played in local multiplayer. Connect to the same network as your friends "
         "in order to play with them.";
@@ -93,6 +93,12 @@ struct Wordings {
     static constexpr std::string_view DISCONNECTED = " was disconnected.";
     static constexpr std::string_view RECONNECTED = " is back with his cards.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
+    static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
+    // The play page's offer of a saved room; {room}, {players} and {time} are filled in.
+    static constexpr std::string_view RESUME_ROOM = "Resume {room} ({players} players, {time} ago)";
+    static constexpr std::string_view DAYS_SHORT = " d";
+    static constexpr std::string_view SECONDS_LEFT = " s left";
+    static constexpr std::string_view YOU = "you";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
@@ -149,6 +155,14 @@ struct Wordings {
     static constexpr std::string_view EFFECTS = "Effects";
     static constexpr std::string_view ROOM_NAME = "Room name";
     static constexpr std::string_view PLAYERS = "Players";
+    // Felt's own advertisements, and the about page that the Felt tab opens.
+    static constexpr std::string_view HOUSE_AD_BANNER = "one table, every phone";
+    static constexpr std::string_view HOUSE_AD_TEXT =
+        "Your phones are the cards, the room is the table.\nInvite your friends and play.";
+    static constexpr std::string_view ABOUT_SIGNED_IN = "Signed in to your games account";
+    static constexpr std::string_view ABOUT_SIGNED_OUT = "Not signed in to a games account";
+    static constexpr std::string_view ABOUT_PREFERENCES = "Your choices are kept in";
+    static constexpr std::string_view ABOUT_PREFERENCES_FOR_THE_RUN = "Your choices are kept for this run only";
     static constexpr std::string_view UNABLE_TO_CONNECT_DECK_SIZE =
         "Unable to join the game. The room's deck does not hold 1 to 200 cards.";
     // Why the disconnected screen is shown, and its way back. "{0}/{1}": the room's players and limit.

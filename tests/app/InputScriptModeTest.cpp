@@ -9,7 +9,9 @@
 #include "app/ScreenshotMode.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/input/PhoneInput.h"
+#include "platform/services/HouseAdService.h"
 #include "support/ScriptedInput.h"
+#include "support/ShellPhones.h"
 
 namespace felt {
 namespace {
@@ -64,6 +66,51 @@ TEST(InputScriptModeTest, TheScreenshotModeWritesTheScriptsShotsAndTheFinalFrame
     }
     const InputScript unwritable = Script("shot " + (dir / "missing" / "x.png").string() + "\n");
     EXPECT_EQ(ScreenshotMode::Run(last, 320, 200, dir / "no-assets", &unwritable, DemoTable()), 1);
+    std::filesystem::remove_all(dir);
+}
+
+// The screenshot warns of a frame drawn without its pictures, and only of that: a script that ends
+// on the advertisement, which shows no picture, draws as it should even where no assets are.
+TEST(InputScriptModeTest, OnlyAFrameThatMissedItsPicturesIsWarnedOf) {
+    // The taps are worked out on a phone of the same size that plays the same frames first.
+    test::ShellPhones probe({false});
+    probe.Run(2.5f);
+    std::string script = "wait 150\n";
+    const auto play = [&](const std::string& canvas, const std::string& path, int wait) {
+        const std::string lines = probe.Tap(0, canvas, path) + "wait " + std::to_string(wait) + "\n";
+        probe.Play(0, lines);
+        script += lines;
+    };
+    play("MainMenuCanvas", "PlayButton", 40);
+    play("PlayMenuCanvas", "Window/Page/NewGameButton", 40);
+    play("NewGameMenuCanvas", "Window/Page/ContinueButton", 40);
+    play("DeckBuilderMenuCanvas", "Window/Page/StartButton", 70);
+    play("GameCanvas", "QuitButton", 2);
+    play("QuitPopupCanvas", "QuitPopup/YesButton", 2);
+    const std::string toAd = script;
+    ASSERT_TRUE(probe.Phone(0).Phone().GetScene().Get<HouseAdService>()->InterstitialShown());
+
+    ShowOptions options;
+    options.shell.room.listenAddress = "127.0.0.1";
+    options.shell.room.port = 0;
+    options.shell.discovery.port = 0;
+    options.shell.discovery.broadcastAddress = "127.255.255.255";
+    const auto dir = std::filesystem::temp_directory_path() / ("felt-warning-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* what;
+        std::string script;
+        bool warned;
+    } cases[] = {{"the main menu", "wait 150\n", true}, {"the advertisement", toAd, false}};
+    for (const auto& c : cases) {
+        const InputScript script = Script(c.script);
+        testing::internal::CaptureStderr();
+        const int result = ScreenshotMode::Run((dir / "shot.png").string(), test::ShellPhones::kWidth,
+                                               test::ShellPhones::kHeight, dir / "no-assets", &script, options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 0) << c.what;
+        EXPECT_EQ(said.find("no pictures found") != std::string::npos, c.warned) << c.what << ": " << said;
+    }
     std::filesystem::remove_all(dir);
 }
 

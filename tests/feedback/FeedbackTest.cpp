@@ -1,8 +1,10 @@
-// The drag feedback and the blur on one phone hosting its own table: the shadow's turn and tint,
-// the target's place, and which layer each part of the table is in as the focus moves.
+// The drag feedback and the blur on one phone hosting its own table: the carried card's turn, tint,
+// size and place, the target's place, and which layer each part of the table is in as the focus
+// moves.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "feedback/AddCard.h"
 #include "feedback/BlurManager.h"
@@ -10,6 +12,7 @@
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "input/TouchManager.h"
+#include "platform/math/Angles.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/scene/Camera.h"
@@ -92,6 +95,57 @@ TEST_F(FeedbackTest, TheShadowIsTintedWhileItOverlapsTheDeckAndHidesWithItsBoard
     play->Frame();
     EXPECT_FALSE(GetShadow().IsShown());
     EXPECT_EQ(GetShadow().renderer.transform.Parent(), nullptr);
+}
+
+// Over the deck a drop puts the card back on it, so the card that overlaps the deck is not shown
+// refused there; it shrinks and rides above the finger, clear of the deck's outline, and glides
+// back to its full size, centred on the finger, once the board is under the finger again.
+TEST_F(FeedbackTest, OverAMarkTheCarriedCardShrinksAboveTheFingerAndIsNeverShownRefused) {
+    const Shadow& shadow = GetShadow();
+    const Vec3 deck = Registry().GetDeck()->transform.Position();
+    const auto expectCentredAtFullSize = [&] {
+        EXPECT_EQ(shadow.OverMark(), 0.0f);
+        EXPECT_EQ(shadow.carried.size, Card::SizeOnBoard());
+        EXPECT_NEAR(Vec3::Distance(shadow.carried.transform.Position(), shadow.renderer.transform.Position()), 0, 1e-4);
+    };
+    play->Down(0, play->DeckOnScreen());
+    play->Frame();
+    play->MoveTo(0, play->ScreenOf(deck + Vec3{2.5f, 0, 0}));
+    play->Frames(2);
+    ASSERT_TRUE(shadow.collisionDetected);
+    EXPECT_EQ(shadow.carried.color, Constants::COLISION_COLOR);
+    expectCentredAtFullSize();
+
+    play->MoveTo(0, play->DeckOnScreen());
+    play->Frame();
+    EXPECT_GT(shadow.OverMark(), 0.0f);
+    EXPECT_LT(shadow.OverMark(), 1.0f);
+    play->Frames(int(Shadow::kGlideTime * 60) + 1);
+    EXPECT_EQ(shadow.OverMark(), 1.0f);
+    EXPECT_TRUE(shadow.collisionDetected);
+    EXPECT_EQ(shadow.carried.color, Constants::NO_COLISION_COLOR);
+    EXPECT_EQ(shadow.carried.size, Card::SizeOnBoard() * Shadow::kOverMarkScale);
+    // Its lower edge clears the finger, whatever its turn, and its cast shadow falls beneath it.
+    const Vec3 finger = shadow.renderer.transform.Position();
+    const Vec3 carried = shadow.carried.transform.Position();
+    const float turn = shadow.Angle() * float(Angles::kRadPerDeg);
+    const Vec2 size = shadow.carried.size;
+    const float halfExtent = (std::abs(std::cos(turn)) * size.y + std::abs(std::sin(turn)) * size.x) / 2;
+    EXPECT_NEAR(carried.x, finger.x, 1e-4);
+    EXPECT_NEAR(carried.y - halfExtent - finger.y, Shadow::kRideGap, 1e-3);
+    const Vec3 drop = shadow.drop.transform.Position();
+    EXPECT_GT(drop.x, carried.x);
+    EXPECT_LT(drop.y, carried.y);
+    EXPECT_EQ(shadow.Sprites().back(), &shadow.carried);
+
+    play->MoveTo(0, play->BoardPoint(6, 3));
+    play->Frames(int(Shadow::kGlideTime * 60) + 1);
+    EXPECT_FALSE(shadow.collisionDetected);
+    expectCentredAtFullSize();
+    play->Up(0);
+    play->Frame();
+    EXPECT_FALSE(shadow.carried.enabled);
+    EXPECT_FALSE(shadow.drop.enabled);
 }
 
 TEST_F(FeedbackTest, TheTargetLiesExactlyOverTheHandCardUnderTheFinger) {

@@ -21,6 +21,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "registry/SceneManager.h"
 #include "table/Card.h"
+#include "table/Constants.h"
 #include "table/Hand.h"
 
 namespace felt {
@@ -59,18 +60,25 @@ TEST(FingerScriptsTest, TheDragShowsEachFeedbackAtItsPicture) {
         SCOPED_TRACE(file);
         ++shots;
         const auto named = [&](const char* part) { return file.find(part) != std::string::npos; };
+        // The carried card never leaves the finger; only over the board does it lie full size.
+        EXPECT_TRUE(shadow.IsShown());
+        EXPECT_EQ(shadow.OverMark(), named("refused") ? 0.0f : 1.0f);
         if (named("target-on")) {
             EXPECT_TRUE(target.IsShown());
         } else if (named("hand-indicator")) {
             EXPECT_TRUE(indicator.IsShown());
-            EXPECT_FALSE(shadow.IsShown());
         } else if (named("name-highlighted")) {
             EXPECT_EQ(Highlighted(scene), guest);
+        } else if (named("refused")) {
+            EXPECT_TRUE(shadow.collisionDetected);
+            EXPECT_EQ(shadow.carried.color, Constants::COLISION_COLOR);
         }
     });
-    EXPECT_EQ(shots, 4);
-    // Mid-drag at the end: the shadow over a board card, the outline still on the hand card.
+    EXPECT_EQ(shots, 5);
+    // Mid-drag at the end: the carried card over a board card, the outline still on the hand card.
     EXPECT_TRUE(shadow.IsShown());
+    EXPECT_EQ(shadow.OverMark(), 0.0f);
+    EXPECT_EQ(shadow.carried.color, Constants::NO_COLISION_COLOR);
     EXPECT_TRUE(target.IsShown());
     EXPECT_FALSE(indicator.IsShown());
 }

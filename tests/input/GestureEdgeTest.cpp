@@ -241,7 +241,7 @@ TEST_F(GestureEdgeTest, TheDeckMenuOpensOnATapAndLetsHeldCardsGo) {
     play->Up(0);
     play->Frame();
     EXPECT_TRUE(menu.open);
-    EXPECT_EQ(Own().targetPosition, Constants::HAND_POSITION_ON_DECK_OPEN);
+    EXPECT_EQ(Own().targetPosition.z, Constants::HAND_POSITION_ON_DECK_OPEN.z);
     // The open menu takes the table's touches.
     play->Tap(play->DeckOnScreen());
     EXPECT_TRUE(menu.open);

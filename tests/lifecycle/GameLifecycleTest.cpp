@@ -2,11 +2,15 @@
 // a room hosted from the menus and joined, the host quitting through its popup and an
 // advertisement, the other phone's disconnected screen and its way back to the menus.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "catalogue/DeckBuilder.h"
 #include "history/HistoryManager.h"
 #include "lifecycle/GameOverManager.h"
 #include "ui/MemoryPreferences.h"
+#include "menus/PlayMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
 #include "panels/PlayerBoard.h"
@@ -17,6 +21,10 @@
 #include "platform/ui/RectTransform.h"
 #include "registry/SceneManager.h"
 #include "session/Reconnector.h"
+#include "session/TableKeeper.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/MultiPhoneHarness.h"
 #include "support/ShellPhones.h"
 #include "table/Card.h"
 #include "table/Hand.h"
@@ -287,6 +295,47 @@ TEST(GameLifecycleTest, TheCameraBacksAwayOnANarrowScreenAndTheZoomIsStored) {
         EXPECT_EQ(z < -10, backs) << width << "x" << height;
         EXPECT_FLOAT_EQ(SceneOf(app).Get<MemoryPreferences>()->GetFloat("zCamera", 0), z);
     }
+}
+
+// A room saved by a host that died is offered on the play page with its name, its players and its
+// age, in the player's language; pressing the offer opens it again on its old port with its table,
+// and quitting it on purpose takes the file away, and the offer with it.
+TEST(GameLifecycleTest, ASavedRoomIsOfferedOnThePlayPageAndResumedFromThereOnItsOldPort) {
+    const auto file = std::filesystem::temp_directory_path() / ("felt-offer-" + std::to_string(::getpid())) /
+                      "room.felt-room";
+    std::uint16_t port = 0;
+    {
+        test::MultiPhoneHarness room;
+        room.Join("Ann", "Red");
+        ASSERT_TRUE(room.Settle());
+        room.Host().GetScene().Get<TableKeeper>()->Keep(file, SavedRoom{"Den", 4, "deck_1", std::nullopt, 0, 0, {}},
+                                                       [] { return std::int64_t(1000); });
+        room.Host().GetScene().Get<TableKeeper>()->SaveNow();
+        room.Host().GetScene().Get<TableKeeper>()->Finish();
+        port = room.Host().Session().ListeningPort();
+    }
+    ShellOptions options;
+    options.room.listenAddress = "127.0.0.1";
+    options.keeping = {true, file, [] { return std::int64_t(1000 + 300); }};
+    FeltApp app(1600, 800, nullptr, options);
+    app.Step(1.0f / 60);
+    PlayMenu& play = *SceneOf(app).Get<PlayMenu>();
+    ASSERT_NE(play.resumeButton, nullptr);
+    EXPECT_TRUE(play.resumeButton->Owner().ActiveSelf());
+    EXPECT_EQ(play.resumeButton->Owner().Child(0).Get<Text>()->text, "Resume Den (2 players, 5 min ago)");
+    EXPECT_EQ(PlayMenu::ResumeLabel("Den", 3, 2 * 86400 + 5, "French"), "Reprendre Den (3 joueurs, il y a 2 j)");
+
+    play.OnClickResumeButton();
+    EXPECT_EQ(app.Lifecycle().gameState, State::InGame);
+    EXPECT_TRUE(app.Phone().Session().IsHost());
+    EXPECT_EQ(app.Phone().Session().ListeningPort(), port);
+    EXPECT_EQ(app.Phone().GetWorld().All<Hand>().size(), 2u);
+    EXPECT_EQ(Cards(app), 54u);
+    app.Lifecycle().QuitGame();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    app.Lifecycle().OfferSavedRoom();
+    EXPECT_FALSE(play.resumeButton->Owner().ActiveSelf());
+    std::filesystem::remove_all(file.parent_path());
 }
 
 }  // namespace

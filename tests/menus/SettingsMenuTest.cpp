@@ -113,11 +113,20 @@ TEST_F(SettingsMenuTest, ThePagesOwnTextsFollowTheLanguage) {
         const Text* text = element ? element->Get<Text>() : nullptr;
         return text ? text->text : std::string("(no text at ") + canvas + "/" + path + ")";
     };
+    // Felt's own advertisements speak the language too.
+    const auto adsSay = [&](const std::string& language) {
+        EXPECT_EQ(textOf("AdBannerCanvas", "Banner/Text"),
+                  "<b>Felt</b>  " + Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_BANNER, language));
+        EXPECT_EQ(textOf("AdCanvas", "Ad/Text"), Wordings::TranslationOrEnglish(Wordings::HOUSE_AD_TEXT, language));
+    };
     for (const auto& label : labels) EXPECT_EQ(textOf(label.canvas, label.path), label.wording);
+    adsSay("English");
     Settings().OnClickNextLanguageButton();
     for (const auto& label : labels)
         EXPECT_EQ(textOf(label.canvas, label.path), Wordings::Translation(label.wording, "French").value_or("(none)"))
             << label.path;
+    adsSay("French");
+    EXPECT_EQ(textOf("AdBannerCanvas", "Banner/Text"), "<b>Felt</b>  une table, tous les téléphones");
 }
 
 // The light style's pages, list rows and room entries are parchment: the lettering drawn on them
@@ -208,7 +217,7 @@ TEST_F(SettingsMenuTest, PostProcessingTogglesAndItsInfoShowsOnTheMessageStrip) 
     EXPECT_EQ(GetScene().Get<LogsManager>()->log, *Wordings::Translation(Wordings::POST_PROCESSING_INFO, "French"));
 }
 
-TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheStorePage) {
+TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheStoreOrTheProjectPage) {
     phones.Run(2.5f);
     GamesServiceManager& account = *GetScene().Get<GamesServiceManager>();
     ASSERT_TRUE(account.IsLoggedIn());
@@ -222,9 +231,14 @@ TEST_F(SettingsMenuTest, TheAccountButtonSignsOutAndInAndTheRateButtonOpensTheSt
     EXPECT_TRUE(account.IsLoggedIn());
     EXPECT_EQ(Settings().googleAccountLabel->text, Wordings::GOOGLE_SIGN_OUT);
 
+    // A desktop has no store app to take the store address: it opens the project's web page.
+    RecordedLinks& links = *GetScene().Get<RecordedLinks>();
     phones.Play(0, phones.Tap(0, "PlayerSettingsMenuCanvas", "Window/Page/BackButton") + "wait 40\n");
     phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/RateButton"));
-    EXPECT_EQ(GetScene().Get<RecordedLinks>()->opened, std::vector<std::string>{Settings().storePageAddress});
+    links.storePages = true;
+    phones.Play(0, phones.Tap(0, "SettingsMenuCanvas", "Window/Page/RateButton"));
+    EXPECT_EQ(links.opened, (std::vector<std::string>{Settings().projectPageAddress, Settings().storePageAddress}));
+    EXPECT_EQ(Settings().projectPageAddress.rfind("https://", 0), 0u);
 }
 
 TEST_F(SettingsMenuTest, TheBackKeyLeavesTheSettingsKeepingTheChoices) {

@@ -119,6 +119,24 @@ TEST_F(OnePhone, OpeningTheHistoryHidesTheSharePopupAndTheListButtonClosesIt) {
     EXPECT_FALSE(board.HistoryScrollArea().ActiveSelf());
 }
 
+// The names are the drop targets for giving a card: closing the history gives the list back as
+// it was before the history opened, shown or folded.
+TEST_F(OnePhone, ClosingTheHistoryGivesTheListBackAsItWas) {
+    for (const bool listShown : {true, false}) {
+        if (board.playerListIsShowing != listShown) Press(Click(*parts.playerBoardButton));
+        ASSERT_EQ(board.playerListIsShowing, listShown);
+        const std::size_t entries = board.displayedPlayers.size();
+        Press(Click(*parts.historyButton));
+        ASSERT_TRUE(board.historyIsShowing);
+        EXPECT_TRUE(board.displayedPlayers.empty());
+        Press(Click(*parts.historyButton));
+        EXPECT_FALSE(board.historyIsShowing);
+        EXPECT_FALSE(board.HistoryScrollArea().ActiveSelf());
+        EXPECT_EQ(board.playerListIsShowing, listShown) << "list shown before: " << listShown;
+        EXPECT_EQ(board.displayedPlayers.size(), entries);
+    }
+}
+
 TEST_F(OnePhone, AButtonIsHighlightedFromThePressToTheRelease) {
     const RectTransform& highlight = *parts.historyButton->Owner().Find(ButtonHighlighter::kHighlightName);
     EXPECT_EQ(highlight.Get<Image>()->color, Constants::BUTTON_HIGHLIGHT_COLOR);

@@ -33,6 +33,21 @@ class PictureFolder {
         SDL_FreeSurface(surface);
     }
 
+    // A w x h picture in four quarters of the colours `quarters` (top left, top right, bottom
+    // left, bottom right), so that a picture drawn turned or mirrored shows it.
+    void AddQuarters(const std::string& path, const Color (&quarters)[4], int w = 60, int h = 80) const {
+        const std::filesystem::path file = root_ / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int k = 0; k < 4; ++k) {
+            const SDL_Rect quarter{k % 2 == 0 ? 0 : w / 2, k < 2 ? 0 : h / 2, w / 2, h / 2};
+            const Color c = quarters[k];
+            SDL_FillRect(surface, &quarter, SDL_MapRGBA(surface->format, c.R8(), c.G8(), c.B8(), c.A8()));
+        }
+        IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
+    }
+
   private:
     std::filesystem::path root_;
 };

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "app/TableDemo.h"
+#include "feedback/DeckMenu.h"
+#include "history/HistoryManager.h"
+#include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -10,6 +17,7 @@
 #include "table/TableContext.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
+#include "ui/Wordings.h"
 
 namespace felt {
 namespace {
@@ -60,6 +68,29 @@ TEST(TableDemoTest, AHostAndAGuestPlayTheDemonstrationTable) {
     const Card& gliding = *board.GetCard(0);
     EXPECT_TRUE(gliding.isMoving);
     EXPECT_TRUE(gliding.marker.enabled);
+}
+
+// The demonstration speaks the language stored in the preferences file, as the game would: its
+// history and its deck menu are French on a French phone, and the file is left as it was.
+TEST(TableDemoTest, TheTableSpeaksTheStoredLanguage) {
+    const auto file = std::filesystem::temp_directory_path() / ("felt-demo-" + std::to_string(::getpid()));
+    const std::string stored = "# Felt preferences\ns languageSelection=French\n";
+    std::ofstream(file) << stored;
+    EXPECT_EQ(TableDemo::StoredLanguage(file), "French");
+    EXPECT_EQ(TableDemo::StoredLanguage(file.string() + "-absent"), "English");
+    EXPECT_EQ(TableDemo::StoredLanguage({}), "English");
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+    std::filesystem::remove(file);
+
+    TableDemo demo(1600, 800, nullptr, {}, "French");
+    demo.Play();
+    const Scene& host = demo.Host().GetScene();
+    const std::vector<std::string>& history = host.Get<HistoryManager>()->history;
+    ASSERT_FALSE(history.empty());
+    EXPECT_NE(history.back().find(*Wordings::Translation(Wordings::TOOK_CARD, "French")), std::string::npos)
+        << history.back();
+    EXPECT_EQ(host.Get<DeckMenu>()->shuffleButtonLabel->text, "Mélanger");
 }
 
 }  // namespace

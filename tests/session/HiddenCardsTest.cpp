@@ -23,6 +23,7 @@
 #include "registry/SceneManager.h"
 #include "session/DeckTransfer.h"
 #include "support/DeckFolderMaker.h"
+#include "session/TableKeeper.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -326,6 +327,44 @@ TEST_P(HiddenCardsTest, ACardLaidFaceUpFromAHandIsNamedWhenTheHostReadsBetweenEn
         const std::string& entry = phone->GetScene().Get<HistoryManager>()->history.back();
         EXPECT_NE(entry.find(" dropped a card <color=#ffffff>" + name), std::string::npos) << entry;
     }
+}
+
+// A host that dies and resumes its room from what it saved sends every phone that comes back only
+// what it may see, as before: the spy, sent the whole table anew, still names the hidden cards no
+// better than chance.
+TEST_P(HiddenCardsTest, AResumedRoomStillTellsTheSpyNothingItMayNotSee) {
+    constexpr int kResumedRounds = 15;
+    int guesses = 0, hits = 0;
+    for (int round = 0; round < kResumedRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        SpreadFaceUp();
+        GatherFaceDown();
+        Shuffle();
+        std::vector<NetId> targets{Host().GetDeck()->TopCardId()};
+        Commands host = HostCommands();
+        for (int i = 0; i < kDrawn; ++i) {
+            const NetId top = Host().GetDeck()->TopCardId();
+            host.CmdAddCardToHand(top, AnnHand(), 0);
+            targets.push_back(top);
+        }
+        Sync();
+        const SavedTable saved = room.Host().GetScene().Get<TableKeeper>()->Capture();
+        std::string error;
+        ASSERT_TRUE(room.ResumeHost(saved, error)) << error;
+        ASSERT_TRUE(room.RunUntil([&] {
+            return Ann().Manager().LocalHand() != nullptr && room.Client(1).Manager().LocalHand() != nullptr;
+        }));
+        Sync();
+        std::set<std::string> guessed;
+        for (NetId target : targets) {
+            ++guesses;
+            hits += spy->Guess(target, guessed) == Truth(target);
+        }
+    }
+    const double tail = UpperTail(guesses, hits, 1.0 / kCards);
+    std::cout << "Spy across resumes: " << guesses << " guesses, " << hits << " right (chance " << 1.0 / kCards
+              << ", P(X >= " << hits << ") = " << tail << ")\n";
+    EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a resume";
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, HiddenCardsTest, ::testing::Bool(),

@@ -11,6 +11,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Writer.h"
 #include "registry/SceneManager.h"
+#include "session/TableKeeper.h"
 #include "table/Board.h"
 #include "table/Card.h"
 #include "table/Deck.h"
@@ -40,23 +41,34 @@ bool StillMoving(World& world) {
 }
 }  // namespace
 
-MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)) { OpenRoom(0); }
+MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)), hostDecks_(MakeDecks()) { OpenRoom(0); }
 
 void MultiPhoneHarness::OpenRoom(std::uint16_t port) {
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, MakeDecks()});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, hostDecks_});
     host_->Manager().playerName = "Host";
     ChooseTable(*host_, true);
     std::string error;
     EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", port, options_.connectionLimit, error)) << error;
 }
 
-void MultiPhoneHarness::RestartHost() {
-    const std::uint16_t port = host_->Session().ListeningPort();
+void MultiPhoneHarness::KillHost() {
     std::erase(frozen_, host_.get());
     // Offline, the closing session writes nothing more: its goodbyes are lost with the process.
     host_->Session().SetOffline(true);
     host_.reset();
+}
+
+void MultiPhoneHarness::RestartHost() {
+    const std::uint16_t port = host_->Session().ListeningPort();
+    KillHost();
     OpenRoom(port);
+}
+
+bool MultiPhoneHarness::ResumeHost(const SavedTable& table, std::string& error) {
+    KillHost();
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, hostDecks_});
+    host_->Manager().playerName = "Host";
+    return host_->GetScene().Get<TableKeeper>()->Resume(table, "127.0.0.1", error);
 }
 
 void MultiPhoneHarness::ChooseTable(PhoneScene& phone, bool host) const {

@@ -12,6 +12,7 @@
 
 #include "app/PhoneScene.h"
 #include "catalogue/OwnDeckStore.h"
+#include "session/SavedTable.h"
 
 namespace felt::test {
 
@@ -50,6 +51,9 @@ public:
     // The host's process dies (its sockets close and no goodbye reaches its phones) and a new
     // host, "Host" again, opens a room with a fresh table on the same port. Host() is the new one.
     void RestartHost();
+    // The host's process dies as above, and a new one resumes the room saved in `table` on the
+    // same port (TableKeeper::Resume). False with `error` when it refuses it.
+    bool ResumeHost(const SavedTable& table, std::string& error);
     // One frame on every phone that is not frozen, host first.
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
@@ -71,12 +75,14 @@ public:
 private:
     // A host on that port (0: one of the system's choosing).
     void OpenRoom(std::uint16_t port);
+    void KillHost();
     bool Settled();
     void ChooseTable(PhoneScene& phone, bool host) const;
     std::shared_ptr<const OwnDeckStore> MakeDecks() const { return options_.decks ? options_.decks() : nullptr; }
     std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }
 
     Options options_;
+    std::shared_ptr<const OwnDeckStore> hostDecks_;  // the host's, again after a restart
     std::unique_ptr<PhoneScene> host_;
     std::vector<std::unique_ptr<PhoneScene>> clients_;
     std::vector<const PhoneScene*> frozen_;

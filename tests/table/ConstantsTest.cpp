@@ -54,7 +54,7 @@ TEST(ConstantsTest, CameraRotations) {
 TEST(ConstantsTest, ColoursComeFromTheirBytes) {
     EXPECT_EQ(C::COLISION_COLOR.R8(), 255);
     EXPECT_EQ(C::COLISION_COLOR.G8(), 128);
-    EXPECT_EQ(C::COLISION_COLOR.A8(), 96);
+    EXPECT_EQ(C::COLISION_COLOR.A8(), 255);
     EXPECT_EQ(C::BUTTON_HIGHLIGHT_COLOR.ToHtmlRgb(), "#0050ff");
 }
 

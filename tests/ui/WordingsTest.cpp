@@ -69,8 +69,11 @@ TEST(WordingsTest, KeysHoldTheirExactTexts) {
         {Wordings::FLIP_CARD, " flipped a card from the <color=#ffffff>board</color>.",
          " a retourné une carte du <color=#ffffff>plateau</color>."},
         {Wordings::GOLDEN, "Golden", "Or"},
-        {Wordings::ERROR_GOOGLE_LOGIN, "Error : Failed to connect to your Google account",
-         "Erreur : Échec de la connexion à votre compte Google"},
+        {Wordings::ERROR_GOOGLE_LOGIN, "Error : Failed to connect to your games account",
+         "Erreur : Échec de la connexion à votre compte de jeux"},
+        {Wordings::INFO_GOOGLE_DISCONNECTED, "Info : Disconnected from your games account",
+         "Info : Déconnecté de votre compte de jeux"},
+        {Wordings::HOUSE_AD_BANNER, "one table, every phone", "une table, tous les téléphones"},
         {Wordings::TUTORIAL_13,
          "Information about connected players is displayed in the upper left corner of the screen. Drop a "
          "card "
@@ -99,20 +102,20 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 129 keys, two of which repeat an earlier English text, in declaration order.
+// 140 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 127u);
+    ASSERT_EQ(entries.size(), 138u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 
     using Entry = std::pair<std::string_view, std::string_view>;
     EXPECT_EQ(entries.front(), Entry("English", "Anglais"));
     EXPECT_EQ(entries[1], Entry("French", "Français"));
-    EXPECT_EQ(entries[93],
+    EXPECT_EQ(entries[95],
               Entry(Wordings::PRODUCT_DESCRIPTION_DECK_1, "Un paquet de cartes à jouer standard"));
-    EXPECT_EQ(entries[94].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
-    EXPECT_EQ(entries[95], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
+    EXPECT_EQ(entries[96].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
+    EXPECT_EQ(entries[97], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
     EXPECT_EQ(entries.back().first, Wordings::HOST_NOT_FOUND);
 }
 

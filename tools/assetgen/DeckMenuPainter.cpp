@@ -9,7 +9,7 @@ Picture DeckMenuPainter::Background() {
     cairo_t* cr = picture.Context();
     const double w = PANEL_WIDTH, h = PANEL_HEIGHT;
     Pen::RoundedRect(cr, 4, 4, w - 8, h - 8, 36);
-    Pen::UseVertical(cr, Pen::Hex(0x1d2b25, 0.94f), Pen::Hex(0x0e1613, 0.94f), 0, h);
+    Pen::UseVertical(cr, Pen::Hex(0x1d2b25), Pen::Hex(0x0e1613), 0, h);
     cairo_fill(cr);
     Pen::RoundedRect(cr, 12, 12, w - 24, h - 24, 28);
     Pen::Use(cr, Pen::Hex(0xd8b45a, 0.8f));

@@ -17,15 +17,15 @@ PanelPainter::Theme PanelPainter::ThemeOf(Constants::UIStyle style) {
     theme.buttonBottom = menu.bandBottom;
     theme.icon = menu.title;
     if (style == Constants::UIStyle::Golden) {
-        theme.bodyTop = Pen::Hex(0x2a2731, 0.97);
-        theme.bodyBottom = Pen::Hex(0x141217, 0.97);
+        theme.bodyTop = Pen::Hex(0x2a2731);
+        theme.bodyBottom = Pen::Hex(0x141217);
         theme.row = Pen::Hex(0x34303d, 0.95);
         theme.edge = menu.edge;
     } else {
         // The light style's parchment would swallow white and pale player colours: its panels
         // are a deep wine with a parchment edge instead.
-        theme.bodyTop = Pen::Hex(0x3b1c21, 0.97);
-        theme.bodyBottom = Pen::Hex(0x1f0d10, 0.97);
+        theme.bodyTop = Pen::Hex(0x3b1c21);
+        theme.bodyBottom = Pen::Hex(0x1f0d10);
         theme.row = Pen::Hex(0x4a262b, 0.95);
         theme.edge = Pen::Hex(0xe9dcc0);
     }
@@ -140,8 +140,27 @@ Picture PanelPainter::Ring(double w, double h, double radius, double width) {
 
 Picture PanelPainter::EntryHighlight() {
     const auto size = PanelPictures::ENTRY_HIGHLIGHT_SIZE;
-    return Ring(size.width * PIXELS_PER_UNIT, size.height * PIXELS_PER_UNIT, 10 * PIXELS_PER_UNIT * 0.6,
-                PIXELS_PER_UNIT * 1.2);
+    const double w = size.width * PIXELS_PER_UNIT, h = size.height * PIXELS_PER_UNIT;
+    const double rim = PIXELS_PER_UNIT * 2.5, radius = 6 * PIXELS_PER_UNIT;
+    Picture picture(int(std::lround(w)), int(std::lround(h)));
+    cairo_t* cr = picture.Context();
+    // A lit row, not a hairline: a solid rim, a glow that fills in from it and an even wash
+    // over the whole row. The middle, where the name is, stays dark enough for a name in any
+    // player's colour to read over it.
+    cairo_new_path(cr);
+    Pen::RoundedRect(cr, rim / 2, rim / 2, w - rim, h - rim, radius);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_fill(cr);
+    constexpr int kGlowPasses = 6;
+    for (int pass = kGlowPasses; pass >= 0; --pass) {
+        const double inset = rim / 2 + pass * rim * 0.6;
+        cairo_new_path(cr);
+        Pen::RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, std::max(1.0, radius - inset / 2));
+        cairo_set_source_rgba(cr, 1, 1, 1, pass == 0 ? 1.0 : 0.4 * (1 - double(pass) / kGlowPasses));
+        cairo_set_line_width(cr, rim);
+        cairo_stroke(cr);
+    }
+    return picture;
 }
 
 Picture PanelPainter::ButtonHighlight() {

@@ -1,6 +1,6 @@
 // The pictures of the in-game panels: the player board's header, entry rows and its three
 // round-cornered buttons (player list, history, share), the history panel, the message strip,
-// and the white pictures tinted at run time (an entry's highlight, a pressed button's ring).
+// and the white pictures tinted at run time (an entry's lit fill, a pressed button's ring).
 // Text on these panels is drawn by the game in the players' colours, so every panel is dark in
 // both styles; the style shows in the edges and the buttons. Drawn at PIXELS_PER_UNIT pixels per
 // canvas unit of the sizes in PanelPictures, large panels at half of that.

@@ -97,9 +97,16 @@ bool ParseWheel(const std::vector<std::string_view>& words, ScriptStep& step, st
     return false;
 }
 
+// Everything after the one blank that ends the word `text`: further spaces are typed too.
+std::string_view TypedText(std::string_view line) {
+    const std::size_t verb = line.find_first_not_of(kSpace);
+    const std::size_t gap = line.find_first_of(kSpace, verb);
+    return gap == std::string_view::npos ? std::string_view{} : line.substr(gap + 1);
+}
+
 bool ParseText(std::string_view line, ScriptStep& step, std::string& why) {
     step.action = ScriptAction::Text;
-    step.text = Rest(line);
+    step.text = TypedText(line);
     if (!step.text.empty() && IsTypedText(step.text)) return true;
     why = "text wants UTF-8 text to type after the word text";
     return false;

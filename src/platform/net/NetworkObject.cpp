@@ -19,6 +19,11 @@ void NetworkObject::WriteFull(Writer& writer, ConnectionId observer) {
     Serialize(serializer, observer);
 }
 
+void NetworkObject::WriteWhole(Writer& writer) {
+    SyncSerializer serializer(writer, SyncSerializer::Mode::WriteFull, ~std::uint64_t{0}, 0);
+    Serialize(serializer, kNoConnection);
+}
+
 void NetworkObject::WriteSpawn(Writer& writer, ConnectionId observer) {
     const std::uint64_t withheld = WithheldFields(observer);
     SyncSerializer serializer(writer, SyncSerializer::Mode::WriteFull, ~std::uint64_t{0}, withheld);

@@ -44,6 +44,9 @@ public:
 
     // Every field in table order, without a mask; withheld fields as blanks.
     void WriteFull(Writer& writer, ConnectionId observer);
+    // Every field in table order with nothing withheld, whoever may see what: the state a saved
+    // table keeps, read back by ReadFull.
+    void WriteWhole(Writer& writer);
     // The full state of a spawn on the observer's phone, which from now on holds its blanks.
     void WriteSpawn(Writer& writer, ConnectionId observer);
     // The change mask as a packed unsigned integer, then its fields in bit order (see above).

@@ -7,6 +7,7 @@
 
 #include "platform/net/Compression.h"
 #include "platform/net/SessionMessage.h"
+#include "platform/net/Sha256.h"
 
 namespace felt {
 
@@ -40,6 +41,35 @@ bool NetworkSession::StartHost(const std::string& address, std::uint16_t port, i
     world_.SetListener(this);
     AddPlayer(kHostConnection);
     return true;
+}
+
+bool NetworkSession::ResumeHost(const std::string& address, std::uint16_t port, int connectionLimit,
+                                const std::vector<Seat>& seats, std::string& error) {
+    Stop();
+    if (!transport_.Listen(address, port, error)) return false;
+    role_ = Role::Host;
+    connectionLimit_ = connectionLimit;
+    world_.SetListener(this);
+    ready_.push_back(kHostConnection);
+    tokens_[kHostConnection] = {};
+    ConnectionId highest = kHostConnection;
+    for (const Seat& seat : seats) {
+        if (seat.connection <= kHostConnection) continue;
+        away_[seat.connection] = Away{seat.tokenDigest, now_};
+        highest = std::max(highest, seat.connection);
+    }
+    // New phones must not be taken for the seats of the earlier run.
+    transport_.NumberConnectionsAbove(highest);
+    return true;
+}
+
+std::vector<NetworkSession::Seat> NetworkSession::Seats() const {
+    std::vector<Seat> seats;
+    for (const auto& [connection, digest] : tokens_)
+        if (connection != kHostConnection) seats.push_back({connection, digest});
+    for (const auto& [connection, away] : away_) seats.push_back({connection, away.token});
+    std::sort(seats.begin(), seats.end(), [](const Seat& a, const Seat& b) { return a.connection < b.connection; });
+    return seats;
 }
 
 void NetworkSession::LogLimited(const std::string& kind, std::uint64_t peer, const std::string& line) {
@@ -115,6 +145,8 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
     if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength || !reader.ReadBool(rejoining) ||
         (!reader.AtEnd() && !reader.ReadString(code)))
         return Malformed(connection, "join");
+    // Only the digest is kept: whoever reads the host's memory or its saved table learns no token.
+    if (!token.empty()) token = Sha256::HexDigest(token);
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (!CodeOpens(connection, code)) return;
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
@@ -350,6 +382,15 @@ void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const 
     // then sees the same table (a card drawn face down stays unnamed in every history).
     Reader reader(args.Data());
     RunBroadcast(target, broadcast, reader);
+}
+
+void NetworkSession::SendBroadcastTo(ConnectionId connection, NetId target, std::uint32_t broadcast,
+                                     const Writer& args) {
+    if (role_ != Role::Host || connection == kHostConnection) return;
+    Writer writer = Header(SessionMessage::Broadcast, target);
+    writer.WritePackedUInt32(broadcast);
+    writer.WriteBytes(args.Data());
+    pending_.push_back({SessionMessage::Broadcast, target, writer.Take(), connection});
 }
 
 void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args) {
@@ -669,7 +710,9 @@ void NetworkSession::FlushHost() {
     if (changed) deltas = SendRevealsAndGatherDeltas(pending);
     std::vector<NetId> fresh;
     for (Pending& p : pending) {
-        if (p.kind == SessionMessage::Broadcast) {
+        if (p.kind == SessionMessage::Broadcast && p.to != kNoConnection) {
+            if (std::find(ready_.begin(), ready_.end(), p.to) != ready_.end()) transport_.Send(p.to, p.bytes);
+        } else if (p.kind == SessionMessage::Broadcast) {
             SendToReady(p.bytes);
         } else if (p.kind == SessionMessage::Destroy) {
             SendToReady(Header(SessionMessage::Destroy, p.netId).Data());

@@ -12,7 +12,9 @@
 // player keeps his seat and objects for the seat grace and is away; a phone that joins with the
 // same token in that time takes the seat back, and when the grace ends the player leaves. A phone
 // that says it comes back is given its old seat or nothing. A token
-// is a secret of its phone: the host keeps it in memory only, and never logs or sends it. The session's clock is the time passed in with AdvanceTime.
+// is a secret of its phone: the host keeps only its SHA-256 digest, and never logs or sends it.
+// A host that restarts can resume its room: the world restored first, then every seat of a phone
+// away, as if all their connections had just been lost. The session's clock is the time passed in with AdvanceTime.
 // The host sends each phone only the fields its objects let that phone see (see NetworkObject):
 // a spawn carries blanks for the others, and each frame's deltas are made per phone.
 #pragma once
@@ -54,6 +56,18 @@ public:
 
     // Host: listens and spawns the host's own player. False with `error` when it cannot listen.
     bool StartHost(const std::string& address, std::uint16_t port, int connectionLimit, std::string& error);
+    // A phone's seat as a saved room keeps it: the connection it had and its token's digest.
+    struct Seat {
+        ConnectionId connection = kNoConnection;
+        std::string tokenDigest;
+    };
+    // Host: listens again for a room whose objects the world already holds, the host's own player
+    // among them (owned by kHostConnection); each of `seats` is away for the seat grace from now,
+    // for its phone to take back with its token. False with `error` when it cannot listen.
+    bool ResumeHost(const std::string& address, std::uint16_t port, int connectionLimit,
+                    const std::vector<Seat>& seats, std::string& error);
+    // Host: the seats of the phones, present and away, in connection order.
+    std::vector<Seat> Seats() const;
     // Client: connects and asks for a player object once the protocol is agreed.
     void StartClient(const std::string& host, std::uint16_t port);
     // Client: connects to where the last StartClient went to take back this phone's seat, and
@@ -113,6 +127,9 @@ public:
     void SendCommand(NetId player, std::uint32_t command, const Writer& args, bool followed = false);
     // Host only: every phone runs it, in send order; the host itself before returning.
     void SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args);
+    // Host only: the broadcast goes to that phone alone, in order with the others; the host's own
+    // view does not run it.
+    void SendBroadcastTo(ConnectionId connection, NetId target, std::uint32_t broadcast, const Writer& args);
 
     // Bytes beside the table (an own deck's pictures): the host to the phone of one of its
     // players (`to`), a phone to its host (`to` unused). They leave with the next flush, after
@@ -156,6 +173,7 @@ private:
         SessionMessage kind;
         NetId netId;
         std::vector<std::uint8_t> bytes;  // Broadcast only
+        ConnectionId to = kNoConnection;  // a broadcast for one phone; none: for every phone
     };
 
     void HandleEvent(TransportEvent& event);
@@ -238,9 +256,9 @@ private:
     bool rejoining_ = false;    // client: the join asks for this phone's old seat only
     std::string serverHost_;   // client
     std::uint16_t serverPort_ = 0;
-    std::map<ConnectionId, std::string> tokens_;  // host: the device token of each player
+    std::map<ConnectionId, std::string> tokens_;  // host: the digest of each player's device token
     struct Away {
-        std::string token;
+        std::string token;  // its digest
         double since;
     };
     std::map<ConnectionId, Away> away_;  // host: players keeping their seats, by their old connection

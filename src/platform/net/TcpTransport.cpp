@@ -133,6 +133,10 @@ std::uint16_t TcpTransport::ListeningPort() const {
     return impl_->acceptor ? impl_->acceptor->local_endpoint(ec).port() : 0;
 }
 
+void TcpTransport::NumberConnectionsAbove(ConnectionId highest) {
+    if (highest >= impl_->nextId) impl_->nextId = highest + 1;
+}
+
 bool TcpTransport::IsListening() const { return impl_->acceptor != nullptr; }
 
 ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) {

@@ -34,6 +34,9 @@ public:
     // Starts connecting; the connection reports Connected once both sides agreed on the
     // protocol, or Disconnected when that fails.
     ConnectionId Connect(const std::string& host, std::uint16_t port);
+    // Connections made from now on get ids above `highest`: a host that resumed a room still
+    // names the seats of its earlier run by their old connections.
+    void NumberConnectionsAbove(ConnectionId highest);
 
     // Queues a frame; frames queued towards one peer go out together at the next Flush or Poll.
     void Send(ConnectionId connection, std::span<const std::uint8_t> payload);

@@ -5,6 +5,7 @@
 // how many of its objects exist at once, so that no sender of spawns can grow a phone without end.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,6 +62,12 @@ public:
         return found;
     }
     std::vector<NetId> Ids() const;
+    // The highest id handed out so far, and a floor for the next ones: a table restored from a
+    // file goes on after the ids its earlier run gave, destroyed objects' included.
+    NetId LastId() const { return lastId_; }
+    void NumberIdsAbove(NetId highest) { lastId_ = std::max(lastId_, highest); }
+    // Grows with every spawn and destroy, so that a watcher can tell that the set of objects changed.
+    std::uint64_t Changes() const { return changes_; }
     std::size_t Count() const { return objects_.size(); }
 
     // Starts objects that have not started yet, then steps every object, in id order. Objects

@@ -34,7 +34,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-PreferenceFile::ReadResult PreferenceFile::Read(const std::filesystem::path& file) {
+PreferenceFile::ReadResult PreferenceFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
     ReadResult result;
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -54,7 +54,7 @@ PreferenceFile::ReadResult PreferenceFile::Read(const std::filesystem::path& fil
         result.reason = Reason(errno);
         return result;
     }
-    std::string text(kMaxBytes + 1, '\0');
+    std::string text(maxBytes + 1, '\0');
     std::size_t got = 0;
     while (got < text.size()) {
         const ssize_t n = ::read(in.fd, text.data() + got, text.size() - got);
@@ -66,8 +66,8 @@ PreferenceFile::ReadResult PreferenceFile::Read(const std::filesystem::path& fil
         if (n == 0) break;
         got += std::size_t(n);
     }
-    if (got > kMaxBytes) {
-        result.reason = "larger than " + std::to_string(kMaxBytes) + " bytes";
+    if (got > maxBytes) {
+        result.reason = "larger than " + std::to_string(maxBytes) + " bytes";
         return result;
     }
     text.resize(got);

@@ -1,4 +1,4 @@
-// The preferences file on disk: its text read with a bound (a huge file, a device or a pipe put in
+// The preferences file on disk (and any small file of ours kept the same way, such as a saved table): its text read with a bound (a huge file, a device or a pipe put in
 // its place cannot exhaust memory or hang the start), and written atomically, so that a write cut
 // short (a crash, a full disk, the battery) leaves the previous file whole: the text goes to a
 // temporary file in the same folder, is flushed to the disk, and only then renamed over the old one.
@@ -24,7 +24,8 @@ class PreferenceFile {
         std::string reason;  // why it is unreadable
     };
 
-    static ReadResult Read(const std::filesystem::path& file);
+    // `maxBytes`: a larger file is unreadable (a saved table is allowed more than preferences).
+    static ReadResult Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxBytes);
     // Makes the folder if needed; writes through a symbolic link to its file; never replaces what
     // is not a regular file (a device, a pipe, a folder). False with `error` set when the file could
     // not be replaced; the old file is then untouched. `beforeRename`, when set and answering false, stops the write

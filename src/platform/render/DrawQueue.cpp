@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/math/Angles.h"
 
@@ -14,6 +15,8 @@ constexpr int kNearGrid = 16;
 // (or reads outside the texture), so a large picture is cut into cells of at most this share of
 // the view across and up.
 constexpr float kLargestCell = 0.25f;
+// The largest flat picture, as a share of the surface's pixels.
+constexpr float kLargestFlatShare = 1.5f;
 
 template <typename T>
 T Bilinear(const T& a, const T& b, const T& c, const T& d, float s, float t) {
@@ -23,15 +26,40 @@ T Bilinear(const T& a, const T& b, const T& c, const T& d, float s, float t) {
 }  // namespace
 
 void DrawQueue::Build(const Camera& camera, std::span<const SpriteRenderer* const> sprites,
-                      LayerFilter filter) {
+                      LayerFilter filter, Vec2 surface) {
     items_.clear();
     vertices_.clear();
+    projected_ = 0;
+    ++builds_;
     const float tanHalf =
         float(Angles::SinDeg(camera.fieldOfView * 0.5) / Angles::CosDeg(camera.fieldOfView * 0.5));
+    if (surface.x <= 0 || surface.y <= 0) surface = {float(camera.pixelWidth), float(camera.pixelHeight)};
     const CameraFrame frame{camera.transform.Position(), camera.transform.Rotation().Inverse(), tanHalf,
-                            tanHalf * camera.Aspect(), camera.nearClipPlane};
-    for (const SpriteRenderer* sprite : sprites)
-        if (sprite != nullptr && sprite->enabled && filter.Accepts(sprite->layer)) Add(frame, *sprite);
+                            tanHalf * camera.Aspect(), camera.nearClipPlane, surface};
+    // Every kept projection was seen by another camera.
+    if (!(frame == keptCamera_)) kept_.clear();
+    keptCamera_ = frame;
+    for (const SpriteRenderer* sprite : sprites) {
+        if (sprite == nullptr || !sprite->enabled || !filter.Accepts(sprite->layer)) continue;
+        const Pose pose = PoseOf(*sprite);
+        Kept& kept = kept_[sprite];
+        if (kept.build == 0 || !(kept.pose == pose)) {
+            ++projected_;
+            const std::size_t first = vertices_.size();
+            kept.pose = pose;
+            kept.shown = Add(frame, *sprite, pose, kept.item);
+            kept.vertices.assign(vertices_.begin() + std::ptrdiff_t(first), vertices_.end());
+            vertices_.resize(first);
+        }
+        kept.build = builds_;
+        if (!kept.shown) continue;
+        DrawItem item = kept.item;
+        item.sprite = sprite;
+        item.firstVertex = vertices_.size();
+        vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
+        items_.push_back(item);
+    }
+    std::erase_if(kept_, [&](const auto& entry) { return entry.second.build != builds_; });
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sprite->sortingOrder != b.sprite->sortingOrder)
             return a.sprite->sortingOrder < b.sprite->sortingOrder;
@@ -39,13 +67,43 @@ void DrawQueue::Build(const Camera& camera, std::span<const SpriteRenderer* cons
     });
 }
 
-void DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite) {
-    const Vec3 position = sprite.transform.Position();
-    const Quat rotation = sprite.transform.Rotation();
-    const Vec3 scale = sprite.transform.LossyScale();
+DrawQueue::Pose DrawQueue::PoseOf(const SpriteRenderer& sprite) {
+    return {sprite.transform.Position(), sprite.transform.Rotation(), sprite.transform.LossyScale(), sprite.size,
+            sprite.singleSided, !sprite.texturePath.empty()};
+}
+
+std::uint64_t DrawQueue::Fingerprint(const CameraFrame& camera, const Pose& pose) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    const auto mix = [&](float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        hash = (hash ^ bits) * 0x100000001b3ull;
+    };
+    for (const Vec3& v : {camera.position, pose.position, pose.scale}) {
+        mix(v.x);
+        mix(v.y);
+        mix(v.z);
+    }
+    for (const Quat& q : {camera.inverseRotation, pose.rotation}) {
+        mix(q.x);
+        mix(q.y);
+        mix(q.z);
+        mix(q.w);
+    }
+    for (const float f : {camera.tanHalfHeight, camera.tanHalfWidth, camera.nearClip, camera.surface.x,
+                          camera.surface.y, pose.size.x, pose.size.y, pose.singleSided ? 1.0f : 0.0f,
+                          pose.textured ? 1.0f : 0.0f})
+        mix(f);
+    return hash;
+}
+
+bool DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite, const Pose& pose, DrawItem& item) {
+    const Vec3 position = pose.position;
+    const Quat rotation = pose.rotation;
+    const Vec3 scale = pose.scale;
     // A picture faces -z in its own frame, towards a camera that looks along +z.
-    if (sprite.singleSided && Vec3::Dot(rotation * Vec3{0, 0, -1}, camera.position - position) <= 0) return;
-    const float hw = sprite.size.x * 0.5f, hh = sprite.size.y * 0.5f;
+    if (pose.singleSided && Vec3::Dot(rotation * Vec3{0, 0, -1}, camera.position - position) <= 0) return false;
+    const float hw = pose.size.x * 0.5f, hh = pose.size.y * 0.5f;
     const Vec3 local[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     ViewPoint corners[4];
@@ -53,9 +111,24 @@ void DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite) {
         corners[i] = {
             camera.inverseRotation * (position + rotation * Vec3::Scale(scale, local[i]) - camera.position),
             uv[i]};
-    if (!Finite(corners) || OutsideView(camera, corners)) return;
+    if (!Finite(corners) || OutsideView(camera, corners)) return false;
 
-    DrawItem item{&sprite, vertices_.size(), 0, Vec3::Distance(position, camera.position)};
+    item = {};
+    item.sprite = &sprite;
+    item.firstVertex = vertices_.size();
+    item.distance = Vec3::Distance(position, camera.position);
+    item.projection = Fingerprint(camera, pose);
+    item.flat = pose.textured && FlatPlaceOf(camera, corners, item.place);
+    if (item.flat) {
+        for (const int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(Project(camera, corners[k]));
+    } else {
+        AddGrid(camera, corners);
+    }
+    item.vertexCount = vertices_.size() - item.firstVertex;
+    return item.vertexCount > 0;
+}
+
+void DrawQueue::AddGrid(const CameraFrame& camera, const ViewPoint (&corners)[4]) {
     const int n = GridSize(camera, corners);
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < n; ++i) {
@@ -69,8 +142,38 @@ void DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite) {
             AddCell(camera, cell);
         }
     }
-    item.vertexCount = vertices_.size() - item.firstVertex;
-    if (item.vertexCount > 0) items_.push_back(item);
+}
+
+bool DrawQueue::FlatPlaceOf(const CameraFrame& camera, const ViewPoint (&corners)[4], FlatPlace& place) {
+    // A copy shows a picture as a turned rectangle: the corners must lie in front of the camera
+    // and where that rectangle's corners would, within half a pixel.
+    constexpr float kTolerance = 0.5f;
+    Vec2 p[4];
+    for (int k = 0; k < 4; ++k) {
+        if (corners[k].view.z < camera.nearClip) return false;
+        const Vec2 v = Project(camera, corners[k]).position;
+        p[k] = {v.x * camera.surface.x, v.y * camera.surface.y};
+    }
+    const Vec2 center = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
+    const Vec2 across = ((p[1] - p[0]) + (p[2] - p[3])) * 0.5f;  // along the picture's rows
+    const Vec2 up = ((p[3] - p[0]) + (p[2] - p[1])) * 0.5f;      // from its bottom to its top
+    // Seen from behind, the picture is mirrored; a copy only turns.
+    if (across.x * up.y - across.y * up.x >= 0) return false;
+    const float width = across.Magnitude(), height = up.Magnitude();
+    if (!(width > 0) || !(height > 0)) return false;
+    // Its copy is a texture of that size: a picture zoomed far beyond the surface keeps the grid,
+    // which draws only what is seen.
+    if (width * height > kLargestFlatShare * camera.surface.x * camera.surface.y) return false;
+    // Rows go down the surface, so a picture turned clockwise on it has a positive angle.
+    const float radians = std::atan2(across.y, across.x);
+    const Vec2 u = Vec2{std::cos(radians), std::sin(radians)} * width;
+    const Vec2 v = Vec2{std::sin(radians), -std::cos(radians)} * height;
+    const Vec2 expected[4] = {center - u * 0.5f - v * 0.5f, center + u * 0.5f - v * 0.5f,
+                              center + u * 0.5f + v * 0.5f, center - u * 0.5f + v * 0.5f};
+    for (int k = 0; k < 4; ++k)
+        if (Vec2::Distance(p[k], expected[k]) > kTolerance) return false;
+    place = {center, {width, height}, float(radians * Angles::kDegPerRad)};
+    return true;
 }
 
 bool DrawQueue::Finite(const ViewPoint (&corners)[4]) {

@@ -11,11 +11,16 @@
 
 namespace felt {
 
+namespace {
+// Keeps the overlay's keys apart from the sprites' in the static layer's list.
+constexpr std::uint64_t kOverlaySalt = 0x9e3779b97f4a7c15ull;
+}  // namespace
+
 FrameDrawer::FrameDrawer() = default;
 FrameDrawer::~FrameDrawer() = default;
 
-void FrameDrawer::Draw(Renderer& renderer, const Camera& camera,
-                       std::span<const SpriteRenderer* const> sprites, const DrawOptions& options) {
+void FrameDrawer::Draw(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites,
+                       const DrawOptions& options, const FrameOverlay* overlay) {
     if (!renderer.IsOpen()) return;
     LayerFilter sharp = LayerFilter::Everything();
     if (options.blurBackground) {
@@ -23,14 +28,24 @@ void FrameDrawer::Draw(Renderer& renderer, const Camera& camera,
         DrawBlurred(renderer, camera, sprites, options);
         sharp = LayerFilter::AllButLayer(options.backgroundLayer);
     }
-    queue_.Build(camera, sprites, sharp);
     const int width = renderer.Width(), height = renderer.Height();
-    Prepare(renderer, width, height);
+    queue_.Build(camera, sprites, sharp, {float(width), float(height)});
+    Prepare(renderer, queue_, width, height, overlay);
     if (options.blurBackground)
         DrawItems(renderer, 0, width, height);
     else
         DrawOverLayer(renderer, options.clearColor, width, height);
+    overlay_ = nullptr;
     renderer.EndFrame();
+}
+
+void FrameDrawer::DrawOver(Renderer& renderer, const Camera& camera,
+                           std::span<const SpriteRenderer* const> sprites) {
+    if (!renderer.IsOpen()) return;
+    const int width = renderer.Width(), height = renderer.Height();
+    queue_.Build(camera, sprites, LayerFilter::Everything(), {float(width), float(height)});
+    Prepare(renderer, queue_, width, height, nullptr);
+    DrawItems(renderer, 0, width, height);
 }
 
 void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int height) {
@@ -49,7 +64,7 @@ void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int 
         renderer.Clear(clear);
     } else {
         layer.Copy();
-        for (std::size_t i = 0; i < held; ++i) renderer.Copies()->Keep(keys_[i]);
+        for (std::size_t i = 0; i < std::min(held, starts_.size()); ++i) renderer.Copies()->Keep(keys_[i]);
     }
     DrawItems(renderer, held, width, height);
 }
@@ -70,8 +85,9 @@ void FrameDrawer::DrawBlurred(Renderer& renderer, const Camera& camera,
     SDL_SetRenderTarget(native, reduced);
     SDL_SetRenderDrawColor(native, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_RenderClear(native);
-    queue_.Build(camera, sprites, LayerFilter::OnlyLayer(options.backgroundLayer));
-    DrawQueued(renderer, w, h);
+    blurredQueue_.Build(camera, sprites, LayerFilter::OnlyLayer(options.backgroundLayer), {float(w), float(h)});
+    Prepare(renderer, blurredQueue_, w, h, nullptr);
+    DrawItems(renderer, 0, w, h);
     // Two smooth reductions and one smooth enlargement make a soft blur.
     SDL_SetRenderTarget(native, smaller);
     SDL_SetTextureBlendMode(reduced, SDL_BLENDMODE_NONE);
@@ -81,16 +97,19 @@ void FrameDrawer::DrawBlurred(Renderer& renderer, const Camera& camera,
     SDL_RenderCopy(native, smaller, nullptr, nullptr);
 }
 
-void FrameDrawer::Prepare(Renderer& renderer, int width, int height) {
+void FrameDrawer::Prepare(Renderer& renderer, const DrawQueue& queue, int width, int height,
+                          const FrameOverlay* overlay) {
     vertices_.clear();
     starts_.clear();
     textures_.clear();
+    places_.clear();
     keys_.clear();
+    overlay_ = overlay;
     std::vector<std::string_view> paths;
-    for (const DrawItem& item : queue_.Items()) paths.push_back(item.sprite->texturePath);
+    for (const DrawItem& item : queue.Items()) paths.push_back(item.sprite->texturePath);
     renderer.PrefetchTextures(paths);
-    const auto& all = queue_.Vertices();
-    for (const DrawItem& item : queue_.Items()) {
+    const auto& all = queue.Vertices();
+    for (const DrawItem& item : queue.Items()) {
         const SpriteRenderer& sprite = *item.sprite;
         // Pictures without a texture are drawn in their plain colour.
         const CachedTexture cached = renderer.Texture(sprite.texturePath);
@@ -102,8 +121,11 @@ void FrameDrawer::Prepare(Renderer& renderer, int width, int height) {
                 {{v.position.x * float(width), v.position.y * float(height)}, color, {v.uv.x, v.uv.y}});
         }
         textures_.push_back(cached);
-        keys_.push_back(SpriteCopies::Key(cached.texture, ItemVertices(keys_.size()), width, height));
+        places_.push_back(item.flat ? &item.place : nullptr);
+        keys_.push_back(SpriteCopies::Key(cached.texture, item.projection, color, width, height));
     }
+    if (overlay != nullptr)
+        for (std::size_t i = 0; i < overlay->Count(); ++i) keys_.push_back(overlay->Key(i) ^ kOverlaySalt);
 }
 
 std::span<const SDL_Vertex> FrameDrawer::ItemVertices(std::size_t item) const {
@@ -112,12 +134,12 @@ std::span<const SDL_Vertex> FrameDrawer::ItemVertices(std::size_t item) const {
 }
 
 void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int height) {
-    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height);
-}
-
-void FrameDrawer::DrawQueued(Renderer& renderer, int width, int height) {
-    Prepare(renderer, width, height);
-    DrawItems(renderer, 0, width, height);
+    if (item >= starts_.size()) {
+        if (overlay_ != nullptr) overlay_->Draw(renderer, item - starts_.size());
+        return;
+    }
+    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height, places_[item],
+                            textures_[item].opaque);
 }
 
 }  // namespace felt

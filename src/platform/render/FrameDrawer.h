@@ -1,8 +1,9 @@
-// Draws one frame of sprites as a camera sees them into a renderer: textured triangles
-// (SDL_RenderGeometry) in drawing order, each sprite through the renderer's copies of it. When the background layer is blurred it is drawn first
-// into a reduced target, reduced once more and scaled up smoothly; every other layer is then drawn
-// sharp on top. Drawing reads the scene and changes nothing in it; only the renderer's textures
-// and the drawer's own buffers change.
+// Draws one frame of sprites as a camera sees them into a renderer: in drawing order, each sprite
+// through the renderer's copies of it (a flat one as a turned copy of its texture, the others as
+// textured triangles, SDL_RenderGeometry), then the overlay (the interface) on top. When the
+// background layer is blurred it is drawn first into a reduced target, reduced once more and
+// scaled up smoothly; every other layer is then drawn sharp on top. Drawing reads the scene and
+// changes nothing in it; only the renderer's textures and the drawer's own buffers change.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "platform/render/DrawOptions.h"
 #include "platform/render/DrawQueue.h"
+#include "platform/render/FrameOverlay.h"
 #include "platform/render/TextureCache.h"
 
 struct SDL_Vertex;
@@ -26,17 +28,19 @@ class FrameDrawer {
     ~FrameDrawer();
 
     void Draw(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites,
-              const DrawOptions& options = {});
+              const DrawOptions& options = {}, const FrameOverlay* overlay = nullptr);
+    // Draws the sprites over what the surface shows already, clearing nothing and keeping nothing:
+    // the few that lie above the interface (a drawer of their own keeps the frame's queue apart).
+    void DrawOver(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites);
     // The queue of the last pass drawn (the sharp one), for tests and tools.
     const DrawQueue& LastQueue() const { return queue_; }
 
   private:
     void DrawBlurred(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites,
                      const DrawOptions& options);
-    // Draws the queue into the current target of `renderer`, which is width x height pixels.
-    void DrawQueued(Renderer& renderer, int width, int height);
-    // The queue's triangles in pixels, textures and copy keys, item by item.
-    void Prepare(Renderer& renderer, int width, int height);
+    // The queue's triangles in pixels, textures and copy keys, item by item, then the keys of the
+    // overlay's pictures.
+    void Prepare(Renderer& renderer, const DrawQueue& queue, int width, int height, const FrameOverlay* overlay);
     std::span<const SDL_Vertex> ItemVertices(std::size_t item) const;
     void DrawOne(Renderer& renderer, std::size_t item, int width, int height);
     void DrawItems(Renderer& renderer, std::size_t from, int width, int height);
@@ -45,10 +49,13 @@ class FrameDrawer {
     void DrawOverLayer(Renderer& renderer, Color clear, int width, int height);
 
     DrawQueue queue_;
+    DrawQueue blurredQueue_;  // of the background layer, when it is drawn apart
+    const FrameOverlay* overlay_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<std::size_t> starts_;
     std::vector<CachedTexture> textures_;
-    std::vector<std::uint64_t> keys_;
+    std::vector<const FlatPlace*> places_;  // into the queue drawn, none for a sprite that is not flat
+    std::vector<std::uint64_t> keys_;  // the sprites' then the overlay's
     std::vector<std::uint64_t> previousKeys_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace felt {
 
@@ -39,6 +40,19 @@ SDL_Rect Covered(std::span<const SDL_Vertex> vertices, int width, int height) {
     const int y1 = int(std::clamp(std::ceil(bottom), 0.0f, float(height)));
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+// The whole pixels a flat sprite's copy is drawn into, before it is turned.
+SDL_Rect PlaceRect(const FlatPlace& place) {
+    const int w = std::max(1, int(std::lround(place.size.x))), h = std::max(1, int(std::lround(place.size.y)));
+    return {int(std::lround(place.center.x - float(w) * 0.5f)), int(std::lround(place.center.y - float(h) * 0.5f)),
+            w, h};
+}
+
+// Turned by so little that no corner moves by half a pixel: a plain copy shows it.
+bool Upright(const FlatPlace& place) {
+    constexpr float kRadiansPerDegree = 3.14159265f / 180;
+    return std::abs(place.angle) * kRadiansPerDegree * place.size.Magnitude() * 0.5f < 0.5f;
+}
 }  // namespace
 
 SpriteCopies::~SpriteCopies() {
@@ -46,6 +60,7 @@ SpriteCopies::~SpriteCopies() {
         if (copy.picture != nullptr) SDL_DestroyTexture(copy.picture);
     for (auto& [key, tint] : tinted_)
         if (tint.texture != nullptr) SDL_DestroyTexture(tint.texture);
+    for (auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
     ForgetScratch();
 }
 
@@ -94,6 +109,62 @@ std::uint64_t SpriteCopies::Key(SDL_Texture* texture, std::span<const SDL_Vertex
     return hash;
 }
 
+std::uint64_t SpriteCopies::Key(SDL_Texture* texture, std::uint64_t projection, SDL_Color tint, int width,
+                                int height) {
+    std::uint64_t hash = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(texture));
+    hash = Mix(hash, std::uint64_t(width) << 32 | std::uint32_t(height));
+    hash = Mix(hash, projection);
+    return Mix(hash, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+}
+
+SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height) {
+    std::uint64_t key = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source));
+    key = Mix(key, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+    key = Mix(key, std::uint64_t(width) << 32 | std::uint32_t(height));
+    if (const auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.used = true;
+        return it->second.texture;
+    }
+    Uint32 format = format_;
+    SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scaled == nullptr) return nullptr;
+    // The software renderer turns it by taking the nearest pixel, as it draws triangles:
+    // smoothing costs it several times as much. A graphics card smooths for nothing.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetTextureScaleMode(scaled, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetRenderTarget(renderer_, frame);
+    scaled_.emplace(key, Scaled{source, scaled, true});
+    return scaled;
+}
+
+bool SpriteCopies::CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend,
+                            SDL_Point offset, bool opaque) {
+    SDL_Rect rect = PlaceRect(place);
+    SDL_Texture* scaled = ScaledTo(source, tint, rect.w, rect.h);
+    if (scaled == nullptr) return false;
+    rect.x += offset.x;
+    rect.y += offset.y;
+    SDL_SetTextureBlendMode(scaled, opaque && tint.a == 255 && Upright(place) ? SDL_BLENDMODE_NONE : blend);
+    if (Upright(place))
+        SDL_RenderCopy(renderer_, scaled, nullptr, &rect);
+    else
+        SDL_RenderCopyEx(renderer_, scaled, nullptr, &rect, double(place.angle), nullptr, SDL_FLIP_NONE);
+    return true;
+}
+
 bool SpriteCopies::Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
                         int height) {
     return copy.source == texture && copy.surfaceWidth == width && copy.surfaceHeight == height &&
@@ -106,8 +177,14 @@ void SpriteCopies::Keep(std::uint64_t key) {
 }
 
 void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
-                        int height) {
+                        int height, const FlatPlace* flat, bool opaque) {
     if (vertices.empty()) return;
+    if (texture == nullptr) flat = nullptr;
+    // An upright flat sprite's scaled picture is a copy already.
+    if (flat != nullptr && Upright(*flat)) {
+        if (CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}, opaque)) return;
+        flat = nullptr;
+    }
     const auto [first, last] = copies_.equal_range(key);
     auto found = std::find_if(first, last, [&](const auto& entry) {
         return !entry.second.used && Same(entry.second, texture, vertices, width, height);
@@ -117,11 +194,20 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
         if (area.w <= 0 || area.h <= 0) return;
         if (!drawnOnceBefore_.contains(key)) {
             drawnOnce_.insert(key);
+            if (flat != nullptr && CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0})) return;
+            const SDL_Color tint = vertices[0].color;
+            if (opaque && texture != nullptr && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+                return;
+            }
             DrawOnce(area, texture, vertices);
             return;
         }
         Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, area};
+        copy.flat = flat;
         if (!Make(copy, vertices)) return;
+        copy.flat = nullptr;
         found = copies_.emplace(key, std::move(copy));
     }
     found->second.used = true;
@@ -135,7 +221,7 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     copy.picture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, copy.area.w, copy.area.h);
     if (copy.picture == nullptr) return false;
     SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_BLEND);
-    Render(copy.picture, copy.area, copy.source, vertices);
+    Render(copy.picture, copy.area, copy.source, vertices, copy.flat);
     return true;
 }
 
@@ -162,7 +248,7 @@ void SpriteCopies::DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span
     if (source != nullptr) SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scratch = Scratch(format, area.w, area.h);
     if (scratch == nullptr) return;
-    Render(scratch, area, source, vertices);
+    Render(scratch, area, source, vertices, nullptr);
     // Changing the target hands the queued copy to the renderer, so the next sprite may reuse
     // the scratch texture.
     const SDL_Rect corner{0, 0, area.w, area.h};
@@ -170,13 +256,17 @@ void SpriteCopies::DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span
 }
 
 void SpriteCopies::Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source,
-                          std::span<const SDL_Vertex> vertices) {
+                          std::span<const SDL_Vertex> vertices, const FlatPlace* flat) {
     SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     const SDL_Rect corner{0, 0, area.w, area.h};
     SDL_RenderFillRect(renderer_, &corner);
+    if (flat != nullptr && CopyFlat(source, vertices[0].color, *flat, SDL_BLENDMODE_NONE, {-area.x, -area.y})) {
+        SDL_SetRenderTarget(renderer_, frame);
+        return;
+    }
     std::vector<SDL_Vertex> shifted(vertices.begin(), vertices.end());
     for (SDL_Vertex& v : shifted) {
         v.position.x -= float(area.x);
@@ -214,6 +304,11 @@ void SpriteCopies::Forget(SDL_Texture* source) {
         if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         it = tinted_.erase(it);
     }
+    std::erase_if(scaled_, [&](const auto& entry) {
+        if (entry.second.source != source) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void SpriteCopies::EndFrame() {
@@ -222,6 +317,14 @@ void SpriteCopies::EndFrame() {
     if (drawnOnce_.empty()) ForgetScratch();
     std::swap(drawnOnce_, drawnOnceBefore_);
     drawnOnce_.clear();
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (std::exchange(it->second.used, false)) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = scaled_.erase(it);
+    }
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.used || it->second.kept) {
             it->second.used = it->second.kept = false;

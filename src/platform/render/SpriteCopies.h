@@ -8,6 +8,10 @@
 // software renderer draws textured triangles fast only when it need not blend, and copies blended
 // rectangles fast, so a table at rest costs about what plain copies of its pictures cost. A tinted
 // sprite (a shadow) is drawn from a tinted texture made once, for the same reason.
+// A flat sprite (one that lands on the surface as a rectangle) is not rasterised at all: its
+// texture is scaled once to the size it is drawn at, tint included, and that picture is copied
+// (upright) or turned by the renderer (SDL_RenderCopyEx); a turned one at rest keeps a copy as
+// the others do. The scaled pictures not drawn in a frame are let go.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +22,8 @@
 #include <vector>
 
 #include <SDL.h>
+
+#include "platform/render/DrawItem.h"
 
 namespace felt {
 
@@ -31,8 +37,12 @@ class SpriteCopies {
 
     // Blends the triangles `vertices` (pixels of a width x height target, the renderer's current
     // one) of `texture` (none: plain colour) onto that target, through a copy.
-    // `key` is Key() of the other arguments.
-    void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
+    // `key` is Key() of the other arguments. `flat`: the rectangle the triangles form, when they
+    // form one (the sprite is then drawn as a copy of its texture, not rasterised).
+    // `opaque`: the texture has no transparent pixel (a moving one is then rasterised straight
+    // onto the target, which needs no blending).
+    void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
+              const FlatPlace* flat = nullptr, bool opaque = false);
     // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer).
     void Keep(std::uint64_t key);
     // Lets go of the copies that were neither drawn nor kept since the last call.
@@ -41,8 +51,12 @@ class SpriteCopies {
     void Forget(SDL_Texture* source);
     // What tells one look of a sprite from another, for the copies and the static layer.
     static std::uint64_t Key(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height);
+    // The same from what the triangles follow from (DrawItem::projection) rather than from them.
+    static std::uint64_t Key(SDL_Texture* texture, std::uint64_t projection, SDL_Color tint, int width, int height);
     // The copies kept for sprites that look the same from frame to frame.
     std::size_t Count() const { return copies_.size(); }
+    // The textures scaled to a flat sprite's size, kept while drawn.
+    std::size_t ScaledCount() const { return scaled_.size(); }
 
   private:
     struct Copy {
@@ -54,6 +68,12 @@ class SpriteCopies {
         SDL_Texture* picture = nullptr;
         bool used = false;
         bool kept = false;
+        const FlatPlace* flat = nullptr;  // while it is being made
+    };
+    struct Scaled {
+        SDL_Texture* source = nullptr;
+        SDL_Texture* texture = nullptr;
+        bool used = false;
     };
 
     static bool Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
@@ -62,9 +82,17 @@ class SpriteCopies {
     bool Make(Copy& copy, std::span<const SDL_Vertex> vertices);
     // Draws the triangles of `source` covering `area` of the frame into the top left corner of
     // `target` without blending, the rest of that corner transparent.
-    void Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
+    void Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices,
+                const FlatPlace* flat);
     // Blends the triangles onto the frame through the scratch texture, keeping no copy.
     void DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
+    // Copies a flat sprite onto the current target, its rectangle moved by `offset` pixels, without
+    // blending when it is upright and `opaque`; false when SDL cannot make its scaled picture.
+    bool CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend, SDL_Point offset,
+                  bool opaque = false);
+    // `source` scaled to width x height with `tint` applied, made once while drawn; none when SDL
+    // cannot.
+    SDL_Texture* ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height);
     // The scratch texture, at least width x height pixels in `format`; none when SDL cannot.
     SDL_Texture* Scratch(std::uint32_t format, int width, int height);
     void ForgetScratch();
@@ -90,6 +118,7 @@ class SpriteCopies {
         SDL_Texture* texture = nullptr;
     };
     std::unordered_map<std::uint64_t, Tint> tinted_;  // by source and tint
+    std::unordered_map<std::uint64_t, Scaled> scaled_;  // by source, tint and size
 };
 
 }  // namespace felt

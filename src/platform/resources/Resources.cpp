@@ -99,6 +99,7 @@ SDL_Surface* Resources::GetPicture(std::string_view path) {
     if (MayComeLater(path)) return nullptr;
     SDL_Surface* picture = pictures_.emplace(std::string(path), Load(path)).first->second.get();
     loadedPictures_ += picture != nullptr;
+    missingPictures_ += picture == nullptr;
     return picture;
 }
 
@@ -129,6 +130,7 @@ void Resources::Preload(const std::vector<std::string>& paths) {
     for (std::thread& t : threads) t.join();
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         loadedPictures_ += loaded[i] != nullptr;
+        missingPictures_ += loaded[i] == nullptr;
         pictures_.emplace(std::move(wanted[i]), std::move(loaded[i]));
     }
 }

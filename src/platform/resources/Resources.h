@@ -56,6 +56,8 @@ class Resources {
     _TTF_Font* GetFont(std::string_view path, int pointSize);
     // Pictures read so far (one let go and read again counts twice).
     std::size_t LoadedPictureCount() const { return loadedPictures_; }
+    // Paths asked for that have no picture, neither a file nor a stand-in (each counted once).
+    std::size_t MissingPictureCount() const { return missingPictures_; }
 
   private:
     struct SurfaceFree {
@@ -79,6 +81,7 @@ class Resources {
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     bool fontsReady_ = false;
     std::size_t loadedPictures_ = 0;
+    std::size_t missingPictures_ = 0;
 };
 
 }  // namespace felt

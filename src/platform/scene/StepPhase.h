@@ -17,6 +17,7 @@ enum class StepPhase : int {
     Menus,
     Messages,
     Audio,
+    Keeping,      // the host's table goes to disk, while this frame's changes are still marked
     NetworkSend,  // the host sends this frame's state changes; clients send queued commands
 };
 

@@ -41,7 +41,7 @@ void HouseAdService::BuildBanner() {
     banner.Add<Image>("", kFelt);
     RectTransform& line = banner.AddChild("Text");
     line.StretchToParent();
-    line.Add<Text>("<b>Felt</b>  one table, every phone", Style(18, TextAnchor::MiddleCenter));
+    bannerLine_ = &line.Add<Text>("<b>Felt</b>", Style(18, TextAnchor::MiddleCenter));
     banner_ = &banner;
 }
 
@@ -54,8 +54,7 @@ void HouseAdService::BuildInterstitial() {
     title.Add<Text>("Felt", Style(72, TextAnchor::MiddleCenter, kGold, true));
     RectTransform& line = ad.AddChild("Text");
     line.Place({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -30}, {-80, 60});
-    line.Add<Text>("Your phones are the cards, the room is the table.\nInvite your friends and play.",
-                   Style(22, TextAnchor::MiddleCenter));
+    interstitialLine_ = &line.Add<Text>("", Style(22, TextAnchor::MiddleCenter));
     RectTransform& close = ad.AddChild("Close");
     close.Place({1, 1}, {1, 1}, {1, 1}, {-12, -12}, {44, 44});
     close.Add<Image>("", Color::FromBytes(0, 0, 0, 150));
@@ -63,6 +62,11 @@ void HouseAdService::BuildInterstitial() {
     RectTransform& cross = close.AddChild("Label");
     cross.StretchToParent();
     cross.Add<Text>("X", Style(26, TextAnchor::MiddleCenter, kInk, true));
+}
+
+void HouseAdService::SetTexts(const Texts& texts) {
+    bannerLine_->text = "<b>Felt</b>  " + texts.banner;
+    interstitialLine_->text = texts.interstitial;
 }
 
 void HouseAdService::PlaceBanner() {

@@ -12,8 +12,11 @@ namespace felt {
 class RecordedLinks : public LinkOpener {
   public:
     void Open(std::string_view address) override { opened.emplace_back(address); }
+    bool OpensStorePages() const override { return storePages; }
 
     std::vector<std::string> opened;
+    // Whether it stands for a phone with an app store; a desktop by default.
+    bool storePages = false;
 };
 
 }  // namespace felt

@@ -21,15 +21,16 @@ void Canvas::SetScaler(CanvasScaler scaler) {
     Rescale();
 }
 
-void Canvas::SetScreenSize(int width, int height) {
+void Canvas::SetScreenSize(int width, int height, float dpi) {
     const Vec2 screen{float(std::max(1, width)), float(std::max(1, height))};
-    if (screen == screen_) return;
+    if (screen == screen_ && dpi == dpi_) return;
     screen_ = screen;
+    dpi_ = dpi;
     Rescale();
 }
 
 void Canvas::Rescale() {
-    scale_ = scaler_.ScaleFactor(screen_.x, screen_.y);
+    scale_ = scaler_.ScaleFactor(screen_.x, screen_.y, dpi_);
     root_->MarkDirty();
 }
 

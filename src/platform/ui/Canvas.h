@@ -34,8 +34,10 @@ class Canvas {
 
     const CanvasScaler& Scaler() const { return scaler_; }
     void SetScaler(CanvasScaler scaler);
-    void SetScreenSize(int width, int height);
+    // The screen's size in pixels and its density in dots per inch.
+    void SetScreenSize(int width, int height, float dpi = ScreenDensity::kBaseDpi);
     Vec2 ScreenSize() const { return screen_; }
+    float Dpi() const { return dpi_; }
     // Screen pixels per canvas unit.
     float ScaleFactor() const { return scale_; }
     // The canvas's size in its own units (the screen divided by the scale).
@@ -67,6 +69,7 @@ class Canvas {
     CanvasScaler scaler_;
     TextShaper* shaper_;
     Vec2 screen_{800, 600};
+    float dpi_ = ScreenDensity::kBaseDpi;
     float scale_ = 1;
     std::shared_ptr<RectTransform> root_;
 };

@@ -7,7 +7,7 @@ namespace felt {
 Canvas& CanvasSet::Add(std::string name, int sortOrder, CanvasScaler scaler) {
     canvases_.push_back(std::make_unique<Canvas>(std::move(name), sortOrder, scaler, shaper_));
     Canvas& canvas = *canvases_.back();
-    canvas.SetScreenSize(int(screen_.x), int(screen_.y));
+    canvas.SetScreenSize(int(screen_.x), int(screen_.y), dpi_);
     return canvas;
 }
 
@@ -17,9 +17,10 @@ Canvas* CanvasSet::Find(std::string_view name) const {
     return nullptr;
 }
 
-void CanvasSet::SetScreenSize(int width, int height) {
+void CanvasSet::SetScreenSize(int width, int height, float dpi) {
     screen_ = {float(std::max(1, width)), float(std::max(1, height))};
-    for (const auto& canvas : canvases_) canvas->SetScreenSize(width, height);
+    dpi_ = dpi;
+    for (const auto& canvas : canvases_) canvas->SetScreenSize(width, height, dpi);
 }
 
 std::vector<Canvas*> CanvasSet::InDrawOrder() const {

@@ -25,9 +25,13 @@ class CanvasSet {
     // The canvas with that name, or none.
     Canvas* Find(std::string_view name) const;
     std::size_t Count() const { return canvases_.size(); }
+    // The canvases in the order they were made.
+    const Canvas& At(std::size_t index) const { return *canvases_.at(index); }
 
-    void SetScreenSize(int width, int height);
+    // The screen's size in pixels and its density in dots per inch, for every canvas.
+    void SetScreenSize(int width, int height, float dpi = ScreenDensity::kBaseDpi);
     Vec2 ScreenSize() const { return screen_; }
+    float Dpi() const { return dpi_; }
     // The enabled canvases, lowest sort order first: the drawing order.
     std::vector<Canvas*> InDrawOrder() const;
     void Step(float deltaTime);
@@ -37,6 +41,7 @@ class CanvasSet {
   private:
     TextShaper* shaper_;
     Vec2 screen_{800, 600};
+    float dpi_ = ScreenDensity::kBaseDpi;
     std::vector<std::unique_ptr<Canvas>> canvases_;
 };
 

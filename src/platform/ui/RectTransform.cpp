@@ -64,6 +64,11 @@ void RectTransform::SetOffsetMax(Vec2 value) {
     MarkDirty();
 }
 
+void RectTransform::SetMaxSize(Vec2 value) {
+    maxSize_ = value;
+    MarkDirty();
+}
+
 void RectTransform::StretchToParent() {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
@@ -99,7 +104,9 @@ UiRect RectTransform::ComputeRect() const {
     const UiRect parent = ParentRect();
     const Vec2 lo{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
     const Vec2 hi{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
-    const Vec2 size = hi - lo + sizeDelta_;
+    Vec2 size = hi - lo + sizeDelta_;
+    if (maxSize_.x > 0) size.x = std::min(size.x, maxSize_.x);
+    if (maxSize_.y > 0) size.y = std::min(size.y, maxSize_.y);
     const Vec2 reference = lo + Vec2{(hi.x - lo.x) * pivot_.x, (hi.y - lo.y) * pivot_.y};
     UiRect rect{reference.x + anchoredPosition_.x - pivot_.x * size.x,
                 reference.y + anchoredPosition_.y - pivot_.y * size.y, size.x, size.y};
@@ -169,6 +176,7 @@ std::shared_ptr<RectTransform> RectTransform::Clone() const {
     copy->pivot_ = pivot_;
     copy->anchoredPosition_ = anchoredPosition_;
     copy->sizeDelta_ = sizeDelta_;
+    copy->maxSize_ = maxSize_;
     copy->active_ = active_;
     for (const auto& component : components_) copy->Attach(component->Clone());
     for (const auto& child : children_) copy->Adopt(child->Clone());

@@ -55,6 +55,12 @@ class RectTransform : public std::enable_shared_from_this<RectTransform> {
     // Sets every placement field at once: anchors, pivot, position and size delta.
     void Place(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta);
 
+    // The largest the rectangle grows when its anchors stretch it (0: no bound on that axis); a
+    // bounded side shrinks about the pivot. So a panel may span a narrow screen yet keep its own
+    // width on a wide one.
+    Vec2 MaxSize() const { return maxSize_; }
+    void SetMaxSize(Vec2 value);
+
     // Tells the layout that something it reads changed (a layout component's settings).
     void Relayout() { MarkDirty(); }
 
@@ -119,6 +125,7 @@ class RectTransform : public std::enable_shared_from_this<RectTransform> {
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
+    Vec2 maxSize_;
     bool active_ = true;
 
     RectTransform* parent_ = nullptr;

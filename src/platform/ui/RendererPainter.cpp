@@ -26,15 +26,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 RendererPainter::RendererPainter(Renderer& renderer, const Canvas& canvas, TextShaper* shaper)
     : renderer_(renderer), shaper_(shaper), scale_(canvas.ScaleFactor()), height_(float(renderer.Height())) {}
 
-void RendererPainter::DrawTree(const RectTransform& element) {
-    if (!element.ActiveSelf()) return;
-    for (const auto& component : element.Components())
-        if (component->enabled) component->Draw(*this);
-    if (element.ChildCount() == 0) return;
-    if (element.clipsChildren) PushClip(element.Rect());
-    if (clips_.empty() || (clips_.back().w > 0 && clips_.back().h > 0))
-        for (std::size_t i = 0; i < element.ChildCount(); ++i) DrawTree(element.Child(i));
-    if (element.clipsChildren) PopClip();
+bool RendererPainter::ClippedAway() const {
+    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
 }
 
 SDL_FRect RendererPainter::ToPixels(const UiRect& rect) const {
@@ -133,8 +126,7 @@ void RendererPainter::DrawText(const UiRect& rect, std::string_view text, const 
 }
 
 float RendererPainter::TextWidth(std::string_view text, const TextStyle& style) {
-    if (shaper_ == nullptr) return float(text.size()) * style.fontSize * 0.55f;
-    return shaper_->Width(text, style, scale_) / scale_;
+    return MeasureText(shaper_, text, style, scale_);
 }
 
 }  // namespace felt

@@ -21,14 +21,15 @@ class RendererPainter : public UiPainter {
   public:
     RendererPainter(Renderer& renderer, const Canvas& canvas, TextShaper* shaper);
 
-    void DrawTree(const RectTransform& element);
-
     void FillRect(const UiRect& rect, Color color) override;
     void DrawImage(const UiRect& rect, std::string_view path, Color tint) override;
     void DrawText(const UiRect& rect, std::string_view text, const TextStyle& style) override;
     float TextWidth(std::string_view text, const TextStyle& style) override;
     void PushClip(const UiRect& rect) override;
     void PopClip() override;
+
+  protected:
+    bool ClippedAway() const override;
 
   private:
     // Pixels of the drawing surface, origin at its top left.

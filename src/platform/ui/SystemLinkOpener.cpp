@@ -12,4 +12,9 @@ void SystemLinkOpener::Open(std::string_view address) {
     if (SDL_OpenURL(text.c_str()) != 0) std::fprintf(stderr, "felt: cannot open %s (%s)\n", text.c_str(), SDL_GetError());
 }
 
+bool SystemLinkOpener::OpensStorePages() const {
+    const std::string platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
 }  // namespace felt

@@ -10,6 +10,8 @@ namespace felt {
 class SystemLinkOpener : public LinkOpener {
   public:
     void Open(std::string_view address) override;
+    // Only the phone systems have a store app that takes a store address.
+    bool OpensStorePages() const override;
 };
 
 }  // namespace felt

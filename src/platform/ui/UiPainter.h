@@ -1,6 +1,7 @@
 // What an interface graphic draws with, in canvas units: plain rectangles, pictures by resource
-// path with a tint, and text set in a style. The canvas drawer paints into a renderer; a test
-// may record the calls instead.
+// path with a tint, and text set in a style. The canvas drawer paints into a renderer; the look
+// of a canvas is told from its last by a painter that only sums the calls up; a test may record
+// them instead.
 #pragma once
 
 #include <string_view>
@@ -11,9 +12,16 @@
 
 namespace felt {
 
+class RectTransform;
+class TextShaper;
+
 class UiPainter {
   public:
     virtual ~UiPainter() = default;
+
+    // Paints an active element's enabled components, then its children in order, inside its
+    // clip when it clips them.
+    void PaintTree(const RectTransform& element);
 
     virtual void FillRect(const UiRect& rect, Color color) = 0;
     virtual void DrawImage(const UiRect& rect, std::string_view path, Color tint) = 0;
@@ -24,6 +32,13 @@ class UiPainter {
     // Later drawing shows only inside `rect` (and inside every clip still pushed).
     virtual void PushClip(const UiRect& rect) = 0;
     virtual void PopClip() = 0;
+
+  protected:
+    // Whether the clips pushed leave nothing to show (the children need not be painted).
+    virtual bool ClippedAway() const { return false; }
+    // The width of plain text on one line in canvas units, set at `scale` pixels per unit (roughly
+    // without a shaper).
+    static float MeasureText(TextShaper* shaper, std::string_view text, const TextStyle& style, float scale);
 };
 
 }  // namespace felt

@@ -48,6 +48,25 @@ TEST(InputScriptParserTest, PointerStepsOfTheMouseAndOfFingers) {
     EXPECT_EQ(script.steps[7].pointer, 0);
 }
 
+// One blank ends the word `text`; every character after it is typed, spaces at either end too.
+TEST(InputScriptParserTest, TextTypesEverythingAfterTheBlankThatEndsTheWord) {
+    const struct {
+        const char* line;
+        const char* typed;
+    } cases[] = {
+        {"text of the table", "of the table"},
+        {"text  of the table", " of the table"},
+        {"text    ", "   "},
+        {"text\tab", "ab"},
+        {"  text x ", "x "},
+    };
+    for (const auto& c : cases) {
+        const InputScript script = Parsed(c.line);
+        ASSERT_EQ(script.steps.size(), 1u) << c.line;
+        EXPECT_EQ(script.steps[0].text, c.typed) << c.line;
+    }
+}
+
 TEST(InputScriptParserTest, WaitsTextKeysWheelAndShots) {
     const InputScript script = Parsed(
         "wait 3\n"
@@ -63,7 +82,7 @@ TEST(InputScriptParserTest, WaitsTextKeysWheelAndShots) {
     EXPECT_EQ(script.steps[0].frames, 3);
     EXPECT_EQ(script.steps[1].frames, 30);
     EXPECT_EQ(script.steps[2].frames, 1);  // never less than one frame
-    EXPECT_EQ(script.steps[3].text, "Caf\xC3\xA9 au lait #2 ");
+    EXPECT_EQ(script.steps[3].text, " Caf\xC3\xA9 au lait #2 ");
     EXPECT_EQ(script.steps[4].key, Key::Backspace);
     EXPECT_FLOAT_EQ(script.steps[5].wheel, -2.5f);
     EXPECT_EQ(script.steps[6].action, ScriptAction::Shot);
@@ -128,6 +147,7 @@ TEST(InputScriptParserTest, BadLinesAreReportedWithTheirLineNumber) {
         {"wheel", "line 1: wheel wants a number"},
         {"wheel up", "line 1: wheel wants a number"},
         {"text", "line 1: text wants UTF-8 text"},
+        {"text ", "line 1: text wants UTF-8 text"},
         {"text \xC3", "line 1: text wants UTF-8 text"},
         {"text \xC0\xAF", "line 1: text wants UTF-8 text"},  // an overlong slash
         {"text a\tb", "line 1: text wants UTF-8 text"},

@@ -148,5 +148,97 @@ TEST_F(DrawQueueTest, ALargePictureIsCutIntoCellsOfAQuarterOfTheView) {
     }
 }
 
+// A textured picture the camera sees as a rectangle is two triangles marked flat with its place
+// in pixels; one seen in perspective, mirrored or without a texture keeps the grid.
+TEST_F(DrawQueueTest, PicturesSeenAsRectanglesAreFlat) {
+    struct Case {
+        const char* what;
+        Quat turn;
+        Quat cameraTurn;
+        bool textured;
+        bool flat;
+        float angle;  // clockwise on the surface, when flat
+        bool slanted = false;
+        Vec2 size{3, 4};
+    };
+    const Case cases[] = {
+        {"upright", Quat::Euler(0, 0, 0), Quat::Euler(0, 0, 0), true, true, 0},
+        {"turned on the table", Quat::Euler(0, 0, 30), Quat::Euler(0, 0, 0), true, true, -30},
+        {"turned the other way", Quat::Euler(0, 0, -100), Quat::Euler(0, 0, 0), true, true, 100},
+        {"turning over", Quat::Euler(0, 40, 0), Quat::Euler(0, 0, 0), true, false, 0, true},
+        {"tilted", Quat::Euler(25, 0, 10), Quat::Euler(0, 0, 0), true, false, 0, true},
+        {"seen from behind", Quat::Euler(0, 180, 0), Quat::Euler(0, 0, 0), true, false, 0},
+        {"camera tilted", Quat::Euler(0, 0, 0), Quat::Euler(-25, 0, 0), true, false, 0, true},
+        {"plain colour", Quat::Euler(0, 0, 30), Quat::Euler(0, 0, 0), false, false, 0},
+        {"larger than the surface", Quat::Euler(0, 0, 0), Quat::Euler(0, 0, 0), true, false, 0, false, {60, 40}},
+    };
+    for (const Case& c : cases) {
+        sprites.clear();
+        SpriteRenderer& s = Add({1, 0.5f, 0}, 0);
+        s.size = c.size;
+        s.texturePath = c.textured ? "Cards/Test/red" : "";
+        s.transform.localRotation = c.turn;
+        camera.transform.localRotation = c.cameraTurn;
+        DrawQueue queue;
+        queue.Build(camera, List());
+        ASSERT_EQ(queue.Items().size(), 1u) << c.what;
+        const DrawItem& item = queue.Items()[0];
+        EXPECT_EQ(item.flat, c.flat) << c.what;
+        if (!c.flat) {
+            // A slanted textured picture is cut up to keep its perspective.
+            if (c.slanted) {
+                EXPECT_GT(item.vertexCount, 6u) << c.what;
+            }
+            continue;
+        }
+        EXPECT_EQ(item.vertexCount, 6u) << c.what;
+        const Vec3 centre = camera.WorldToScreenPoint(s.transform.Position());
+        EXPECT_NEAR(item.place.center.x, centre.x, 0.01f) << c.what;
+        EXPECT_NEAR(item.place.center.y, 100 - centre.y, 0.01f) << c.what;
+        // 3 x 4 units at 10 units from a camera that sees 20 units up 100 pixels.
+        EXPECT_NEAR(item.place.size.x, 15, 0.01f) << c.what;
+        EXPECT_NEAR(item.place.size.y, 20, 0.01f) << c.what;
+        EXPECT_NEAR(std::remainder(item.place.angle - c.angle, 360.0f), 0, 0.01f) << c.what;
+    }
+}
+
+// Only the sprites whose pose, size or camera changed are projected again; the others keep
+// their triangles, exactly.
+TEST_F(DrawQueueTest, UnchangedSpritesKeepTheirProjection) {
+    SpriteRenderer& still = Add({-3, 0, 0}, 0);
+    SpriteRenderer& moving = Add({3, 0, 0}, 1);
+    still.transform.localRotation = moving.transform.localRotation = Quat::Euler(30, 10, 0);
+    DrawQueue queue;
+    queue.Build(camera, List());
+    EXPECT_EQ(queue.Projected(), 2u);
+    const std::vector<DrawVertex> before(queue.Vertices().begin(),
+                                         queue.Vertices().begin() + std::ptrdiff_t(queue.Items()[0].vertexCount));
+    const std::uint64_t projection = queue.Items()[0].projection;
+    moving.transform.localPosition.x = 2;
+    queue.Build(camera, List());
+    EXPECT_EQ(queue.Projected(), 1u);
+    ASSERT_EQ(queue.Items().size(), 2u);
+    EXPECT_EQ(queue.Items()[0].projection, projection);
+    EXPECT_NE(queue.Items()[1].projection, projection);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(queue.Vertices()[i].position, before[i].position);
+        EXPECT_EQ(queue.Vertices()[i].uv, before[i].uv);
+    }
+    moving.size = {3, 3};
+    queue.Build(camera, List());
+    EXPECT_EQ(queue.Projected(), 1u);
+    camera.transform.localPosition.z = -11;
+    queue.Build(camera, List());
+    EXPECT_EQ(queue.Projected(), 2u);
+    // A sprite that went away and one that came back are projected afresh.
+    still.enabled = false;
+    queue.Build(camera, List());
+    EXPECT_EQ(queue.Items().size(), 1u);
+    still.enabled = true;
+    queue.Build(camera, List());
+    EXPECT_EQ(queue.Projected(), 1u);
+    EXPECT_EQ(queue.Items().size(), 2u);
+}
+
 }  // namespace
 }  // namespace felt

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -226,10 +227,13 @@ TEST_F(OffscreenFrameTest, BlurredPicturesGoInTheFrameAfterTheShuffle) {
 }
 
 // A picture that moves in every frame (a shuffle moves every card of the deck) is drawn without
-// a copy of its own; one that stays still gets its copy in its second frame.
+// a copy of its own; one that stays still gets its copy in its second frame. Upright flat
+// pictures need none: the picture scaled to their size is copied as it is.
 TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
     SpriteRenderer& moving = Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
-    Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
+    SpriteRenderer& still = Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
+    SpriteRenderer& upright = Add("Cards/Test/white", {0, -2, 0}, {1, 1});
+    moving.transform.localRotation = still.transform.localRotation = Quat::Euler(0, 0, 30);
     Draw();
     EXPECT_EQ(renderer.Copies()->Count(), 0u);
     for (int i = 1; i <= 5; ++i) {
@@ -240,6 +244,56 @@ TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
     }
     Draw();
     EXPECT_EQ(renderer.Copies()->Count(), 2u);
+    // The upright one's scaled picture, and the one the last copy was just made from; the turned
+    // ones are drawn from their copies afterwards.
+    EXPECT_EQ(renderer.Copies()->ScaledCount(), 2u);
+    upright.enabled = false;
+    Draw();
+    EXPECT_EQ(renderer.Copies()->ScaledCount(), 0u);
+    ExpectColor(PixelOf(still.transform.localPosition), kBlue);
+}
+
+// A flat picture drawn as one turned copy of its texture covers the pixels its triangles cover,
+// quarter by quarter, at every turn and distance: only pixels along the edges differ.
+TEST_F(OffscreenFrameTest, AFlatPictureAsACopyMatchesItsTriangles) {
+    const Color quarters[4] = {kRed, kBlue, Color::White(), Color::FromBytes(30, 200, 60)};
+    pictures.AddQuarters("Cards/Test/quarters", quarters);
+    SpriteRenderer& card = Add("Cards/Test/quarters", {0.5f, -0.3f, 0}, {3, 4});
+    struct Case {
+        float turn;
+        float distance;
+    };
+    for (const Case c : {Case{0, 10}, Case{17, 10}, Case{45, 6}, Case{90, 10}, Case{133, 14}, Case{-70, 20}}) {
+        card.transform.localRotation = Quat::Euler(0, 0, c.turn);
+        camera.transform.localPosition = {0, 0, -c.distance};
+        Draw();
+        const DrawQueue& queue = drawer.LastQueue();
+        ASSERT_EQ(queue.Items().size(), 1u);
+        ASSERT_TRUE(queue.Items()[0].flat) << c.turn;
+        // The same triangles through the renderer's rasteriser, onto black.
+        OffscreenRenderer triangles(resources, 320, 160);
+        triangles.Clear(kBlack);
+        std::vector<SDL_Vertex> vertices;
+        for (const DrawVertex& v : queue.Vertices())
+            vertices.push_back({{v.position.x * 320, v.position.y * 160}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+        SDL_Texture* texture = triangles.Texture("Cards/Test/quarters").texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(triangles.Native(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
+        triangles.Present();
+        int covered = 0, differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = renderer.PixelAt(x, y), b = triangles.PixelAt(x, y);
+                if (b != kBlack) ++covered;
+                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
+                if (d > 64) ++differing;
+            }
+        const FlatPlace& place = queue.Items()[0].place;
+        // Two pixels along the outline and the lines between the quarters.
+        const float edges = 3 * (place.size.x + place.size.y);
+        EXPECT_GT(covered, 200) << c.turn;
+        EXPECT_LE(float(differing), 2 * edges) << "turn " << c.turn << ", distance " << c.distance;
+    }
 }
 
 // Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn

@@ -86,6 +86,37 @@ TEST_F(RectTransformTest, ScalerBlendsWidthAndHeight) {
     EXPECT_FLOAT_EQ(scaler.ScaleFactor(1600, 300), 0.5f);
 }
 
+// Scaled by the shorter side, with a floor for small or dense screens and a ceiling that keeps
+// half the reference's shorter side on screen.
+TEST_F(RectTransformTest, APhysicalScalerFollowsTheShorterSideAndTheDensity) {
+    const CanvasScaler scaler = CanvasScaler::Physical({1600, 800});
+    const struct {
+        float width, height, dpi, scale;
+    } cases[] = {
+        {1600, 800, 160, 1},       // the reference on a desktop screen
+        {2400, 1080, 160, 1.35f},  // a larger window: by the shorter side
+        {800, 400, 160, 1},        // a small window keeps the reference's physical size
+        {800, 400, 40, 127.0f / 160},  // a coarse screen still sets text no smaller than at 127 DPI
+        {2400, 1080, 420, 2.625f},     // a phone on its side: 800 dp of it
+        {1080, 2400, 420, 2.625f},     // and upright: the same
+        {1080, 2400, 1000, 2.7f},      // denser than that: half the reference's shorter side stays
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(scaler.ScaleFactor(c.width, c.height, c.dpi), c.scale) << c.width << "x" << c.height << " " << c.dpi;
+    // Units twice as large: legible on a screen half as small.
+    EXPECT_FLOAT_EQ(CanvasScaler::Physical({800, 400}, 400).ScaleFactor(800, 400, 160), 1);
+}
+
+TEST_F(RectTransformTest, AStretchedRectangleGrowsNoLargerThanItsMaximum) {
+    RectTransform& panel = parent->AddChild("panel");
+    panel.Place({0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {-20, 0});
+    panel.SetMaxSize({120, 0});
+    EXPECT_EQ(panel.Rect(), (UiRect{90, 20, 120, 100}));  // shrunk about its pivot, height unbounded
+    parent->SetSizeDelta({100, 100});
+    EXPECT_EQ(panel.Rect(), (UiRect{60, 20, 80, 100}));  // narrower than the maximum: stretched
+    EXPECT_EQ(panel.Clone()->MaxSize(), (Vec2{120, 0}));
+}
+
 TEST_F(RectTransformTest, VerticalStackPlacesActiveChildrenTopDown) {
     parent->Add<VerticalLayoutGroup>(LayoutPadding{2, 2, 1, 0}, 4);
     RectTransform* rows[3];

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
+#include "platform/render/FrameDrawer.h"
 #include "platform/render/KeyedTextures.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/resources/Resources.h"
@@ -102,6 +104,50 @@ TEST_F(UiDrawerTest, TextIsDrawnInItsColoursAndItsLinesAreKept) {
     Draw();
     EXPECT_EQ(renderer.Keyed()->KeyCount(), 2u);  // the old lines go after a while unused
     EXPECT_FALSE(SomePixel(0, 0, 400, 100, greenish));
+}
+
+// As a frame's overlay, a canvas keeps its key while it looks the same and the frame drawer
+// keeps it in the frame's bottom; any change to what it paints shows in the next frame.
+TEST_F(UiDrawerTest, AnUnchangedCanvasIsKeptAndAChangedOneDrawnAgain) {
+    RectTransform& box = Box(canvas.Root(), {10, 10, 50, 20});
+    Image& image = box.Add<Image>("", kRed);
+    Text& label = Box(canvas.Root(), {10, 60, 150, 30}).Add<Text>("Host");
+    const auto key = [&] { return UiDrawer(set, 300).Key(0); };
+    const std::uint64_t first = key();
+    EXPECT_EQ(key(), first);
+    const std::function<void()> changes[] = {
+        [&] { label.text = "Guest"; },
+        [&] { label.style.fontSize = 20; },
+        [&] { image.color = Color::FromBytes(0, 0, 255); },
+        [&] { box.Place({0, 0}, {0, 0}, {0, 0}, {12, 10}, {50, 20}); },
+        [&] { box.SetActive(false); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        const std::uint64_t before = key();
+        changes[i]();
+        EXPECT_NE(key(), before) << "change " << i;
+    }
+    box.SetActive(true);
+    image.color = kRed;
+    // Through the frame drawer: drawn, kept, then changed.
+    Camera camera;
+    FrameDrawer drawer;
+    const auto frame = [&] {
+        const UiDrawer ui(set, 300);
+        drawer.Draw(renderer, camera, {}, {}, &ui);
+        ui.EndFrame(renderer);
+        renderer.Present();
+    };
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_EQ(renderer.PixelAt(30, 270), kRed) << "frame " << i;
+    }
+    image.color = Color::FromBytes(0, 0, 255);
+    frame();
+    EXPECT_EQ(renderer.PixelAt(30, 270), Color::FromBytes(0, 0, 255));
+    canvas.SetEnabled(false);
+    frame();
+    EXPECT_EQ(renderer.PixelAt(30, 270), Color::FromBytes(0, 0, 0));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "commands/PlayerName.h"
+#include "table/PlayerName.h"
 
 #include <algorithm>
 #include <cstdint>
