@@ -1,6 +1,7 @@
 #include "session/DeckTransfer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "catalogue/DeckBuilder.h"
 #include "platform/net/NetworkSession.h"
@@ -24,7 +25,10 @@ std::string DeckTransfer::DeckHash() const {
 
 void DeckTransfer::Step(const FrameTime&) {
     if (!session_.IsActive()) return Reset();
-    if (!session_.IsHost()) return AskIfLacking();
+    if (!session_.IsHost()) {
+        FinishKeeping();
+        return AskIfLacking();
+    }
     for (auto it = sendings_.begin(); it != sendings_.end();) {
         bool going = session_.IsConnected(it->connection);
         // Parts go only while little waits towards the phone: the table's next messages queue
@@ -35,7 +39,9 @@ void DeckTransfer::Step(const FrameTime&) {
 }
 
 void DeckTransfer::Reset() {
-    // A new session starts afresh: another room, maybe another deck.
+    // A new session starts afresh: another room, maybe another deck. A deck being kept is kept.
+    if (keeping_.valid()) keeping_.wait();
+    keeping_ = {};
     sendings_.clear();
     served_.clear();
     state_ = State::Idle;
@@ -88,13 +94,11 @@ void DeckTransfer::Serve(ConnectionId from, Reader& reader) {
     const std::optional<OwnDeck> deck = folder ? OwnDeckStore::ReadManifest(*folder) : std::nullopt;
     if (!deck || deck->Hash() != hash) return;
     served_.push_back(from);
-    Sending sending{from, *folder, {}, {}, 0, {}, 0};
+    Sending sending{from, *folder, {}, 0, {}, 0};
     const std::string manifest = deck->Manifest();
     sending.files.emplace_back(std::string(OwnDeckStore::kManifest), manifest.size());
-    sending.hashes.emplace_back();
     for (const OwnDeck::File* file : deck->Files()) {
         sending.files.emplace_back(file->name, file->size);
-        sending.hashes.push_back(file->hash);
     }
     Writer begin;
     begin.WriteByte(std::uint8_t(Kind::Begin));
@@ -108,9 +112,9 @@ bool DeckTransfer::SendPart(Sending& sending) {
     const auto& [name, size] = sending.files[sending.file];
     if (sending.offset == 0) {
         sending.bytes = OwnDeckStore::ReadDeckFile(sending.folder, name);
-        // A file changed since the deck was added: the phone would refuse it, so it is not sent.
-        const std::string& hash = sending.hashes[sending.file];
-        if (sending.bytes.size() != size || (!hash.empty() && Sha256::Of(sending.bytes) != hash)) {
+        // A file changed since the deck was added would be refused by the phone, which checks every
+        // digest; a file of another size is not sent at all, as the deck holds no more than its size.
+        if (sending.bytes.size() != size) {
             sending.file = sending.files.size();
             return false;
         }
@@ -136,7 +140,8 @@ void DeckTransfer::Receive(Reader& reader, Kind kind) {
         state_ = State::Receiving;
         return;
     }
-    if (kind == Kind::Part && state_ == State::Receiving) return Take(reader.Rest());
+    if (kind == Kind::Part && state_ == State::Receiving)
+        return keeping_.valid() ? Refuse("the host sent more than the deck holds") : Take(reader.Rest());
     Refuse("the host sent what was not asked for");
 }
 
@@ -167,12 +172,23 @@ void DeckTransfer::Take(std::span<const std::uint8_t> bytes) {
         if (Sha256::Of(into) != file.hash) return Refuse(file.name + " does not match its digest");
         ++file_;
     }
-    if (deck_ && file_ == files_.size() && state_ == State::Receiving) {
+    if (deck_ && file_ == files_.size() && state_ == State::Receiving && !keeping_.valid()) StartKeeping();
+}
+
+void DeckTransfer::StartKeeping() {
+    keeping_ = std::async(std::launch::async, [store = store_, deck = *deck_, files = std::move(receivedFiles_)] {
         std::string error;
-        if (!store_->KeepReceived(*deck_, receivedFiles_, error)) return Refuse(error);
-        receivedFiles_.clear();
-        state_ = State::Done;
-    }
+        return store->KeepReceived(deck, files, error) ? std::string() : error;
+    });
+    receivedFiles_.clear();
+}
+
+void DeckTransfer::FinishKeeping() {
+    if (!keeping_.valid() || keeping_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::string error = keeping_.get();
+    if (state_ != State::Receiving) return;  // refused meanwhile
+    if (!error.empty()) return Refuse(error);
+    state_ = State::Done;
 }
 
 void DeckTransfer::Refuse(std::string why) {

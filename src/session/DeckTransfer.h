@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ class DeckTransfer {
         Begin = 2,  // host to phone: the manifest's length; its bytes and the files' follow as parts
         Part = 3,   // host to phone: the next bytes
     };
+    // Receiving lasts until the deck is kept in the cache.
     enum class State { Idle, Asked, Receiving, Done, Refused };
 
     DeckTransfer(Scene& scene, NetworkSession& session, std::shared_ptr<const OwnDeckStore> store);
@@ -67,7 +69,6 @@ class DeckTransfer {
         ConnectionId connection;
         std::filesystem::path folder;
         std::vector<std::pair<std::string, std::uint64_t>> files;  // the manifest first
-        std::vector<std::string> hashes;                            // of each file ("" for the manifest)
         std::size_t file = 0;
         std::vector<std::uint8_t> bytes;  // the file being sent
         std::size_t offset = 0;
@@ -82,6 +83,10 @@ class DeckTransfer {
     void Receive(Reader& reader, Kind kind);
     void Take(std::span<const std::uint8_t> bytes);
     void Refuse(std::string why);
+    // The whole deck is checked and its pictures scaled on a thread of its own, which takes
+    // seconds for a large deck: the phone's frames go on meanwhile.
+    void StartKeeping();
+    void FinishKeeping();
 
     Scene& scene_;
     NetworkSession& session_;
@@ -101,6 +106,7 @@ class DeckTransfer {
     std::uint64_t received_ = 0;
     std::uint64_t total_ = 0;
     std::string refusal_;
+    std::future<std::string> keeping_;  // the reason the deck could not be kept, empty once kept
 };
 
 }  // namespace felt
