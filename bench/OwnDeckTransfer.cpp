@@ -1,7 +1,8 @@
 // An own deck of some 40 MB sent to a phone that joins, while another player keeps moving a card
 // between the deck and his hand: the frames from each move until every phone (the one receiving
 // the deck included) shows it, against the same moves with no deck on its way, and how long the
-// deck takes. Phones run in one process over loopback TCP, 60 frames per simulated second.
+// deck takes to arrive and then to be checked and scaled on the phone (its own thread, while the
+// moves go on). Phones run in one process over loopback TCP, 60 frames per simulated second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -83,9 +84,18 @@ void BM_DeckWhileMoving(benchmark::State& state) {
         room.RunUntil([&] { return newcomer.Transfer().GetState() == DeckTransfer::State::Receiving; });
         const double start = room.Time();
         const auto wallStart = std::chrono::steady_clock::now();
-        while (newcomer.Transfer().GetState() == DeckTransfer::State::Receiving) Move(room, mover, during);
+        // Until the last byte has come; then the phone checks and scales the deck on its own thread
+        // (in wall time: the simulated frames run as fast as they can) while the moves go on.
+        const std::uint64_t whole = deck.Manifest().size() + deck.TotalBytes();
+        while (newcomer.Transfer().ReceivedBytes() < whole &&
+               newcomer.Transfer().GetState() == DeckTransfer::State::Receiving)
+            Move(room, mover, during);
         const double seconds = room.Time() - start;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const auto keepStart = std::chrono::steady_clock::now();
+        Moves keeping;
+        while (newcomer.Transfer().GetState() == DeckTransfer::State::Receiving) Move(room, mover, keeping);
+        const double keepWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - keepStart).count();
         const double megabytes = double(newcomer.Transfer().ReceivedBytes()) / 1e6;
         state.counters["deck_MB"] = megabytes;
         state.counters["received"] = newcomer.Transfer().GetState() == DeckTransfer::State::Done;
@@ -95,6 +105,8 @@ void BM_DeckWhileMoving(benchmark::State& state) {
         state.counters["moves_during"] = during.count;
         state.counters["frames_per_move_during"] = during.frames / std::max(1, during.count);
         state.counters["worst_frames_during"] = during.worst;
+        state.counters["keep_wall_s"] = keepWall;
+        state.counters["worst_frames_keeping"] = keeping.worst;
         state.counters["frames_per_move_quiet"] = quiet.frames / std::max(1, quiet.count);
         state.counters["goal_frames"] = 1;
     }
