@@ -61,6 +61,8 @@ class DeckTransfer {
     // "Receiving the deck… 42 %" while the deck comes, the refusal once refused, else empty.
     std::string StatusLine(const std::string& language) const;
     const std::string& Refusal() const { return refusal_; }
+    // The own decks this phone holds: those it added and those it received.
+    const OwnDeckStore& Decks() const { return *store_; }
     // Host: phones being sent the deck.
     std::size_t PhonesBeingSent() const { return sendings_.size(); }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "catalogue/OwnDeckStore.h"
+#include "commands/Commands.h"
 #include "panels/DeckProgressCover.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
@@ -13,9 +14,12 @@
 #include "platform/resources/Sha256.h"
 #include "registry/SceneManager.h"
 #include "session/DeckTransfer.h"
+#include "session/TableKeeper.h"
 #include "support/DeckFolderMaker.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Card.h"
+#include "table/Deck.h"
+#include "table/Hand.h"
 
 namespace felt {
 namespace {
@@ -123,6 +127,30 @@ TEST(OwnDeckTransferTest, TwoPhonesReceiveTheDeckOnceAndAPhoneThatHasItReceivesN
     EXPECT_EQ(carl.Transfer().ReceivedBytes(), 0u);
     EXPECT_TRUE(second.Settle());
     EXPECT_EQ(second.Host().Transfer().PhonesBeingSent(), 0u);
+}
+
+TEST(OwnDeckTransferTest, AResumedRoomMakesALeavingPlayersCardsAgainFromItsOwnDeck) {
+    Decks decks(4);
+    std::vector<std::shared_ptr<const OwnDeckStore>> phones;
+    MultiPhoneHarness room(decks.Table(phones));
+    PhoneScene& ann = room.Join("Ann", "Red");
+    ASSERT_TRUE(room.Settle());
+    Commands commands = *Commands::GetCommands(ann.GetScene());
+    for (int i = 0; i < 2; ++i) {
+        commands.CmdAddCardToHand(ann.Manager().GetDeck()->GetTopCard()->GetNetId(), commands.HandId(), 0);
+        ASSERT_TRUE(room.Settle());
+    }
+    std::string error;
+    ASSERT_TRUE(room.ResumeHost(room.Host().GetScene().Get<TableKeeper>()->Capture(), error)) << error;
+    ASSERT_TRUE(room.RunUntil([&] { return ann.Manager().LocalHand() != nullptr; }));
+    ASSERT_TRUE(room.Settle());
+    ann.Session().Stop();
+    ASSERT_TRUE(room.RunUntil([&] { return room.Host().GetWorld().All<Hand>().size() == 1; }));
+    ASSERT_TRUE(room.Settle());
+    // Her two cards are on the board again, with their own deck's identities.
+    EXPECT_EQ(room.Host().Manager().AllCards().size(), 4u);
+    for (const Card* card : room.Host().Manager().AllCards())
+        EXPECT_EQ(card->front_image_path.Get(), "Own/" + decks.deck.Hash() + "/" + card->cardDefinitionId.Get());
 }
 
 // A host that lies: it answers the phone's ask with bytes of its own making.
