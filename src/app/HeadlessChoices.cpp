@@ -1,6 +1,7 @@
 #include "app/HeadlessChoices.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "catalogue/Inventory.h"
 #include "catalogue/OwnDeckStore.h"
@@ -31,7 +32,13 @@ std::string HeadlessChoices::CheckDeck(const std::string& deck) {
     const Inventory inventory;
     const auto& decks = inventory.allDeckDefinitions;
     if (std::any_of(decks.begin(), decks.end(), [&](const DeckDefinition* d) { return d->id == deck; })) return {};
-    if (OwnDeckStore::FromEnvironment().Find(deck)) return {};
+    const OwnDeckStore store = OwnDeckStore::FromEnvironment();
+    if (store.Find(deck)) return {};
+    // A folder of the decks folder that is no deck: why, rather than only that it is not one.
+    std::string why;
+    const bool plainName = deck.find('/') == std::string::npos && deck != "." && deck != "..";
+    if (plainName && std::filesystem::is_directory(store.DecksFolder() / deck) && !store.Prepare(store.DecksFolder() / deck, why))
+        return "the deck " + deck + " cannot be played: " + why;
     return "there is no deck " + deck + "; the decks are " + DeckList();
 }
 

@@ -101,13 +101,42 @@ std::vector<std::uint8_t> OwnDeckStore::ReadDeckFile(const fs::path& folder, con
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::optional<OwnDeck> OwnDeckStore::Prepare(const fs::path& folder, std::string& error) const {
+    std::optional<DeckFolder::Contents> contents = DeckFolder::Read(folder, error);
+    if (!contents) return std::nullopt;
+    for (const OwnDeck::File* file : contents->deck.Files()) {
+        std::string why;
+        if (!CardPictureCopies::Write(contents->files.at(file->name), folder, file->Stem(), why)) {
+            error = file->name + ": " + why;
+            return std::nullopt;
+        }
+    }
+    // The manifest comes last and whole, by a rename: a folder without one is not a deck yet.
+    const std::string manifest = contents->deck.Manifest();
+    const fs::path part = folder / (std::string(kManifest) + ".part");
+    std::error_code failed;
+    if (!WriteFile(part, manifest.data(), manifest.size())) {
+        error = part.string() + ": cannot be written";
+        return std::nullopt;
+    }
+    fs::rename(part, folder / kManifest, failed);
+    if (failed) {
+        error = (folder / kManifest).string() + ": " + failed.message();
+        return std::nullopt;
+    }
+    return std::move(contents->deck);
+}
+
 std::vector<OwnDeckStore::Installed> OwnDeckStore::List() const {
     std::vector<Installed> decks;
     std::error_code failed;
     for (fs::directory_iterator it(decks_, failed), end; !failed && it != end; it.increment(failed)) {
         const std::string name = it->path().filename().string();
         if (name.starts_with(".") || !it->is_directory(failed)) continue;
-        if (std::optional<OwnDeck> deck = ReadManifest(it->path())) decks.push_back({name, it->path(), std::move(*deck)});
+        std::optional<OwnDeck> deck = ReadManifest(it->path());
+        std::string refused;
+        if (!deck && !fs::exists(it->path() / kManifest, failed)) deck = Prepare(it->path(), refused);
+        if (deck) decks.push_back({name, it->path(), std::move(*deck)});
     }
     std::sort(decks.begin(), decks.end(), [](const Installed& a, const Installed& b) { return a.folderName < b.folderName; });
     return decks;

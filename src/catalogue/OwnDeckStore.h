@@ -41,8 +41,12 @@ class OwnDeckStore {
         std::filesystem::path folder;
         OwnDeck deck;
     };
-    // The added decks, by folder name.
+    // The added decks, by folder name. A folder put into the decks folder by hand is checked and
+    // given its copies and manifest the first time it is listed; one that fails a check is left
+    // out (Prepare, or --add-deck, says why).
     std::vector<Installed> List() const;
+    // Checks a folder of the decks folder and writes its copies and, last, its manifest into it.
+    std::optional<OwnDeck> Prepare(const std::filesystem::path& folder, std::string& error) const;
     std::optional<Installed> Find(const std::string& folderName) const;
 
     // The folder of the deck with this digest: an added one, or a received one in the cache;

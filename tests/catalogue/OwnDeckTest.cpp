@@ -231,6 +231,28 @@ TEST(OwnDeckStoreTest, RefusesABadFolderWithALineNamingTheFileAndKeepsNothing) {
     }
 }
 
+TEST(OwnDeckStoreTest, AFolderPutIntoTheDecksFolderByHandIsPreparedOnceAndABadOneLeftOut) {
+    Store s;
+    fs::create_directories(s.store.DecksFolder());
+    const fs::path good = s.maker.Deck("data/felt/decks/By_hand", 2);
+    const fs::path bad = s.maker.Folder("data/felt/decks/Broken");
+    DeckFolderMaker::Picture(bad / "a.png", 8, 8);  // no back
+    const auto listed = s.store.List();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].folderName, "By_hand");
+    EXPECT_EQ(listed[0].deck.name_en, "By hand");
+    EXPECT_TRUE(fs::is_regular_file(good / "Cards@2x" / "card_1.png"));
+    EXPECT_TRUE(fs::is_regular_file(good / std::string(OwnDeckStore::kManifest)));
+    EXPECT_FALSE(fs::exists(bad / std::string(OwnDeckStore::kManifest)));
+    std::string error;
+    EXPECT_FALSE(s.store.Prepare(bad, error));
+    EXPECT_NE(error.find("back.png: missing"), std::string::npos) << error;
+    // Listed again, the prepared folder is read from its manifest.
+    const auto before = fs::last_write_time(good / std::string(OwnDeckStore::kManifest));
+    ASSERT_EQ(s.store.List().size(), 1u);
+    EXPECT_EQ(fs::last_write_time(good / std::string(OwnDeckStore::kManifest)), before);
+}
+
 TEST(OwnDeckTest, AManifestReadsBackAsTheDeckAndATamperedOneIsRefused) {
     Store s;
     std::string error;
