@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
+#include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/Wordings.h"
@@ -54,7 +56,7 @@ std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
 HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     : options_(std::move(options)),
       print_(std::move(print)),
-      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, options_.decks}),
+      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, false, options_.decks}),
       discovery_(options_.discovery),
       transport_(phone_.Session()) {
     SceneManager& registry = phone_.Manager();
@@ -272,10 +274,18 @@ std::string HeadlessGame::EndLine() {
 
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
+bool HeadlessGame::TableMoves() {
+    const auto cards = phone_.GetWorld().All<Card>();
+    return std::any_of(cards.begin(), cards.end(), [](const Card* card) { return !card->AtRest(); });
+}
+
 int HeadlessGame::RunUntilInterrupted() {
     SignalWatch signals;
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
+    // Nobody watches a headless table: at rest its timers (a bot's next move, a peer's silence)
+    // need no finer steps, and what arrives does not wait for a frame.
+    constexpr auto kRestingFrame = std::chrono::milliseconds(100);
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
@@ -288,8 +298,8 @@ int HeadlessGame::RunUntilInterrupted() {
         } else {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
-            nextFrame = now + kFrame;
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
+            nextFrame = now + (TableMoves() ? kFrame : kRestingFrame);
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

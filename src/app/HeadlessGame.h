@@ -64,7 +64,8 @@ public:
     // Hosts and advertises, or starts searching. False with `error` when hosting fails.
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
-    // Frames in real time, 60 a second, until SIGINT or SIGTERM; SIGUSR1 prints a census.
+    // Frames in real time until SIGINT or SIGTERM, 60 a second while a card moves and 10 a second
+    // while the table rests (what arrives is handled at once in between); SIGUSR1 prints a census.
     // Returns the exit code.
     int RunUntilInterrupted();
     // The census of this phone's table (TableCensus).
@@ -94,6 +95,8 @@ private:
     void PrintDeckProgress();
     // Between frames: what just arrived is handled and what it changed is sent on.
     void Relay();
+    // Whether a card of this phone's table is on its way somewhere.
+    bool TableMoves();
 
     HeadlessOptions options_;
     Print print_;

@@ -50,7 +50,8 @@
 namespace felt {
 
 PhoneScene::PhoneScene(PhoneOptions options)
-    : device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
+    : shown_(options.shown),
+      device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
       scene_(std::make_unique<Scene>()),
       decks_(options.decks ? std::move(options.decks) : std::make_shared<OwnDeckStore>(OwnDeckStore::FromEnvironment())) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
@@ -79,7 +80,8 @@ void PhoneScene::RegisterInterface() {
     // Fonts load on the first text laid out, so a phone that never shows text reads none.
     auto& shaper = scene_->Emplace<TextShaper>(Resources::DefaultRoot());
     auto& canvases = scene_->Emplace<CanvasSet>(&shaper);
-    scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
+    auto& events = scene_->Emplace<EventSystem>(canvases);
+    if (shown_) events.AddStepTo(*scene_);
 }
 
 // The in-game panels over the table, and the message strip over everything.
@@ -87,12 +89,16 @@ void PhoneScene::RegisterPanels() {
     Scene& scene = *scene_;
     CanvasSet& canvases = *scene.Get<CanvasSet>();
     auto& board = scene.Emplace<PlayerBoard>(scene, PlayerBoardCanvas::Build(canvases, scene, manager_->cardSelection));
-    board.AddStepTo(scene);
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
-    scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
-    scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
-    scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
+    auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
+    auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
+    auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
+    if (!shown_) return;
+    board.AddStepTo(scene);
+    logs.AddStepTo(scene);
+    cover.AddStepTo(scene);
+    progress.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -130,6 +136,7 @@ void PhoneScene::RegisterTableInput() {
     scene.Emplace<DeckMenu>(scene);
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
+    if (!shown_) return;
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {
         shadow.Step(frame);
         target.Step(frame);

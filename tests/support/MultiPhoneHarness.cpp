@@ -44,7 +44,7 @@ bool StillMoving(World& world) {
 MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)), hostDecks_(MakeDecks()) { OpenRoom(0); }
 
 void MultiPhoneHarness::OpenRoom(std::uint16_t port) {
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, hostDecks_});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
     ChooseTable(*host_, true);
     std::string error;
@@ -66,7 +66,7 @@ void MultiPhoneHarness::RestartHost() {
 
 bool MultiPhoneHarness::ResumeHost(const SavedTable& table, std::string& error) {
     KillHost();
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, hostDecks_});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
     return host_->GetScene().Get<TableKeeper>()->Resume(table, "127.0.0.1", error);
 }
@@ -96,7 +96,7 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
 PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language,
                                     const std::string& deviceToken) {
     clients_.push_back(
-        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken, MakeDecks()}));
+        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken, true, MakeDecks()}));
     SceneManager& registry = clients_.back()->Manager();
     registry.playerName = name;
     registry.colorSelection = color;
