@@ -299,7 +299,7 @@ int HeadlessGame::RunUntilInterrupted() {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
-            nextFrame = now + (TableMoves() ? kFrame : kRestingFrame);
+            nextFrame = now + (TableMoves() || phone_.Transfer().Busy() ? kFrame : kRestingFrame);
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

@@ -23,7 +23,11 @@ std::string DeckTransfer::DeckHash() const {
     return OwnDeck::HashOfId(registry->deckBuilder->deckDefinition.id);
 }
 
-void DeckTransfer::Step(const FrameTime&) {
+bool DeckTransfer::Busy() const {
+    return !sendings_.empty() || state_ == State::Asked || state_ == State::Receiving;
+}
+
+void DeckTransfer::Step(const FrameTime& frame) {
     if (!session_.IsActive()) return Reset();
     if (!session_.IsHost()) {
         FinishKeeping();
@@ -32,8 +36,11 @@ void DeckTransfer::Step(const FrameTime&) {
     for (auto it = sendings_.begin(); it != sendings_.end();) {
         bool going = session_.IsConnected(it->connection);
         // Parts go only while little waits towards the phone: the table's next messages queue
-        // behind at most that much.
-        while (going && session_.QueuedBytes(it->connection) < kQueuedBytes) going = SendPart(*it);
+        // behind at most that much. A phone that steps less often (a window at rest) sends as
+        // much a second, up to a few frames' worth at once.
+        const float frames = std::clamp(frame.deltaTime * kFramesPerSecond, 1.0f, kMostFramesAtOnce);
+        const std::size_t window = std::size_t(float(kQueuedBytes) * frames);
+        while (going && session_.QueuedBytes(it->connection) < window) going = SendPart(*it);
         it = going ? std::next(it) : sendings_.erase(it);
     }
 }

@@ -37,6 +37,9 @@ class DeckTransfer {
     // Bytes that may wait towards a phone before no more parts are added in a frame.
     static constexpr std::size_t kQueuedBytes = 64 * 1024;
     static constexpr std::size_t kMaxManifestBytes = 128 * 1024;
+    // The frames a second the bytes above are meant for, and the most frames' worth sent at once.
+    static constexpr float kFramesPerSecond = 60;
+    static constexpr float kMostFramesAtOnce = 4;
 
     enum class Kind : std::uint8_t {
         Want = 1,   // phone to host: the digest of the deck it lacks
@@ -52,6 +55,8 @@ class DeckTransfer {
     void Step(const FrameTime& frame);
     void OnBulk(ConnectionId from, Reader& reader);
 
+    // Whether a deck is on its way to or from this phone: its frames should not rest meanwhile.
+    bool Busy() const;
     // Phone.
     State GetState() const { return state_; }
     // Percent of the deck received, 0 to 100.
