@@ -15,6 +15,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
 #include "session/DeckTransfer.h"
+#include "session/DeviceToken.h"
 #include "session/TableFile.h"
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
@@ -22,6 +23,7 @@
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
+#include "ui/FilePreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -71,6 +73,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
+    if (!options_.tokenFile.empty()) {
+        FilePreferences kept(options_.tokenFile, [this](const std::string& line) { print_(line); });
+        phone_.Session().SetDeviceToken(DeviceToken::Recall(kept));
+    }
 }
 
 bool HeadlessGame::Start(std::string& error) {

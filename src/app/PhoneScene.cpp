@@ -9,6 +9,8 @@
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
+#include "commands/DiceTray.h"
+#include "feedback/ResetConfirmation.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
 #include "feedback/AddCard.h"
@@ -25,6 +27,7 @@
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -91,11 +94,13 @@ void PhoneScene::RegisterPanels() {
     auto& board = scene.Emplace<PlayerBoard>(scene, PlayerBoardCanvas::Build(canvases, scene, manager_->cardSelection));
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
+    auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
     auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
     auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
     if (!shown_) return;
     board.AddStepTo(scene);
+    tools.AddStepTo(scene);
     logs.AddStepTo(scene);
     cover.AddStepTo(scene);
     progress.AddStepTo(scene);
@@ -134,6 +139,8 @@ void PhoneScene::RegisterTableInput() {
     auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
+    auto& confirmation = scene.Emplace<ResetConfirmation>(scene);
+    scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
     if (!shown_) return;
@@ -175,6 +182,8 @@ void PhoneScene::RegisterCommandChannel() {
     session_->onBroadcast = [&broadcasts](NetworkObject&, std::uint32_t code, Reader& args) {
         broadcasts.HandleBroadcast(BroadcastCode(code), args);
     };
+    auto& dice = scene.Emplace<DiceTray>();
+    scene.AddStep(StepPhase::TableObjects, [&dice](const FrameTime& frame) { dice.Step(frame.deltaTime); });
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);
