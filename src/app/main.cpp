@@ -8,6 +8,7 @@
 #include "app/ScreenshotMode.h"
 #include "app/SystemClock.h"
 #include "app/WindowMode.h"
+#include "catalogue/OwnDeckStore.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
@@ -106,6 +107,19 @@ int RunHeadless(felt::HeadlessOptions options, bool join) {
     return game.RunUntilInterrupted();
 }
 
+int AddDeck(const std::string& folder) {
+    const felt::OwnDeckStore store = felt::OwnDeckStore::FromEnvironment();
+    std::string error;
+    const std::optional<felt::OwnDeck> deck = store.Add(folder, error);
+    if (!deck) {
+        std::cerr << "felt: " << error << "\n";
+        return 1;
+    }
+    std::cout << "Added \"" << deck->name_en << "\" (" << deck->cards.size() << " cards) to " << store.DecksFolder().string()
+              << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,7 +173,11 @@ int main(int argc, char** argv) {
                 return felt::JoinAddress::IsLink(text) ? std::string() : "not a felt:// link: " + text;
             },
             "LINK"));
+    std::string addDeck;
+    app.add_option("--add-deck", addDeck,
+                   "Check a folder of card pictures and add it to the own decks ($XDG_DATA_HOME/felt/decks), then exit");
     CLI11_PARSE(app, argc, argv);
+    if (!addDeck.empty()) return AddDeck(addDeck);
     if (!link.empty()) headlessOptions.joinAddress = link;
     if (!headlessOptions.joinAddress.empty()) join = true;
 

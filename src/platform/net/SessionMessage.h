@@ -21,6 +21,8 @@ enum class SessionMessage : std::uint8_t {
                     // (a Farewell byte), and for a full room its players and limit
     RoomQuery = 12,   // client to host, no id, instead of joining: describe the room
     RoomAnswer = 13,  // host to client, no id: the room's description; then the host closes
+    Bulk = 14,        // either way between the host and one of its players, no id: bytes that are no part of
+                      // the table (an own deck's pictures), for the game to read
     Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 
