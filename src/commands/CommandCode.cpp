@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, 39> kCommandNames{
     "CmdSetAllHandsOnSceneManager",
     "CmdSetAllCardsOnSceneManager",
     "CmdBackHistory"};
-constexpr std::array<std::string_view, 22> kBroadcastNames{
+constexpr std::array<std::string_view, 23> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -67,7 +67,8 @@ constexpr std::array<std::string_view, 22> kBroadcastNames{
     "RpcSetAllHandsOnSceneManager",
     "RpcSetAllCardsOnSceneManager",
     "RpcBackHistory",
-    "RpcResumedHistory"};
+    "RpcResumedHistory",
+    "RpcNowHostsHistory"};
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::uint32_t code) {

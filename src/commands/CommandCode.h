@@ -72,6 +72,7 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
     RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
+    RpcNowHostsHistory,  // to one phone coming back to a room handed over; its player is the new host's
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.

@@ -23,7 +23,9 @@ int HistoryArguments::ArityOf(CommandCode code) {
 }
 
 int HistoryArguments::ArityOf(BroadcastCode code) {
-    if (code == BroadcastCode::RpcBackHistory || code == BroadcastCode::RpcResumedHistory) return 1;
+    if (code == BroadcastCode::RpcBackHistory || code == BroadcastCode::RpcResumedHistory ||
+        code == BroadcastCode::RpcNowHostsHistory)
+        return 1;
     const auto n = std::uint32_t(code);
     return n >= kFirstBroadcast && n <= kLastBroadcast ? ArityAt(n - kFirstBroadcast) : 0;
 }

@@ -56,6 +56,7 @@ class HistoryManager {
     std::string DropCards(const Hand& player) const;
     // A host started again opened its saved room: no player did it.
     std::string Resumed() const;
+    std::string NowHosts(const Hand& player) const;
 
     void AddAction(const std::string& action);
     void UpdateHistoryText();

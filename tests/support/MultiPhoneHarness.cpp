@@ -9,6 +9,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Writer.h"
 #include "registry/SceneManager.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -77,6 +78,7 @@ void MultiPhoneHarness::ChooseTable(PhoneScene& phone) const {
 
 MultiPhoneHarness::~MultiPhoneHarness() {
     clients_.clear();
+    former_.reset();
     host_.reset();
 }
 
@@ -95,15 +97,26 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
     registry.colorSelection = color;
     registry.languageSelection = language;
     ChooseTable(*clients_.back());
+    clients_.back()->GetScene().Get<TableHandOver>()->listenAddress = "127.0.0.1";
     clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
     return *clients_.back();
+}
+
+void MultiPhoneHarness::HandedOverTo(PhoneScene& phone) {
+    const auto it = std::find_if(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == &phone; });
+    ASSERT_NE(it, clients_.end());
+    former_ = std::move(host_);
+    host_ = std::move(*it);
+    clients_.erase(it);
 }
 
 void MultiPhoneHarness::Frame() {
     const float seconds = options_.frameTime;
     time_ += seconds;
     const FrameTime frame{seconds, seconds, time_};
-    for (PhoneScene* phone : AllPhones())
+    std::vector<PhoneScene*> phones = AllPhones();
+    if (former_) phones.push_back(former_.get());
+    for (PhoneScene* phone : phones)
         if (std::find(frozen_.begin(), frozen_.end(), phone) == frozen_.end()) phone->Step(frame);
 }
 
