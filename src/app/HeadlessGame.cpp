@@ -13,6 +13,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
 #include "session/TableFile.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
@@ -67,6 +68,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
+    TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    handOver.listenAddress = options_.listenAddress;
+    handOver.log = print_;
+    handOver.onFailed = print_;
+    handOver.onLeft = [this] { handedOver_ = true; };
+    handOver.onHosting = [this](const SavedTable& table) { Hosting(table); };
 }
 
 bool HeadlessGame::Start(std::string& error) {
@@ -117,7 +124,27 @@ bool HeadlessGame::Resume(std::string& error) {
     return true;
 }
 
+void HeadlessGame::Hosting(const SavedTable& table) {
+    const DeckBuilder& deck = *phone_.Manager().deckBuilder;
+    Advertise(table.room.name, table.room.playerLimit, deck);
+    print_("Hosting \"" + table.room.name + "\" handed over, on port " + std::to_string(table.room.port) +
+           ", found on UDP port " + std::to_string(discovery_.AdvertisingPort()));
+    KeepTable(options_.tableFile, table.room.name, table.room.playerLimit, deck);
+}
+
+bool HeadlessGame::BeginHandOver() {
+    TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    const std::optional<ConnectionId> chosen = handOver.LongestSeated();
+    if (!chosen || !handOver.Begin(*chosen)) {
+        print_("Nobody to hand the room to");
+        return false;
+    }
+    return true;
+}
+
 void HeadlessGame::Advertise(const std::string& room, int players, const DeckBuilder& deck) {
+    // A phone that takes the room over later hands it on as it was announced here.
+    phone_.GetScene().Get<TableHandOver>()->room = SavedRoom{room, players, deck.deckDefinition.id, {}, 0, 0, {}};
     discovery_.transport = &transport_;
     discovery_.roomName = room;
     discovery_.playerLimit = players;
@@ -257,7 +284,16 @@ int HeadlessGame::RunUntilInterrupted() {
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
-    while (!signals.StopRequested()) {
+    bool leaving = false;  // handing the room over before the run ends
+    const TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    while (true) {
+        if (!leaving && (signals.TakeHandOverRequest() || (signals.StopRequested() && options_.handOverOnExit)))
+            leaving = BeginHandOver();
+        if (signals.StopRequested() && !leaving) break;
+        if (leaving && !handOver.IsUnderWay()) {
+            if (handedOver_) return 0;
+            break;  // it failed, and said why: the room closes as it would have
+        }
         const auto now = Clock::now();
         if (now < nextFrame) {
             // Until the next frame, what arrives is handled and passed on at once, so that a

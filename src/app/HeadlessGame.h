@@ -21,6 +21,7 @@
 #include "session/CustomNetworkDiscovery.h"
 #include "session/DiscoverySettings.h"
 #include "session/RoomProbe.h"
+#include "session/SavedTable.h"
 #include "session/SessionDiscoveryTransport.h"
 
 namespace felt {
@@ -52,6 +53,8 @@ struct HeadlessOptions {
     std::filesystem::path tableFile;
     // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
     bool resume = false;
+    // A host stopped by SIGINT or SIGTERM first hands its room to its longest-seated player.
+    bool handOverOnExit = false;
 };
 
 class HeadlessGame {
@@ -63,7 +66,8 @@ public:
     // Hosts and advertises, or starts searching. False with `error` when hosting fails.
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
-    // Frames in real time, 60 a second, until SIGINT or SIGTERM; SIGUSR1 prints a census.
+    // Frames in real time, 60 a second, until SIGINT or SIGTERM; SIGUSR1 prints a census; SIGUSR2
+    // makes a host hand its room to its longest-seated player and then exit.
     // Returns the exit code.
     int RunUntilInterrupted();
     // The census of this phone's table (TableCensus).
@@ -78,6 +82,10 @@ public:
 
 private:
     bool Resume(std::string& error);
+    // Host: hands the room to the player seated longest; false when there is nobody to take it.
+    bool BeginHandOver();
+    // This phone took a room over (TableHandOver): it hosts it from now on, as announced there.
+    void Hosting(const SavedTable& table);
     void Advertise(const std::string& room, int players, const DeckBuilder& deck);
     void KeepTable(std::filesystem::path file, const std::string& room, int players, const DeckBuilder& deck);
     void OnServerFound(const DiscoveryResponse& room);
@@ -104,7 +112,8 @@ private:
     float sinceCensus_ = 0;
     std::map<std::uint32_t, std::uint32_t> connectionMarks_;  // hand id -> mark last printed
     bool joining_ = false;
-    bool failed_ = false;  // a join by address that cannot go ahead: the run ends
+    bool failed_ = false;
+    bool handedOver_ = false;  // the room went to another phone: the run ends  // a join by address that cannot go ahead: the run ends
     std::optional<RoomProbe> probe_;
     std::string probedAddress_;
 };
