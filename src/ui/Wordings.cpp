@@ -143,6 +143,7 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::ROOM_NAME, "Nom du salon"},
     {Wordings::ROOM_RESUMED, "La partie a repris."},
     {Wordings::NOW_HOSTS, " accueille maintenant la partie."},
+    {Wordings::HAND_TABLE_TO, "Passer la table à …"},
     {Wordings::HAND_OVER_FAILED, "La table n'a pas pu être passée : la partie reste sur ce téléphone."},
     {Wordings::RESUME_ROOM, "Reprendre {room} ({players} joueurs, il y a {time})"},
     {Wordings::DAYS_SHORT, " j"},
