@@ -67,7 +67,9 @@ void QuitPopup::OfferHandOver(const std::vector<Player>& players, const std::str
         const Vec2 min{column / kColumns, 1 - (row + 1) / float(rows)};
         const Vec2 max{(column + 1) / kColumns, 1 - row / float(rows)};
         const ConnectionId connection = players[i].second;
-        MenuWidgets::LabelButton(*playerButtons_, "Player" + std::to_string(i), min, max, players[i].first,
+        // Apart from one another, so that a finger tells them apart.
+        RectTransform& cell = MenuWidgets::Box(*playerButtons_, "Player" + std::to_string(i), min, max, 6);
+        MenuWidgets::LabelButton(cell, "Button", {0, 0}, {1, 1}, players[i].first,
                                  [this, connection] {
                                      if (onHandOver) onHandOver(connection);
                                  },
