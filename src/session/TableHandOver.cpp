@@ -49,11 +49,19 @@ Hand* HandOf(Scene& scene, ConnectionId connection) {
 }  // namespace
 
 bool TableHandOver::Begin(ConnectionId chosen) {
-    TableKeeper* keeper = scene_.Get<TableKeeper>();
-    if (!session_.IsHost() || state_ != State::Idle || keeper == nullptr || chosen <= kHostConnection ||
-        !Seated(session_, chosen) || HandOf(scene_, chosen) == nullptr)
+    if (!session_.IsHost() || state_ != State::Idle || scene_.Get<TableKeeper>() == nullptr ||
+        chosen <= kHostConnection || !Seated(session_, chosen) || HandOf(scene_, chosen) == nullptr)
         return false;
-    SavedTable table = keeper->Capture();
+    const std::size_t bytes = SendTable(chosen);
+    chosen_ = chosen;
+    state_ = State::Waiting;
+    elapsed_ = 0;
+    Log("Handing the room over to connection " + std::to_string(chosen) + " (" + std::to_string(bytes) + " bytes)");
+    return true;
+}
+
+std::size_t TableHandOver::SendTable(ConnectionId chosen) {
+    SavedTable table = scene_.Get<TableKeeper>()->Capture();
     if (!room.name.empty()) {
         table.room.name = room.name;
         table.room.playerLimit = room.playerLimit;
@@ -72,12 +80,7 @@ bool TableHandOver::Begin(ConnectionId chosen) {
         if (seat.connection == chosen) seat.tokenDigest.clear();
     const std::vector<std::uint8_t> bytes = TableFile::Encode(table);
     session_.SendHandOver(chosen, bytes);
-    chosen_ = chosen;
-    state_ = State::Waiting;
-    elapsed_ = 0;
-    Log("Handing the room over to connection " + std::to_string(chosen) + " (" + std::to_string(bytes.size()) +
-        " bytes)");
-    return true;
+    return bytes.size();
 }
 
 void TableHandOver::Answered(ConnectionId from, std::uint16_t port) {
@@ -87,6 +90,9 @@ void TableHandOver::Answered(ConnectionId from, std::uint16_t port) {
     if (address.empty()) return Fail("the chosen phone's address is not known");
     HistoryManager* history = scene_.Get<HistoryManager>();
     if (const Hand* hand = HandOf(scene_, chosen_); hand && history) history->AddAction(history->NowHosts(*hand));
+    // The room went on while the phone made ready: it gets the table as it stands now, just
+    // before every phone is sent to it, and nothing happens here after that.
+    SendTable(chosen_);
     // The room lives on the other phone now: a resume here would open it twice.
     if (TableKeeper* keeper = scene_.Get<TableKeeper>()) keeper->Discard();
     session_.HandOff(address, port);
@@ -106,6 +112,11 @@ void TableHandOver::Fail(const std::string& why) {
 void TableHandOver::Offered(std::vector<std::uint8_t> bytes) {
     SavedTable table;
     std::string error;
+    // The table as it stands when the host lets the room go, after the one that asked.
+    if (state_ == State::Chosen) {
+        if (TableFile::Decode(bytes, table, error)) offered_ = std::move(table);
+        return;
+    }
     if (state_ != State::Idle || !TableFile::Decode(bytes, table, error)) {
         Log("Cannot take the room over: " + (error.empty() ? std::string("already taking one over") : error));
         return session_.AnswerHandOver(0);

@@ -1,7 +1,8 @@
 // A host who leaves can hand the room to one of its players instead of closing it. The host takes
 // the table whole, makes the chosen player's hand the host's own and its own hand a seat nobody
 // can take back, and sends it to that phone. The phone reserves a listener and answers with its
-// port; then the host sends every phone there and goes. The chosen phone opens the room on that
+// port; then the host sends it the table again as it stands at that moment (the room went on
+// meanwhile), sends every phone there and goes. The chosen phone opens the room on that
 // listener as its host (same name, limit, deck and code), lets the old host's seat go as a
 // quitting player's (his cards to the board, face down), and the others come back to their seats
 // with their device tokens, each told who hosts the room now.
@@ -58,6 +59,8 @@ class TableHandOver {
   private:
     enum class State { Idle, Waiting, Leaving, Chosen, TakingOver };
 
+    // The table as it stands, as the chosen phone is to host it; its size.
+    std::size_t SendTable(ConnectionId chosen);
     void Answered(ConnectionId from, std::uint16_t port);
     void Fail(const std::string& why);
     // Chosen phone.

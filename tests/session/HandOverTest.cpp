@@ -99,16 +99,18 @@ struct HandOverTest : ::testing::Test {
 };
 
 TEST_F(HandOverTest, EveryHandIsKeptTheOldHostsCardsGoFaceDownToTheBoardAndEveryPhoneIsTold) {
+    bool left = false;
+    HandOver(room.Host()).onLeft = [&] { left = true; };
+    ASSERT_TRUE(HandOver(room.Host()).Begin(room.ConnectionOf(ann)));
+    // The room goes on while the chosen phone makes ready: that move is kept too.
+    Commands(*Commands::GetCommands(room.Host().GetScene()))
+        .CmdAddCardToHand(room.Host().Manager().GetDeck()->GetTopCard()->GetNetId(), OwnHandId(bob), 0);
     const auto hands = Hands({&ann, &bob, &cid});
     const NetId oldHostHand = OwnHandId(room.Host());
     const int oldHostCards = int(CardsIn(room.Host(), oldHostHand).size());
     const int faceDown = FaceDownOnBoard(room.Host());
     const std::size_t cards = room.Host().GetWorld().All<Card>().size();
     const std::vector<std::string> deck = DeckOrder(room.Host());
-    bool left = false;
-    HandOver(room.Host()).onLeft = [&] { left = true; };
-
-    ASSERT_TRUE(HandOver(room.Host()).Begin(room.ConnectionOf(ann)));
     ASSERT_TRUE(room.RunUntil([&] { return ann.Session().IsHost(); }, 600));
     room.HandedOverTo(ann);
     ASSERT_TRUE(room.RunUntil([&] { return bob.Manager().LocalHand() && cid.Manager().LocalHand(); }, 1200));
@@ -137,6 +139,7 @@ TEST_F(HandOverTest, EveryHandIsKeptTheOldHostsCardsGoFaceDownToTheBoardAndEvery
     // The new host's room goes on: a card dealt there reaches its player.
     Deal(bob, 1);
     EXPECT_EQ(CardsIn(bob, OwnHandId(bob)).size(), hands.at(OwnHandId(bob)).size() + 1);
+    EXPECT_EQ(hands.at(OwnHandId(bob)).size(), 3u);
 }
 
 TEST_F(HandOverTest, AHandOverThatCannotBeMadeLeavesTheRoomWhereItWasAndSaysSo) {
