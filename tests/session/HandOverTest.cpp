@@ -12,7 +12,9 @@
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
+#include "session/TableFile.h"
 #include "session/TableHandOver.h"
+#include "session/TableKeeper.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Card.h"
 #include "table/CardSight.h"
@@ -175,6 +177,32 @@ TEST_F(HandOverTest, AHandOverThatCannotBeMadeLeavesTheRoomWhereItWasAndSaysSo) 
         }
         for (const auto& [hand, held] : hands) EXPECT_EQ(CardsIn(room.Host(), hand), held);
     }
+}
+
+// A table larger than a frame goes to the chosen phone in pieces, each within the frame limit,
+// and comes out whole.
+TEST(HandOverPieces, ATableLargerThanAFrameIsSentInPiecesAndComesOutWhole) {
+    MultiPhoneHarness::Options options = Room();
+    options.limits.maxFrameBytes = 2048;
+    MultiPhoneHarness room(options);
+    PhoneScene& ann = room.Join("Ann", "Red");
+    PhoneScene& bob = room.Join("Bob", "Green");
+    ASSERT_TRUE(room.Settle());
+    Commands commands = *Commands::GetCommands(room.Host().GetScene());
+    for (int i = 0; i < 5; ++i)
+        commands.CmdAddCardToHand(room.Host().Manager().GetDeck()->GetTopCard()->GetNetId(), OwnHandId(bob), 0);
+    ASSERT_TRUE(room.Settle());
+    const std::size_t bytes = TableFile::Encode(room.Host().GetScene().Get<TableKeeper>()->Capture()).size();
+    ASSERT_GT(bytes, 3 * options.limits.maxFrameBytes);
+    const std::vector<NetId> held = CardsIn(room.Host(), OwnHandId(bob));
+
+    ASSERT_TRUE(HandOver(room.Host()).Begin(room.ConnectionOf(ann)));
+    ASSERT_TRUE(room.RunUntil([&] { return ann.Session().IsHost(); }, 600));
+    room.HandedOverTo(ann);
+    ASSERT_TRUE(room.RunUntil([&] { return bob.Manager().LocalHand() != nullptr; }, 1200));
+    ASSERT_TRUE(room.Settle());
+    EXPECT_EQ(CardsIn(ann, OwnHandId(bob)), held);
+    EXPECT_EQ(CardsIn(bob, OwnHandId(bob)), held);
 }
 
 }  // namespace
