@@ -1,8 +1,8 @@
 // A confirmation popup on its own canvas: a panel whose second child asks the question and whose
 // third and fourth children are the "Yes" and "No" buttons. The game and the disconnected screen
 // each have one, with their own handlers. A host with players is also offered to hand the table
-// to one of them instead: the fifth child opens the list of the players, the sixth, where each
-// is a button.
+// to one of them instead: the popup's fifth child opens the list of the players (PlayerList, on
+// the canvas beside the popup), where each is a button.
 #pragma once
 
 #include <functional>

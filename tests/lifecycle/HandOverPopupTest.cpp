@@ -50,9 +50,9 @@ TEST(HandOverPopupTest, TheQuitPopupListsThePlayersAndTheOneTappedHostsTheRoom) 
     EXPECT_EQ(LabelAt(host, "QuitPopup/HandOverButton"), "Hand the table to …");
     phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "QuitPopup/HandOverButton") + "wait 2\n");
     ASSERT_TRUE(host.Lifecycle().quitPopup.PlayerListShown());
-    EXPECT_EQ(LabelAt(host, "QuitPopup/PlayerList/Players/Player0/Button"), "Ann");
-    EXPECT_EQ(LabelAt(host, "QuitPopup/PlayerList/Players/Player1/Button"), "Bob");
-    phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "QuitPopup/PlayerList/Players/Player0/Button") + "wait 2\n");
+    EXPECT_EQ(LabelAt(host, "PlayerList/Players/Player0/Button"), "Ann");
+    EXPECT_EQ(LabelAt(host, "PlayerList/Players/Player1/Button"), "Bob");
+    phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "PlayerList/Players/Player0/Button") + "wait 2\n");
 
     ASSERT_TRUE(phones.RunUntil([&] { return ann.Phone().Session().IsHost() && bob.Phone().Manager().LocalHand(); }));
     // The old host leaves as a player who quits does: its game goes, through the advertisement.

@@ -102,10 +102,10 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 140 keys, two of which repeat an earlier English text, in declaration order.
+// 143 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 138u);
+    ASSERT_EQ(entries.size(), 141u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 
