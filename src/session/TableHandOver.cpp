@@ -88,11 +88,12 @@ void TableHandOver::Answered(ConnectionId from, std::uint16_t port) {
     if (port == 0) return Fail("the chosen phone cannot open the room");
     const std::string address = session_.AddressOf(chosen_);
     if (address.empty()) return Fail("the chosen phone's address is not known");
+    // The room went on while the phone made ready: it gets the table as it stands now, just
+    // before every phone is sent to it, and nothing happens here after that. The new host
+    // writes the news in its history itself.
+    SendTable(chosen_);
     HistoryManager* history = scene_.Get<HistoryManager>();
     if (const Hand* hand = HandOf(scene_, chosen_); hand && history) history->AddAction(history->NowHosts(*hand));
-    // The room went on while the phone made ready: it gets the table as it stands now, just
-    // before every phone is sent to it, and nothing happens here after that.
-    SendTable(chosen_);
     // The room lives on the other phone now: a resume here would open it twice.
     if (TableKeeper* keeper = scene_.Get<TableKeeper>()) keeper->Discard();
     session_.HandOff(address, port);

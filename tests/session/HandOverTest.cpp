@@ -132,7 +132,11 @@ TEST_F(HandOverTest, EveryHandIsKeptTheOldHostsCardsGoFaceDownToTheBoardAndEvery
     }
     EXPECT_EQ(DeckOrder(ann), deck);
     EXPECT_EQ(OwnHandId(ann), hands.begin()->first);
+    // Told once on each phone, right after what came before.
+    const auto& told = ann.GetScene().Get<HistoryManager>()->history;
+    EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const std::string& l) { return l.find("now hosts") != std::string::npos; }), 1);
     EXPECT_TRUE(HistoryHas(ann, "Ann</color> now hosts the room."));
+    EXPECT_FALSE(HistoryHas(ann, "(x2)"));
     EXPECT_TRUE(HistoryHas(bob, "Ann</color> now hosts the room."));
     EXPECT_TRUE(HistoryHas(cid, "Ann</color> accueille maintenant la partie."));
     EXPECT_TRUE(HistoryHas(*room.Former(), "Ann</color> now hosts the room."));
