@@ -278,7 +278,9 @@ std::string HeadlessGame::EndLine() {
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
 int HeadlessGame::RunUntilInterrupted() {
-    SignalWatch signals;
+    // A host that hands its room over when stopped is given the time a hand-over may take.
+    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
+    SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     const auto start = Clock::now();

@@ -2,7 +2,8 @@
 # A headless host asked by SIGUSR2 hands its room to the player seated longest and exits: that
 # bot hosts the room from then on and keeps playing, the two other bots come back to their seats
 # there with their tokens, and every one of them reads who hosts the room now. Real processes on
-# loopback, ports of the system's choice.
+# loopback, ports of the system's choice. Then Bot1, stopped with SIGTERM, hands the room on to
+# Bot2 (--hand-over-on-exit), and Bot3 follows again.
 #   hand-over.sh FELT
 set -u
 felt=$1
@@ -37,7 +38,7 @@ udp_port=$(sed -n 's/^Hosting .* on port \([0-9]*\), found on UDP port \([0-9]*\
 colours=("Red" "Green" "Blue")
 for i in 1 2 3; do
     "$felt" --headless --join --bot --name "Bot$i" --color "${colours[$((i - 1))]}" --discovery-port "$udp_port" \
-        "${network[@]}" >"$work/bot$i.log" 2>&1 &
+        --hand-over-on-exit "${network[@]}" >"$work/bot$i.log" 2>&1 &
     pids+=($!)
     await "$work/host.log" 30 "^Bot$i joined the game.$" || fail "Bot$i never joined"
 done
@@ -63,6 +64,17 @@ sleep 3
 kill -USR1 "${pids[1]}"
 await "$work/bot1.log" 5 "^Census: players 3 " || fail "the new host does not seat three players: $(grep "^Census" "$work/bot1.log" | tail -n 1)"
 echo "handed over: $(grep "^Hosting .* handed over" "$work/bot1.log"); $(grep "^Census" "$work/bot1.log" | tail -n 1)"
+
+# Stopped, the new host hands the room on before it exits: the seat kept longest is Bot2's.
+kill -TERM "${pids[1]}"
+for ((tenth = 0; tenth < 150; ++tenth)); do kill -0 "${pids[1]}" 2>/dev/null || break; sleep 0.1; done
+wait "${pids[1]}" 2>/dev/null
+code=$?
+[ "$code" = 0 ] || fail "Bot1 did not exit cleanly after handing the room on (exit $code)"
+await "$work/bot2.log" 10 "^Hosting .* handed over, on port" || fail "Bot2 did not take the room over from Bot1"
+await "$work/bot2.log" 10 "took back the seat" 1 || fail "Bot3 did not take its seat back at Bot2"
+await "$work/bot3.log" 10 "^Bot2 now hosts the room.$" || fail "Bot3 was not told that Bot2 hosts now"
+grep -q "Connection lost\|Disconnected" "$work/bot3.log" && fail "Bot3 gave up"
 if grep -l -E "ERROR: AddressSanitizer|runtime error:" "$work"/*.log >/dev/null 2>&1; then
     fail "a sanitizer reported"
 fi
