@@ -1,4 +1,4 @@
-// Resident memory of a phone that has shown every picture of a 78-card game on a 1600 x 800
+// Resident memory of a phone that has shown every picture of a 78-card game on a 2400 x 1080
 // surface: each card's face and back on the board, the deck, and the blurred pictures of a
 // shuffle, right after the shuffle and some seconds of play later (pictures not drawn for a while
 // are let go). The host plays alone and draws every frame, as it would in a window.
@@ -21,8 +21,8 @@
 namespace felt {
 namespace {
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 800;
+constexpr int kWidth = 2400;
+constexpr int kHeight = 1080;
 constexpr double kGoalMegabytes = 80;
 
 // A figure of /proc/self/status, in megabytes.

@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
+#include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/Wordings.h"
@@ -53,7 +55,7 @@ std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
 HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     : options_(std::move(options)),
       print_(std::move(print)),
-      phone_(PhoneOptions{options_.limits, {}, options_.seed}),
+      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, false}),
       discovery_(options_.discovery),
       transport_(phone_.Session()) {
     SceneManager& registry = phone_.Manager();
@@ -277,12 +279,20 @@ std::string HeadlessGame::EndLine() {
 
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
+bool HeadlessGame::TableMoves() {
+    const auto cards = phone_.GetWorld().All<Card>();
+    return std::any_of(cards.begin(), cards.end(), [](const Card* card) { return !card->AtRest(); });
+}
+
 int HeadlessGame::RunUntilInterrupted() {
     // A host that hands its room over when stopped is given the time a hand-over may take.
     const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
     SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
+    // Nobody watches a headless table: at rest its timers (a bot's next move, a peer's silence)
+    // need no finer steps, and what arrives does not wait for a frame.
+    constexpr auto kRestingFrame = std::chrono::milliseconds(100);
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
@@ -304,8 +314,8 @@ int HeadlessGame::RunUntilInterrupted() {
         } else {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
-            nextFrame = now + kFrame;
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
+            nextFrame = now + (TableMoves() ? kFrame : kRestingFrame);
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

@@ -66,8 +66,9 @@ public:
     // Hosts and advertises, or starts searching. False with `error` when hosting fails.
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
-    // Frames in real time, 60 a second, until SIGINT or SIGTERM; SIGUSR1 prints a census; SIGUSR2
-    // makes a host hand its room to its longest-seated player and then exit.
+    // Frames in real time until SIGINT or SIGTERM, 60 a second while a card moves and 10 a second
+    // while the table rests (what arrives is handled at once in between); SIGUSR1 prints a census;
+    // SIGUSR2 makes a host hand its room to its longest-seated player and then exit.
     // Returns the exit code.
     int RunUntilInterrupted();
     // The census of this phone's table (TableCensus).
@@ -99,6 +100,8 @@ private:
     void PrintConnectionChanges();
     // Between frames: what just arrived is handled and what it changed is sent on.
     void Relay();
+    // Whether a card of this phone's table is on its way somewhere.
+    bool TableMoves();
 
     HeadlessOptions options_;
     Print print_;

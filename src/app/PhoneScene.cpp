@@ -5,6 +5,8 @@
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
+#include "commands/DiceTray.h"
+#include "feedback/ResetConfirmation.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
 #include "feedback/AddCard.h"
@@ -21,6 +23,7 @@
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -45,7 +48,8 @@
 namespace felt {
 
 PhoneScene::PhoneScene(PhoneOptions options)
-    : device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
+    : shown_(options.shown),
+      device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
       scene_(std::make_unique<Scene>()) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
@@ -72,7 +76,8 @@ void PhoneScene::RegisterInterface() {
     // Fonts load on the first text laid out, so a phone that never shows text reads none.
     auto& shaper = scene_->Emplace<TextShaper>(Resources::DefaultRoot());
     auto& canvases = scene_->Emplace<CanvasSet>(&shaper);
-    scene_->Emplace<EventSystem>(canvases).AddStepTo(*scene_);
+    auto& events = scene_->Emplace<EventSystem>(canvases);
+    if (shown_) events.AddStepTo(*scene_);
 }
 
 // The in-game panels over the table, and the message strip over everything.
@@ -80,11 +85,16 @@ void PhoneScene::RegisterPanels() {
     Scene& scene = *scene_;
     CanvasSet& canvases = *scene.Get<CanvasSet>();
     auto& board = scene.Emplace<PlayerBoard>(scene, PlayerBoardCanvas::Build(canvases, scene, manager_->cardSelection));
-    board.AddStepTo(scene);
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
-    scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection)).AddStepTo(scene);
-    scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection).AddStepTo(scene);
+    auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
+    auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
+    auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
+    if (!shown_) return;
+    board.AddStepTo(scene);
+    tools.AddStepTo(scene);
+    logs.AddStepTo(scene);
+    cover.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -120,8 +130,11 @@ void PhoneScene::RegisterTableInput() {
     auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
+    auto& confirmation = scene.Emplace<ResetConfirmation>(scene);
+    scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
+    if (!shown_) return;
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {
         shadow.Step(frame);
         target.Step(frame);
@@ -160,6 +173,8 @@ void PhoneScene::RegisterCommandChannel() {
     session_->onBroadcast = [&broadcasts](NetworkObject&, std::uint32_t code, Reader& args) {
         broadcasts.HandleBroadcast(BroadcastCode(code), args);
     };
+    auto& dice = scene.Emplace<DiceTray>();
+    scene.AddStep(StepPhase::TableObjects, [&dice](const FrameTime& frame) { dice.Step(frame.deltaTime); });
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);

@@ -26,6 +26,9 @@ struct PhoneOptions {
     std::unique_ptr<AudioDevice> audio;  // none: a silent device
     std::uint32_t seed = std::random_device{}();
     std::string deviceToken = {};  // empty: a new one for this phone (kept for the run)
+    // False for a phone without a screen (headless): its interface and drag feedback are made,
+    // as the game's parts look for them, but never stepped, since nobody would see them.
+    bool shown = true;
 };
 class SceneManager;
 class TouchManager;
@@ -62,6 +65,7 @@ private:
     void RegisterTableInput();
     BlurCues TableBlurCues();
 
+    bool shown_;
     std::unique_ptr<AudioDevice> device_;  // outlives the scene, whose audio plays on it
     std::unique_ptr<Scene> scene_;
     SceneManager* manager_;

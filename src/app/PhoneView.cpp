@@ -7,12 +7,14 @@
 #include "feedback/Target.h"
 #include "menus/UIManager.h"
 #include "platform/math/Angles.h"
+#include "platform/math/Fingerprint.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SecondaryCamera.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/LookPainter.h"
 #include "platform/ui/UiDrawer.h"
 #include "registry/SceneManager.h"
 #include "table/Constants.h"
@@ -114,6 +116,53 @@ void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     }
     const auto carried = CarriedSprites();
     if (!carried.empty()) carried_->DrawOver(renderer, *camera_, carried);
+}
+
+namespace {
+// What the frame drawer reads of each sprite.
+void AddSprites(Fingerprint& print, const std::vector<const SpriteRenderer*>& sprites) {
+    print.Add(std::uint64_t(sprites.size()));
+    for (const SpriteRenderer* sprite : sprites) {
+        if (sprite == nullptr || !sprite->enabled) {
+            print.Add(std::uint64_t(0));
+            continue;
+        }
+        print.Add(sprite->transform.Position());
+        print.Add(sprite->transform.Rotation());
+        print.Add(sprite->transform.LossyScale());
+        print.Add(std::string_view(sprite->texturePath));
+        print.Add(sprite->color);
+        print.Add(sprite->size);
+        print.Add(std::uint64_t(std::uint32_t(sprite->sortingOrder)) << 32 | std::uint32_t(sprite->layer) << 1 |
+                  std::uint64_t(sprite->singleSided));
+    }
+}
+}  // namespace
+
+// Reads what Draw reads, in the same order: whatever Draw comes to read must be added here too.
+std::uint64_t PhoneView::Signature() const {
+    Fingerprint print;
+    const Camera& camera = *camera_;
+    print.Add(camera.transform.Position());
+    print.Add(camera.transform.Rotation());
+    print.Add(camera.fieldOfView);
+    print.Add(camera.nearClipPlane);
+    print.Add(std::uint64_t(camera.pixelWidth) << 32 | std::uint32_t(camera.pixelHeight));
+    const DrawOptions options = Options();
+    print.Add(options.clearColor);
+    print.Add(std::uint64_t(options.blurBackground));
+    print.Add(std::uint64_t(std::uint32_t(options.backgroundLayer)) << 32 | std::uint32_t(options.blurDivisor));
+    print.Add(CardPictureCopy());
+    AddSprites(print, Sprites());
+    if (const CanvasSet* canvases = scene_.Get<CanvasSet>())
+        for (const Canvas* canvas : canvases->InDrawOrder()) {
+            LookPainter look(*canvas, canvases->Shaper(), camera.pixelHeight);
+            look.PaintTree(canvas->Root());
+            print.Add(look.Sum());
+        }
+    // The carried card, over the interface.
+    AddSprites(print, CarriedSprites());
+    return print.Value();
 }
 
 }  // namespace felt

@@ -5,6 +5,7 @@
 // changes nothing in it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class PhoneView {
     std::vector<const SpriteRenderer*> CarriedSprites() const;
     std::vector<ColliderBody> Colliders() const;
     void Draw(Renderer& renderer, FrameDrawer& drawer) const;
+    // A number that changes whenever what Draw would draw changes: the camera, the sprites, the
+    // drawing options and the look of every canvas (its LookPainter sum). The window draws a frame only
+    // when it differs from the one last drawn.
+    std::uint64_t Signature() const;
     // The copy of the card pictures closest to the size a hand card is drawn on this screen
     // ("@2x", "@0.5x", or empty for the base pictures).
     std::string_view CardPictureCopy() const;

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/FeltApp.h"
+#include "app/FramePacer.h"
+#include "app/PhoneView.h"
 #include "app/TableDemo.h"
 #include "registry/SceneManager.h"
 #include "platform/audio/OpenAudioDevice.h"
@@ -46,6 +48,30 @@ void AdvanceScript(ScriptedInputSource& script, OverlaidInputSource& input, Show
     if (request == ScriptRequest::Done) input.EndScript();
 }
 
+double Seconds(Clock::time_point at, Clock::time_point start) {
+    return std::chrono::duration<double>(at - start).count();
+}
+
+// The display's rate, never above the 60 frames a second a phone shows.
+FramePacer::Rates Rates(const WindowRenderer& window) {
+    FramePacer::Rates rates;
+    rates.frameInterval = 1.0 / std::clamp(window.RefreshRate(), 1, 60);
+    return rates;
+}
+
+// Until the pacer's next frame; at rest an event brings it forward, a frame after the last.
+void WaitForFrame(const FramePacer& pacer, Clock::time_point start) {
+    const auto at = [start](double seconds) {
+        return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    double due = pacer.NextFrame();
+    if (pacer.Resting()) {
+        const double left = due - Seconds(Clock::now(), start);
+        if (left > 0 && SdlInputSource::WaitForEvent(left)) due = pacer.EarliestFrame();
+    }
+    std::this_thread::sleep_until(at(due));
+}
+
 }  // namespace
 
 int WindowMode::Run(int width, int height, const std::filesystem::path& assets, const InputScript* script,
@@ -76,12 +102,16 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     OverlaidInputSource input(live, scripted ? &*scripted : nullptr);
     phone.Input().SetSource(&input);
     FrameDrawer drawer;
-    auto last = Clock::now();
+    FramePacer pacer(Rates(window));
+    const auto start = Clock::now();
+    auto last = start;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (input.Scripted()) AdvanceScript(*scripted, input, *shown, window, drawer);
         const bool fixed = input.Scripted();
         if (fixed)
             std::this_thread::sleep_until(last + std::chrono::duration<float>(InputScript::kFrameTime));
+        else if (frame > 0)
+            WaitForFrame(pacer, start);
         const auto now = Clock::now();
         const float dt = fixed ? InputScript::kFrameTime
                                : std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
@@ -89,7 +119,13 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
         if (!fixed) shown->Animate(dt);
         shown->Step(dt);
         if (shown->WantsToClose()) break;
-        shown->ShownView().Draw(window, drawer);
+        const PhoneView& view = shown->ShownView();
+        const bool wasResting = pacer.Resting();
+        if (!pacer.Stepped(Seconds(now, start), view.Signature(), window.TakeLost())) {
+            if (pacer.Resting() && !wasResting) window.LetGoOfUndrawn();
+            continue;
+        }
+        view.Draw(window, drawer);
         window.Present();
         if (frame == 0 && options.traceFirstFrame) std::cout << "First frame" << std::endl;
     }

@@ -6,6 +6,7 @@
 #include "commands/CommandArguments.h"
 #include "commands/Commands.h"
 #include "commands/HistoryArguments.h"
+#include "commands/ToolBroadcasts.h"
 #include "history/HistoryManager.h"
 #include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
@@ -55,6 +56,7 @@ void BroadcastReceiver::HandleBroadcast(BroadcastCode code, Reader& args) {
             if (registry) registry->SetAllCards(scene_.GetWorld().All<Card>());
             break;
         default:
+            ToolBroadcasts::Handle(scene_, code, args);
             break;
     }
 }

@@ -5,7 +5,7 @@
 namespace felt {
 
 namespace {
-constexpr std::array<std::string_view, 39> kCommandNames{
+constexpr std::array<std::string_view, 44> kCommandNames{
     "CmdInitGame",
     "CmdInstantiateBoard",
     "CmdInstantiateDeck",
@@ -44,8 +44,13 @@ constexpr std::array<std::string_view, 39> kCommandNames{
     "CmdPlaySoundOnAllClient",
     "CmdSetAllHandsOnSceneManager",
     "CmdSetAllCardsOnSceneManager",
-    "CmdBackHistory"};
-constexpr std::array<std::string_view, 23> kBroadcastNames{
+    "CmdBackHistory",
+    "CmdSortOwnHand",
+    "CmdSetScore",
+    "CmdScoreSettled",
+    "CmdResetScores",
+    "CmdRollDice"};
+constexpr std::array<std::string_view, 25> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -68,6 +73,8 @@ constexpr std::array<std::string_view, 23> kBroadcastNames{
     "RpcSetAllCardsOnSceneManager",
     "RpcBackHistory",
     "RpcResumedHistory",
+    "RpcScoreHistory",
+    "RpcDiceRolled",
     "RpcNowHostsHistory"};
 
 template <std::size_t N>

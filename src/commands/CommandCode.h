@@ -47,6 +47,11 @@ enum class CommandCode : std::uint32_t {
     CmdSetAllHandsOnSceneManager,
     CmdSetAllCardsOnSceneManager,
     CmdBackHistory,
+    CmdSortOwnHand,
+    CmdSetScore,
+    CmdScoreSettled,
+    CmdResetScores,
+    CmdRollDice,
 };
 
 enum class BroadcastCode : std::uint32_t {
@@ -72,6 +77,8 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
     RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
+    RpcScoreHistory,
+    RpcDiceRolled,
     RpcNowHostsHistory,  // to one phone coming back to a room handed over; its player is the new host's
 };
 

@@ -26,7 +26,7 @@ constexpr const char* kMalformed = "its arguments do not read";
 constexpr const char* kOtherHand = "the card is in another hand";
 }  // namespace
 
-CommandReceiver::CommandReceiver(Scene& scene) : scene_(scene) {}
+CommandReceiver::CommandReceiver(Scene& scene) : scene_(scene), tools_(scene) {}
 
 CommandReceiver::~CommandReceiver() = default;
 
@@ -68,8 +68,14 @@ bool CommandReceiver::Refused(const Call& call, const std::string& why) const {
 void CommandReceiver::HandleCommand(ConnectionId sender, NetId playerId, CommandCode code, Reader& args) {
     const Call call{sender, playerId, code, args};
     const bool known =
-        RunSetupCommand(call) || RunTableCommand(call) || RunPlayerCommand(call) || RunRelay(call);
+        RunSetupCommand(call) || RunTableCommand(call) || RunPlayerCommand(call) || RunRelay(call) || RunTool(call);
     if (!known) Refuse(call, "no such command");
+}
+
+bool CommandReceiver::RunTool(const Call& call) {
+    const TableTools::Outcome outcome = tools_.Run(call.sender, call.playerId, call.code, call.args);
+    if (outcome.refusal) Refuse(call, *outcome.refusal);
+    return outcome.handled;
 }
 
 bool CommandReceiver::CardOfAnotherHand(const Call& call, std::uint32_t cardId) const {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "commands/CommandCode.h"
+#include "commands/TableTools.h"
 #include "platform/net/LogLimiter.h"
 #include "platform/net/NetworkIdentity.h"
 
@@ -52,6 +53,7 @@ private:
     bool RunSetupCommand(const Call& call);
     bool RunPlayerCommand(const Call& call);
     bool RunRelay(const Call& call);
+    bool RunTool(const Call& call);
     // True when a remote sender touches a card that lies in another player's hand.
     bool CardOfAnotherHand(const Call& call, std::uint32_t cardId) const;
     void Refuse(const Call& call, const std::string& why) const;
@@ -62,6 +64,7 @@ private:
     Scene& scene_;
     std::map<NetId, std::unique_ptr<HostCommands>> bodies_;
     std::set<NetId> announced_;  // hands whose join the history tells
+    TableTools tools_;
     mutable LogLimiter refusals_;
 };
 

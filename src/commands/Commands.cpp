@@ -3,6 +3,7 @@
 #include "commands/CommandArguments.h"
 #include "commands/CommandReceiver.h"
 #include "commands/HistoryArguments.h"
+#include "commands/ToolArguments.h"
 #include "platform/net/ArgumentWriter.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
@@ -126,5 +127,21 @@ void Commands::CmdPlaySoundOnAllClient(std::int32_t soundType) {
 
 void Commands::CmdSetAllHandsOnSceneManager() { Send(CommandCode::CmdSetAllHandsOnSceneManager, NoArguments{}); }
 void Commands::CmdSetAllCardsOnSceneManager() { Send(CommandCode::CmdSetAllCardsOnSceneManager, NoArguments{}); }
+
+void Commands::CmdSortOwnHand() { Send(CommandCode::CmdSortOwnHand, NoArguments{}); }
+
+void Commands::CmdSetScore(std::uint32_t handId, std::int32_t score) {
+    Send(CommandCode::CmdSetScore, SetScoreArguments{handId, score});
+}
+
+void Commands::CmdScoreSettled(std::uint32_t handId) {
+    Send(CommandCode::CmdScoreSettled, ScoreSettledArguments{handId});
+}
+
+void Commands::CmdResetScores() { Send(CommandCode::CmdResetScores, NoArguments{}); }
+
+void Commands::CmdRollDice(std::int32_t count, std::int32_t sides) {
+    Send(CommandCode::CmdRollDice, RollDiceArguments{count, sides});
+}
 
 }  // namespace felt

@@ -64,6 +64,12 @@ public:
     void CmdPlaySoundOnAllClient(std::int32_t soundType);
     void CmdSetAllHandsOnSceneManager();
     void CmdSetAllCardsOnSceneManager();
+    // The table tools (TableTools): the own hand's sort, the score sheet and the dice.
+    void CmdSortOwnHand();
+    void CmdSetScore(std::uint32_t handId, std::int32_t score);
+    void CmdScoreSettled(std::uint32_t handId);
+    void CmdResetScores();
+    void CmdRollDice(std::int32_t count, std::int32_t sides);
 
 private:
     // Encodes the arguments through their one definition (CommandArguments) and sends them;

@@ -7,6 +7,7 @@
 #include "feedback/DeckMenu.h"
 #include "history/HistoryManager.h"
 #include "input/ScreenCovers.h"
+#include "panels/EntryTap.h"
 #include "panels/PlayerBoardCanvas.h"
 #include "panels/PlayerBoardElement.h"
 #include "panels/PlayerListSize.h"
@@ -57,6 +58,10 @@ void PlayerBoard::AddPlayer(std::uint32_t handId) {
     }
     element->Start();
     element->SetPlayerId(handId);
+    if (EntryTap* tap = element->Tap())
+        tap->onTap = [this, handId] {
+            if (onScoreTapped) onScoreTapped(handId);
+        };
     displayedPlayers.push_back(element);
     UpdateScrollViewSize();
     UpdateElement(handId);
@@ -82,6 +87,7 @@ void PlayerBoard::UpdateElement(std::uint32_t playerId) {
     (*found)->SetPlayerName(hand->name.Get());
     (*found)->SetPlayerColor(hand->color.Get());
     (*found)->SetCardsCount(hand->size.Get());
+    (*found)->SetScore(hand->score.Get());
     (*found)->SetConnection(hand->connectionMark.Get(), hand->roundTripMs.Get());
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ class PlayerBoard : public PlayerBoardFace {
     bool historyIsShowing = false;
     Vec2 screenSize;                                    // the panel's size when it started
     std::vector<PlayerBoardElement*> displayedPlayers;  // in the order they were added
+    // A tap on a player's score: the table tools open its editor.
+    std::function<void(std::uint32_t playerId)> onScoreTapped;
 
     void AddPlayer(std::uint32_t handId);
     void RemovePlayer(std::uint32_t handId);

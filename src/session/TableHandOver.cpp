@@ -28,9 +28,19 @@ void TableHandOver::Log(const std::string& line) const {
 
 std::optional<ConnectionId> TableHandOver::LongestSeated() const {
     if (!session_.IsHost()) return std::nullopt;
-    for (const NetworkSession::Seat& seat : session_.Seats())  // in connection order: first come first
-        if (!session_.IsAway(seat.connection)) return seat.connection;
-    return std::nullopt;
+    // Hands are numbered as players sit down, and keep their numbers through a resume or a
+    // hand-over, where the connections of their phones change.
+    std::optional<ConnectionId> longest;
+    NetId first = 0;
+    for (const Hand* hand : scene_.GetWorld().All<Hand>()) {
+        const ConnectionId owner = hand->Identity().owner;
+        if (owner <= kHostConnection || session_.IsAway(owner)) continue;
+        if (!longest || hand->GetNetId() < first) {
+            longest = owner;
+            first = hand->GetNetId();
+        }
+    }
+    return longest;
 }
 
 namespace {

@@ -39,7 +39,7 @@ class TableHandOver {
     // Host: hands the room to the player of that connection. False when it is not a player here
     // now or a hand-over is already under way.
     bool Begin(ConnectionId chosen);
-    // Host: the player seated longest (the lowest connection still here), none without players.
+    // Host: the player here now who sat down first, none without players.
     std::optional<ConnectionId> LongestSeated() const;
     void Step(const FrameTime& frame);
     bool IsUnderWay() const { return state_ != State::Idle; }

@@ -25,6 +25,7 @@ void Hand::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(size);
     s.Field(roundTripMs);
     s.Field(connectionMark);
+    s.Field(score);
 }
 
 void Hand::OnChangedPlayerDetails(const std::string& other) {
@@ -44,6 +45,10 @@ void Hand::OnChangedSize() {
 }
 
 void Hand::OnChangedConnection() {
+    if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
+}
+
+void Hand::OnChangedScore() {
     if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
 }
 

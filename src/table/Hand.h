@@ -33,6 +33,10 @@ public:
     // The player's link to the host as the host measures it (ConnectionMark).
     SyncVar<std::uint32_t> roundTripMs{*this, 0x20, [this] { OnChangedConnection(); }};
     SyncVar<std::uint32_t> connectionMark{*this, 0x40, [this] { OnChangedConnection(); }};
+    // The player's score on the table's score sheet, MIN_SCORE to MAX_SCORE; the host keeps it.
+    SyncVar<std::int32_t> score{*this, 0x80, [this] { OnChangedScore(); }};
+    static constexpr std::int32_t MIN_SCORE = -9999;
+    static constexpr std::int32_t MAX_SCORE = 99999;
 
     Transform transform;
     bool extended = false;
@@ -61,6 +65,7 @@ private:
     void OnChangedColor();
     void OnChangedSize();
     void OnChangedConnection();
+    void OnChangedScore();
     // The player board entry, then the join announcement once name and colour are both known.
     void OnChangedPlayerDetails(const std::string& other);
     void WatchFirstFinger();

@@ -103,6 +103,14 @@ struct Wordings {
     static constexpr std::string_view SECONDS_LEFT = " s left";
     static constexpr std::string_view YOU = "you";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";
+    // The table tools: a score's change and a roll in the history, the tools' buttons.
+    static constexpr std::string_view SCORE_CHANGED = ": score ";
+    static constexpr std::string_view ROLLED = " rolled ";
+    static constexpr std::string_view ROLL_RESULT = ": ";
+    static constexpr std::string_view SORT_HAND = "Sort";
+    static constexpr std::string_view ROLL = "Roll";
+    static constexpr std::string_view RESET_SCORES_TOO = "Reset scores too";
+    static constexpr std::string_view RESET_QUESTION = "Reset the game?";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
         " from the <color=#ffffff>board</color> and dropped it on top of the <color=#ffffff>deck</color>.";

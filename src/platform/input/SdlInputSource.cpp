@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace felt {
 
 namespace {
@@ -52,6 +55,11 @@ InputFrame SdlInputSource::Collect(float deltaTime) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     return builder_.TakeFrame(deltaTime);
+}
+
+bool SdlInputSource::WaitForEvent(double seconds) {
+    const int milliseconds = int(std::clamp(std::ceil(seconds * 1000), 0.0, 1e6));
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 void SdlInputSource::Handle(const SDL_Event& event) {

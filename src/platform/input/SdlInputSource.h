@@ -22,6 +22,9 @@ class SdlInputSource : public InputSource {
 
     void SetScreenSize(int width, int height);
     InputFrame Collect(float deltaTime) override;
+    // Sleeps until an event is queued or `seconds` have passed, leaving the event for Collect;
+    // true when one came.
+    static bool WaitForEvent(double seconds);
     // Takes one event; Collect calls it for every event it drains, tests call it directly.
     void Handle(const SDL_Event& event);
 

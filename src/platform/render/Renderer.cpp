@@ -15,7 +15,14 @@
 
 namespace felt {
 
-Renderer::Renderer(Resources& resources) : resources_(resources) {}
+Renderer::Renderer(Resources& resources) : resources_(resources) {
+#ifdef __GLIBC__
+    // Pictures, copies and frames are large blocks that come and go. The C library would raise
+    // its threshold for giving a block a mapping of its own with each one freed, and then keep
+    // the freed ones in its heap; with the threshold fixed each is handed back whole when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 Renderer::~Renderer() {
     Release();
@@ -64,9 +71,16 @@ void Renderer::EndFrame() {
     constexpr std::uint64_t kIdleFrames = 600;
     if (copies_) copies_->EndFrame();
     if (!textures_) return;
-    const std::vector<SDL_Texture*> idle = textures_->EndFrame(kIdleFrames);
+    Destroy(textures_->EndFrame(kIdleFrames));
+}
+
+void Renderer::LetGoOfUndrawn() {
+    if (textures_) Destroy(textures_->TakeIdle(1));
+}
+
+void Renderer::Destroy(const std::vector<SDL_Texture*>& idle) {
     for (SDL_Texture* texture : idle) {
-        copies_->Forget(texture);
+        if (copies_) copies_->Forget(texture);
         SDL_DestroyTexture(texture);
     }
 #ifdef __GLIBC__

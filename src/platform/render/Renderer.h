@@ -46,6 +46,9 @@ class Renderer {
     StaticLayer* Layer() const { return layer_.get(); }
     // A frame was drawn: copies not drawn in it go, and textures not drawn for some seconds.
     void EndFrame();
+    // Lets go of every texture the last frame did not draw: a surface whose picture stands still
+    // needs no other until it changes (the menus' pictures, once a game is on the table).
+    void LetGoOfUndrawn();
     // A render target of this size kept for reuse (the blurred layer is drawn into it).
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);
@@ -60,6 +63,11 @@ class Renderer {
     void Release();
 
   private:
+    // Blocks from this size up (a large picture, a frame) get mappings of their own.
+    static constexpr int kOwnMappingBytes = 1024 * 1024;
+
+    void Destroy(const std::vector<SDL_Texture*>& idle);
+
     struct Scratch {
         SDL_Texture* texture = nullptr;
         int width = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/resources/Resources.h"
@@ -34,6 +35,10 @@ TextureCache::~TextureCache() {
 
 std::vector<SDL_Texture*> TextureCache::EndFrame(std::uint64_t idleFrames) {
     ++frame_;
+    return TakeIdle(idleFrames);
+}
+
+std::vector<SDL_Texture*> TextureCache::TakeIdle(std::uint64_t idleFrames) {
     std::vector<SDL_Texture*> idle;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed <= (ShownOnlyWhileShuffling(it->first) ? 1 : idleFrames)) {
@@ -88,14 +93,25 @@ CachedTexture TextureCache::Make(std::string_view path) const {
 }
 
 void TextureCache::Prefetch(const std::vector<std::string_view>& paths) {
-    std::vector<std::string> pictures;
-    for (std::string_view path : paths) {
-        if (path.empty() || textures_.find(path) != textures_.end()) continue;
-        // The picture that Make will take: the sized copy when there is one, else the base one.
-        std::string copy = CopyPath(path);
-        pictures.push_back(!copy.empty() && resources_.HasPictureFile(copy) ? std::move(copy) : std::string(path));
+    // As many as the resources read side by side.
+    constexpr std::size_t kBatch = 4;
+    std::vector<std::string_view> wanted;
+    for (std::string_view path : paths)
+        if (!path.empty() && textures_.find(path) == textures_.end() &&
+            std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+            wanted.push_back(path);
+    for (std::size_t first = 0; first < wanted.size(); first += kBatch) {
+        const std::size_t end = std::min(wanted.size(), first + kBatch);
+        std::vector<std::string> pictures;
+        for (std::size_t i = first; i < end; ++i) {
+            // The picture that Make will take: the sized copy when there is one, else the base one.
+            std::string copy = CopyPath(wanted[i]);
+            pictures.push_back(!copy.empty() && resources_.HasPictureFile(copy) ? std::move(copy)
+                                                                                : std::string(wanted[i]));
+        }
+        resources_.Preload(pictures);
+        for (std::size_t i = first; i < end; ++i) Get(wanted[i]);
     }
-    resources_.Preload(pictures);
 }
 
 CachedTexture TextureCache::Get(std::string_view path) {

@@ -39,12 +39,17 @@ class TextureCache {
     ~TextureCache();
 
     CachedTexture Get(std::string_view path);
-    // Reads the pictures of the paths that have no texture yet all at once, ahead of Get.
+    // Makes the textures of the paths that have none yet, ahead of Get: their pictures are read a
+    // few at a time side by side, and each is let go once its texture is made, so that a frame
+    // of many new pictures (a shuffle, a dealt table) never holds all of them twice.
     void Prefetch(const std::vector<std::string_view>& paths);
     const std::string& CopySuffix() const { return copySuffix_; }
     // One more frame has been drawn. Hands over the textures not asked for in the last
     // `idleFrames` frames (the caller destroys them); asked for again, they are made anew.
     std::vector<SDL_Texture*> EndFrame(std::uint64_t idleFrames);
+    // The same without counting a frame: TakeIdle(1) right after EndFrame hands over every
+    // texture the frame just ended did not draw.
+    std::vector<SDL_Texture*> TakeIdle(std::uint64_t idleFrames);
 
   private:
     struct Entry {

@@ -14,6 +14,20 @@ namespace {
 bool DrawsNowhere(std::string_view driver) {
     return (driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr;
 }
+
+// The window surface of a software renderer is its own pixels; by default SDL would route them
+// through a texture of an accelerated renderer each frame. A hint from the environment still wins.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool SoftwareAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver != nullptr && std::string_view(driver) == "software";
+}
+
+constexpr int kDefaultRefreshRate = 60;
 }  // namespace
 
 WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, int width, int height)
@@ -30,9 +44,10 @@ WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, i
         error_ = SDL_GetError();
         return;
     }
-    SDL_Renderer* native =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (native == nullptr) native = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* native = SoftwareAsked() ? CreateSoftwareRenderer(window_)
+                                           : SDL_CreateRenderer(window_, -1,
+                                                                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (native == nullptr) native = CreateSoftwareRenderer(window_);
     if (native == nullptr) {
         error_ = SDL_GetError();
         return;
@@ -44,9 +59,12 @@ WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, i
     const Uint32 surface = SDL_GetWindowPixelFormat(window_);
     const bool rgb = surface == SDL_PIXELFORMAT_RGB888 || surface == SDL_PIXELFORMAT_ARGB8888;
     Attach(native, w, h, rgb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
+    SDL_AddEventWatch(&WindowRenderer::WatchEvent, this);
+    watching_ = true;
 }
 
 WindowRenderer::~WindowRenderer() {
+    if (watching_) SDL_DelEventWatch(&WindowRenderer::WatchEvent, this);
     Release();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -54,6 +72,37 @@ WindowRenderer::~WindowRenderer() {
 
 void WindowRenderer::Present() {
     if (Native() != nullptr) SDL_RenderPresent(Native());
+}
+
+int WindowRenderer::WatchEvent(void* self, SDL_Event* event) {
+    auto& window = *static_cast<WindowRenderer*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(window.window_)) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            window.lost_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+bool WindowRenderer::TakeLost() {
+    const bool lost = lost_;
+    lost_ = false;
+    return lost;
+}
+
+int WindowRenderer::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0)
+        return kDefaultRefreshRate;
+    return mode.refresh_rate;
 }
 
 float WindowRenderer::DisplayDpi() const {

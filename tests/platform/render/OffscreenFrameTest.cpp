@@ -187,6 +187,23 @@ TEST_F(OffscreenFrameTest, PicturesNotDrawnForAWhileAreReadAgain) {
     ExpectColor(PixelOf({2, 0, 0}), kBlue);
 }
 
+// A surface at rest keeps only the pictures of its last frame; the others are read again.
+TEST_F(OffscreenFrameTest, AtRestOnlyThePicturesOfTheLastFrameStay) {
+    SpriteRenderer& red = Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
+    Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
+    Draw();
+    red.enabled = false;
+    Draw();
+    renderer.LetGoOfUndrawn();
+    Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 2u);  // the blue one, drawn in the last frame, stayed
+    red.enabled = true;
+    Draw();
+    EXPECT_EQ(resources.LoadedPictureCount(), 3u);
+    ExpectColor(PixelOf({-2, 0, 0}), kRed);
+    ExpectColor(PixelOf({2, 0, 0}), kBlue);
+}
+
 TEST_F(OffscreenFrameTest, BlurredPicturesGoInTheFrameAfterTheShuffle) {
     pictures.Add("BlurCards/Test/red", kRed);
     SpriteRenderer& blurred = Add("BlurCards/Test/red", {-2, 0, 0}, {2, 2.8f});
