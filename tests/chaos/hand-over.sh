@@ -44,6 +44,7 @@ for i in 1 2 3; do
 done
 sleep 3  # they play
 
+handed=$(date +%s.%N)
 kill -USR2 "$host"
 for ((tenth = 0; tenth < 100; ++tenth)); do kill -0 "$host" 2>/dev/null || break; sleep 0.1; done
 wait "$host" 2>/dev/null
@@ -51,7 +52,11 @@ code=$?
 [ "$code" = 0 ] || fail "the old host did not exit cleanly after handing over (exit $code)"
 # Bot1 joined first: it is seated longest.
 await "$work/bot1.log" 10 "^Hosting .* handed over, on port" || { fail "Bot1 did not take the room over"; exit 1; }
-await "$work/bot1.log" 10 "took back the seat" 2 || fail "the other bots did not take their seats back at Bot1"
+if await "$work/bot1.log" 10 "took back the seat" 2; then
+    echo "both other bots seated at Bot1 $(awk -v a="$handed" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')s after the signal"
+else
+    fail "the other bots did not take their seats back at Bot1"
+fi
 for i in 1 2 3; do
     await "$work/bot$i.log" 10 "^Bot1 now hosts the room.$" || fail "Bot$i was not told who hosts now"
 done
