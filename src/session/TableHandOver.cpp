@@ -123,10 +123,13 @@ void TableHandOver::Fail(const std::string& why) {
 void TableHandOver::Offered(std::vector<std::uint8_t> bytes) {
     SavedTable table;
     std::string error;
-    // The table as it stands when the host lets the room go, after the one that asked.
+    // The table as it stands when the host lets the room go, after the one that asked; or a
+    // host that gave up waiting asks again: the listener is still held for it.
     if (state_ == State::Chosen) {
-        if (TableFile::Decode(bytes, table, error)) offered_ = std::move(table);
-        return;
+        if (!TableFile::Decode(bytes, table, error)) return;
+        offered_ = std::move(table);
+        elapsed_ = 0;
+        return session_.AnswerHandOver(session_.ReservedPort());
     }
     if (state_ != State::Idle || !TableFile::Decode(bytes, table, error)) {
         Log("Cannot take the room over: " + (error.empty() ? std::string("already taking one over") : error));
