@@ -13,6 +13,7 @@
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/DeviceToken.h"
 #include "session/TableFile.h"
 #include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
@@ -21,6 +22,7 @@
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
+#include "ui/FilePreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -70,6 +72,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
+    if (!options_.tokenFile.empty()) {
+        FilePreferences kept(options_.tokenFile, [this](const std::string& line) { print_(line); });
+        phone_.Session().SetDeviceToken(DeviceToken::Recall(kept));
+    }
     TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
     handOver.listenAddress = options_.listenAddress;
     handOver.log = print_;

@@ -48,6 +48,9 @@ struct HeadlessOptions {
     std::uint32_t seed = std::random_device{}();
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
+    // Join: the file that keeps the phone's device token from run to run, so that a phone started
+    // again takes its seat back; empty: a new token for this run.
+    std::string tokenFile;
     // A host keeps its table in this file (TableKeeper); empty: the default file of its port.
     bool keepTable = false;
     std::filesystem::path tableFile;

@@ -65,6 +65,9 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
                        " (quote the names with a space)")
         ->check(CLI::Validator(felt::HeadlessChoices::CheckColor, "COLOUR"))
         ->capture_default_str();
+    app.add_option("--token-file", o.tokenFile,
+                   "Headless: the file that keeps this phone's device token, so that a phone started again "
+                   "takes its seat back (made when missing)");
     app.add_option("--status-every", o.statusEvery,
                    "Headless: print a census of the table every this many seconds (it is also printed on SIGUSR1)")
         ->check(CLI::Range(0.0, 86400.0));

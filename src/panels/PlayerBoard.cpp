@@ -99,8 +99,22 @@ void PlayerBoard::UpdateContent() {
     for (const Hand* hand : hands) AddPlayer(hand->GetNetId());
 }
 
+float PlayerBoard::EntryHeight() const {
+    const Canvas* canvas = parts_.canvas;
+    if (canvas == nullptr) return PlayerListSize::ENTRY_HEIGHT;
+    const Vec2 reference = canvas->Scaler().referenceResolution, size = canvas->Size();
+    constexpr float kSlack = 0.5f;
+    const bool phone = std::min(size.x, size.y) < std::min(reference.x, reference.y) - kSlack;
+    return phone ? PlayerListSize::PHONE_ENTRY_HEIGHT : PlayerListSize::ENTRY_HEIGHT;
+}
+
 void PlayerBoard::UpdateScrollViewSize() {
-    const PlayerListSize size = PlayerListSize::For(int(displayedPlayers.size()));
+    const float entryHeight = entryHeight_ = EntryHeight();
+    for (PlayerBoardElement* element : displayedPlayers) {
+        RectTransform& entry = element->Owner();
+        entry.SetSizeDelta({entry.SizeDelta().x, entryHeight});
+    }
+    const PlayerListSize size = PlayerListSize::For(int(displayedPlayers.size()), entryHeight);
     parts_.playerBoardScrollView->SetOffsetMin(PlayerListSize::OFFSET_MIN);
     parts_.playerBoardScrollView->SetOffsetMax(PlayerListSize::OFFSET_MAX);
     parts_.playerBoardScrollView->SetSizeDelta({PlayerListSize::WIDTH, size.visibleHeight});
@@ -221,6 +235,8 @@ void PlayerBoard::Step(const FrameTime& frame) {
         PlayerBoardCanvas::Restyle(parts_, style_);
     }
     if (DisplayedIds() != HandIds()) UpdateContent();
+    // A resized or turned screen can make the entries a phone's, or no longer.
+    if (EntryHeight() != entryHeight_) UpdateScrollViewSize();
     ShowRoundTripUnder(PointerResting(frame.deltaTime));
 }
 

@@ -62,6 +62,9 @@ class PlayerBoard : public PlayerBoardFace {
     void UpdateElement(std::uint32_t playerId);
     void UpdateContent();
     void UpdateScrollViewSize();
+    // An entry's height for the screen: taller where the canvas has fewer units than it is laid
+    // out for (a phone), so that it stays a finger's target.
+    float EntryHeight() const;
     void HighlightPlayer(std::uint32_t playerId) override;
     void ClearHighlight() override;
     // The player of the last entry under the point that a raycast of the board's canvas finds.
@@ -107,6 +110,7 @@ class PlayerBoard : public PlayerBoardFace {
     ScrollRect* historyScroll_;
     HistoryTextArea historyText_;
     std::string style_;  // the interface style the pictures show
+    float entryHeight_ = 0;  // the entries' height as last laid out, kept until the screen changes
     float touchRest_ = 0;  // seconds the first finger has rested
     bool listShownBeforeHistory_ = false;  // what closing the history gives back
 };

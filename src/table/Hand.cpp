@@ -3,6 +3,7 @@
 #include "platform/net/SyncSerializer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScreenDensity.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/HandListener.h"
@@ -102,7 +103,16 @@ void Hand::StartCameraRig() {
     Camera* camera = scene_.Get<Camera>();
     if (camera == nullptr) return;
     camera->transform.SetParent(&transform, true);
-    yCard = TableCamera::FindYCard(*camera);
+    FitCardsToView();
+}
+
+void Hand::FitCardsToView() {
+    const Camera* camera = scene_.Get<Camera>();
+    if (camera == nullptr) return;
+    const ScreenDensity* density = scene_.Get<ScreenDensity>();
+    cardScale = TableCamera::HandCardScale(*camera, density ? *density : ScreenDensity{});
+    width = TableCamera::HandWidth(*camera);
+    yCard = TableCamera::FindYCard(*camera, cardScale);
 }
 
 void Hand::OnStart() {

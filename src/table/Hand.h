@@ -11,6 +11,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/Transform.h"
+#include "table/Constants.h"
 #include "table/Pile.h"
 
 namespace felt {
@@ -41,6 +42,9 @@ public:
     Transform transform;
     bool extended = false;
     float yCard = 0;
+    // The local hand's cards: how many times their usual size, and the width they are laid out in.
+    float cardScale = 1;
+    float width = Constants::SCREEN_WIDTH;
     Vec3 currentPosition{};
     Quat currentRotation{};
     Vec3 targetPosition{};
@@ -51,6 +55,9 @@ public:
     void UpdateCardsIndex();
     // The local player's camera rig: the main camera rides on this hand at the zoom distance.
     void AttachCamera();
+    // Sizes and places the local hand's cards for the view as the camera sees it from the hand's
+    // start: their scale, the width they spread across and their height along the bottom edge.
+    void FitCardsToView();
 
     void OnStart() override;
     void Step(const FrameTime& frame) override;

@@ -136,7 +136,7 @@ TEST_F(HandOverTest, EveryHandIsKeptTheOldHostsCardsGoFaceDownToTheBoardAndEvery
     const auto& told = ann.GetScene().Get<HistoryManager>()->history;
     EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const std::string& l) { return l.find("now hosts") != std::string::npos; }), 1);
     EXPECT_TRUE(HistoryHas(ann, "Ann</color> now hosts the room."));
-    EXPECT_FALSE(HistoryHas(ann, "(x2)"));
+    EXPECT_FALSE(HistoryHas(ann, "now hosts the room. (x"));
     EXPECT_TRUE(HistoryHas(bob, "Ann</color> now hosts the room."));
     EXPECT_TRUE(HistoryHas(cid, "Ann</color> accueille maintenant la partie."));
     EXPECT_TRUE(HistoryHas(*room.Former(), "Ann</color> now hosts the room."));

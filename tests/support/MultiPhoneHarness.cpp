@@ -97,8 +97,12 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
     registry.colorSelection = color;
     registry.languageSelection = language;
     ChooseTable(*clients_.back());
-    clients_.back()->GetScene().Get<TableHandOver>()->listenAddress = "127.0.0.1";
-    clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
+    // Each phone from an address of its own, as on a network: the host paces connections per address.
+    // A phone that takes the room over listens there too, where the host saw it.
+    const std::string address = "127.0.0." + std::to_string(2 + ++joins_ % 250);
+    clients_.back()->Session().SetLocalAddress(address);
+    clients_.back()->GetScene().Get<TableHandOver>()->listenAddress = address;
+    clients_.back()->Session().StartClient(hostAddress_, host_->Session().ListeningPort());
     return *clients_.back();
 }
 
@@ -107,6 +111,7 @@ void MultiPhoneHarness::HandedOverTo(PhoneScene& phone) {
     ASSERT_NE(it, clients_.end());
     former_ = std::move(host_);
     host_ = std::move(*it);
+    hostAddress_ = host_->GetScene().Get<TableHandOver>()->listenAddress;
     clients_.erase(it);
 }
 
