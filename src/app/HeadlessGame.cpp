@@ -9,10 +9,13 @@
 #include "app/TableCensus.h"
 
 #include "catalogue/DeckBuilder.h"
+#include "catalogue/OwnDeckStore.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/DeckTransfer.h"
 #include "session/DeviceToken.h"
 #include "session/TableFile.h"
 #include "session/TableHandOver.h"
@@ -30,18 +33,6 @@ namespace felt {
 namespace {
 constexpr float kSearchLineInterval = 5;
 
-// The entry without its colour and size tags; player names hold no '<' or '>', the host saw to it.
-std::string PlainText(const std::string& entry) {
-    std::string plain;
-    bool inTag = false;
-    for (char c : entry) {
-        if (c == '<') inTag = true;
-        if (!inTag) plain += c;
-        if (c == '>') inTag = false;
-    }
-    return plain;
-}
-
 // Empty for a room this phone can join; otherwise the reason, for the player.
 std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
     if (room.version != Constants::APP_VERSION)
@@ -57,7 +48,7 @@ std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
 HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     : options_(std::move(options)),
       print_(std::move(print)),
-      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, false}),
+      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, false, options_.decks}),
       discovery_(options_.discovery),
       transport_(phone_.Session()) {
     SceneManager& registry = phone_.Manager();
@@ -67,8 +58,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     discovery_.log = [this](const std::string& line) { print_(line); };
     discovery_.OnServerFound.push_back([this](const DiscoveryResponse& room) { OnServerFound(room); });
     // Every entry, as it is filed: a frame may file several (a leaving player's two lines).
-    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this](const std::string& entry) {
-        print_(PlainText(entry));
+    HistoryRecord& record = *phone_.GetScene().Get<HistoryRecord>();
+    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this, &record](const std::string& entry) {
+        print_(HistoryRecord::PlainText(entry));
+        record.Filed(entry);
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
@@ -85,6 +78,9 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
 }
 
 bool HeadlessGame::Start(std::string& error) {
+    if (!options_.historyFile.empty() &&
+        !phone_.GetScene().Get<HistoryRecord>()->Follow(options_.historyFile, error))
+        return false;
     phone_.Session().SetRoomCode(options_.roomCode);
     if (!options_.host && !options_.joinAddress.empty()) return StartJoinByAddress(error);
     if (!options_.host) {
@@ -94,7 +90,14 @@ bool HeadlessGame::Start(std::string& error) {
     }
     if (options_.resume) return Resume(error);
     const std::string room = options_.roomName.empty() ? std::string(Wordings::DEFAULT_ROOM_NAME) : options_.roomName;
-    auto deck = std::make_shared<DeckBuilder>(options_.deck, std::nullopt);
+    // The five decks by id, an own deck by the name of its folder.
+    auto inventory = std::make_shared<Inventory>();
+    std::string deckId = options_.deck;
+    if (const auto own = phone_.Decks().Find(options_.deck)) {
+        deckId = own->deck.DefinitionId();
+        inventory->AddOwnDecks({own->deck});
+    }
+    auto deck = std::make_shared<DeckBuilder>(deckId, std::nullopt, inventory);
     phone_.Manager().deckBuilder = deck;
     if (!phone_.Session().StartHost(options_.listenAddress, options_.port, options_.players, error)) {
         error = "cannot host a room on TCP port " + std::to_string(options_.port) + " of " + options_.listenAddress +
@@ -239,6 +242,19 @@ void HeadlessGame::Frame(const FrameTime& frame) {
     PrintSearchLine(frame);
     PrintCensusWhenDue(frame);
     PrintConnectionChanges();
+    PrintDeckProgress();
+}
+
+void HeadlessGame::PrintDeckProgress() {
+    const DeckTransfer& transfer = phone_.Transfer();
+    const int tenth = transfer.GetState() == DeckTransfer::State::Receiving ? transfer.Percent() / 10 : -1;
+    const bool refused = transfer.GetState() == DeckTransfer::State::Refused;
+    if (tenth > printedDeckTenth_ || (refused && printedDeckTenth_ != kRefusalPrinted))
+        print_(transfer.StatusLine(options_.language));
+    if (transfer.GetState() == DeckTransfer::State::Done && printedDeckTenth_ >= 0) print_("Received the deck");
+    printedDeckTenth_ = refused ? kRefusalPrinted : tenth;
+    // A phone without the room's pictures cannot show its cards: the run ends, as a refused join does.
+    failed_ = failed_ || refused;
 }
 
 void HeadlessGame::PrintConnectionChanges() {
@@ -321,7 +337,7 @@ int HeadlessGame::RunUntilInterrupted() {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
-            nextFrame = now + (TableMoves() ? kFrame : kRestingFrame);
+            nextFrame = now + (TableMoves() || phone_.Transfer().Busy() ? kFrame : kRestingFrame);
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

@@ -48,6 +48,7 @@ struct HeadlessOptions {
     std::uint32_t seed = std::random_device{}();
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
+    std::shared_ptr<const OwnDeckStore> decks = {};  // none: the folders the environment names
     // Join: the file that keeps the phone's device token from run to run, so that a phone started
     // again takes its seat back; empty: a new token for this run.
     std::string tokenFile;
@@ -56,6 +57,7 @@ struct HeadlessOptions {
     std::filesystem::path tableFile;
     // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
     bool resume = false;
+    std::string historyFile;  // each history entry is appended to it as it comes; empty: none
     // A host stopped by SIGINT or SIGTERM first hands its room to its longest-seated player.
     bool handOverOnExit = false;
 };
@@ -101,6 +103,8 @@ private:
     void PrintCensusWhenDue(const FrameTime& frame);
     // A line whenever a player's connection mark changes: "Connection of Ann: slow 420 ms".
     void PrintConnectionChanges();
+    // "Receiving the deck… 40 %" every tenth of an own deck that comes, and a refusal once.
+    void PrintDeckProgress();
     // Between frames: what just arrived is handled and what it changed is sent on.
     void Relay();
     // Whether a card of this phone's table is on its way somewhere.
@@ -118,10 +122,12 @@ private:
     float sinceCensus_ = 0;
     std::map<std::uint32_t, std::uint32_t> connectionMarks_;  // hand id -> mark last printed
     bool joining_ = false;
-    bool failed_ = false;
-    bool handedOver_ = false;  // the room went to another phone: the run ends  // a join by address that cannot go ahead: the run ends
+    bool failed_ = false;  // a join by address that cannot go ahead: the run ends
+    bool handedOver_ = false;  // the room went to another phone: the run ends
     std::optional<RoomProbe> probe_;
     std::string probedAddress_;
+    static constexpr int kRefusalPrinted = 100;
+    int printedDeckTenth_ = -1;
 };
 
 }  // namespace felt

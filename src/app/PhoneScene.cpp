@@ -1,7 +1,12 @@
 #include "app/PhoneScene.h"
 
+#include <ctime>
+#include <map>
+#include <mutex>
+
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
+#include "catalogue/OwnDeckStore.h"
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
@@ -9,6 +14,7 @@
 #include "feedback/ResetConfirmation.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "feedback/AddCard.h"
 #include "feedback/BlurManager.h"
 #include "feedback/DeckMenu.h"
@@ -19,7 +25,9 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
+#include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
@@ -33,8 +41,10 @@
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/ConnectionMarks.h"
+#include "session/DeckTransfer.h"
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
+#include "panels/DeckProgressCover.h"
 #include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "panels/ReconnectingCover.h"
@@ -50,7 +60,8 @@ namespace felt {
 PhoneScene::PhoneScene(PhoneOptions options)
     : shown_(options.shown),
       device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
-      scene_(std::make_unique<Scene>()) {
+      scene_(std::make_unique<Scene>()),
+      decks_(options.decks ? std::move(options.decks) : std::make_shared<OwnDeckStore>(OwnDeckStore::FromEnvironment())) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
     input_ = &scene_->Emplace<PhoneInput>();
@@ -58,7 +69,10 @@ PhoneScene::PhoneScene(PhoneOptions options)
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
     manager_->firstFingerIsShort = [touch = touch_] { return FingerChecker::IsShort(touch->FirstFinger()); };
-    scene_->Emplace<HistoryManager>(*scene_);
+    auto& history = scene_->Emplace<HistoryManager>(*scene_);
+    // The record stamps entries with the wall clock: the one clock the game's record reads.
+    auto& record = scene_->Emplace<HistoryRecord>([] { return std::time(nullptr); });
+    history.onEntryFiled = [&record](const std::string& entry) { record.Filed(entry); };
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
     scene_->Provide<AudioDevice>(*device_);
@@ -66,6 +80,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     audio_->AddStepTo(*scene_);
     RegisterTemplates();
     RegisterNetworkSteps();
+    RegisterDeckTransfer();
     RegisterCommandChannel();
     RegisterInterface();
     RegisterPanels();
@@ -90,11 +105,17 @@ void PhoneScene::RegisterPanels() {
     auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
     auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
+    auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
+    auto& save = scene.Emplace<HistorySaveButton>(scene, board);
+    auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
     if (!shown_) return;
     board.AddStepTo(scene);
     tools.AddStepTo(scene);
     logs.AddStepTo(scene);
     cover.AddStepTo(scene);
+    undo.AddStepTo(scene);
+    save.AddStepTo(scene);
+    progress.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -187,6 +208,37 @@ void PhoneScene::RegisterCommandChannel() {
     scene.AddStep(StepPhase::Keeping, [&handOver](const FrameTime& frame) { handOver.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
+}
+
+void PhoneScene::FindOwnDeckPicturesIn(Resources& resources) const {
+    // A deck found stays where it is for the run; while one is on its way the disk is not asked
+    // in every frame. Preloading asks from several threads.
+    struct Found {
+        std::mutex mutex;
+        std::map<std::string, std::filesystem::path> folders;
+    };
+    resources.SetFolderFinder(
+        std::string(OwnDeck::kPictureFolder),
+        [decks = decks_, transfer = transfer_, found = std::make_shared<Found>()](
+            const std::string& hash) -> std::optional<std::filesystem::path> {
+            std::lock_guard lock(found->mutex);
+            if (const auto it = found->folders.find(hash); it != found->folders.end()) return it->second;
+            const DeckTransfer::State state = transfer->GetState();
+            if (state == DeckTransfer::State::Asked || state == DeckTransfer::State::Receiving ||
+                state == DeckTransfer::State::Refused)
+                return std::nullopt;
+            std::optional<std::filesystem::path> folder = decks->FolderOf(hash);
+            if (folder) found->folders.emplace(hash, *folder);
+            return folder;
+        });
+}
+
+void PhoneScene::RegisterDeckTransfer() {
+    DeckTransfer& transfer = scene_->Emplace<DeckTransfer>(*scene_, *session_, decks_);
+    transfer_ = &transfer;
+    session_->onBulk = [&transfer](ConnectionId from, Reader& bytes) { transfer.OnBulk(from, bytes); };
+    // After the frame's table messages have been sent, so that they never wait behind its parts.
+    scene_->AddStep(StepPhase::NetworkSend, [&transfer](const FrameTime& frame) { transfer.Step(frame); });
 }
 
 void PhoneScene::RegisterNetworkSteps() {

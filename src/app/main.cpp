@@ -8,6 +8,7 @@
 #include "app/ScreenshotMode.h"
 #include "app/SystemClock.h"
 #include "app/WindowMode.h"
+#include "catalogue/OwnDeckStore.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
@@ -55,6 +56,8 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
     app.add_flag("--trace-moves", o.traceMoves, "Headless bot: print \"Bot move\" the moment it moves (for latency checks)");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
+    app.add_option("--history-file", o.historyFile,
+                   "Headless: append each history entry to this file as it comes, as [YYYY-MM-DD HH:MM:SS] text");
     app.add_option("--players", o.players, "Headless host: the player limit, 1 to 16")->check(CLI::Range(1, 16));
     app.add_option("--deck", o.deck, "Headless host: the deck, one of " + felt::HeadlessChoices::DeckList())
         ->check(CLI::Validator(felt::HeadlessChoices::CheckDeck, "DECK"))
@@ -105,6 +108,19 @@ int RunHeadless(felt::HeadlessOptions options, bool join) {
         return 1;
     }
     return game.RunUntilInterrupted();
+}
+
+int AddDeck(const std::string& folder) {
+    const felt::OwnDeckStore store = felt::OwnDeckStore::FromEnvironment();
+    std::string error;
+    const std::optional<felt::OwnDeck> deck = store.Add(folder, error);
+    if (!deck) {
+        std::cerr << "felt: " << error << "\n";
+        return 1;
+    }
+    std::cout << "Added \"" << deck->name_en << "\" (" << deck->cards.size() << " cards) to " << store.DecksFolder().string()
+              << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -160,7 +176,11 @@ int main(int argc, char** argv) {
                 return felt::JoinAddress::IsLink(text) ? std::string() : "not a felt:// link: " + text;
             },
             "LINK"));
+    std::string addDeck;
+    app.add_option("--add-deck", addDeck,
+                   "Check a folder of card pictures and add it to the own decks ($XDG_DATA_HOME/felt/decks), then exit");
     CLI11_PARSE(app, argc, argv);
+    if (!addDeck.empty()) return AddDeck(addDeck);
     if (!link.empty()) headlessOptions.joinAddress = link;
     if (!headlessOptions.joinAddress.empty()) join = true;
 

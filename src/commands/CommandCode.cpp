@@ -5,7 +5,7 @@
 namespace felt {
 
 namespace {
-constexpr std::array<std::string_view, 44> kCommandNames{
+constexpr std::array<std::string_view, 45> kCommandNames{
     "CmdInitGame",
     "CmdInstantiateBoard",
     "CmdInstantiateDeck",
@@ -49,8 +49,9 @@ constexpr std::array<std::string_view, 44> kCommandNames{
     "CmdSetScore",
     "CmdScoreSettled",
     "CmdResetScores",
-    "CmdRollDice"};
-constexpr std::array<std::string_view, 25> kBroadcastNames{
+    "CmdRollDice",
+    "CmdUndoMove"};
+constexpr std::array<std::string_view, 27> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -75,6 +76,8 @@ constexpr std::array<std::string_view, 25> kBroadcastNames{
     "RpcResumedHistory",
     "RpcScoreHistory",
     "RpcDiceRolled",
+    "RpcTookBackHistory",
+    "RpcUndoRefused",
     "RpcNowHostsHistory"};
 
 template <std::size_t N>

@@ -52,6 +52,7 @@ enum class CommandCode : std::uint32_t {
     CmdScoreSettled,
     CmdResetScores,
     CmdRollDice,
+    CmdUndoMove,
 };
 
 enum class BroadcastCode : std::uint32_t {
@@ -79,6 +80,8 @@ enum class BroadcastCode : std::uint32_t {
     RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
     RpcScoreHistory,
     RpcDiceRolled,
+    RpcTookBackHistory,
+    RpcUndoRefused,
     RpcNowHostsHistory,  // to one phone coming back to a room handed over; its player is the new host's
 };
 

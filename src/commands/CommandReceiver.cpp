@@ -189,6 +189,13 @@ bool CommandReceiver::RunTableCommand(const Call& call) {
             bodies().CmdFlipCard(in.cardId);
             break;
         }
+        case C::CmdUndoMove: {
+            UndoArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            if (in.playerId != call.playerId) return Refused(call, "a player takes back only his own moves");
+            bodies().CmdUndoMove(in.cardId);
+            break;
+        }
         case C::CmdFlipDeck:
         case C::CmdShuffleDeck:
         case C::CmdResetGame:

@@ -70,6 +70,8 @@ public:
     void CmdScoreSettled(std::uint32_t handId);
     void CmdResetScores();
     void CmdRollDice(std::int32_t count, std::int32_t sides);
+    // Asks the host to take back the player's last move, which moved `cardId`.
+    void CmdUndoMove(std::uint32_t playerId, std::uint32_t cardId);
 
 private:
     // Encodes the arguments through their one definition (CommandArguments) and sends them;

@@ -8,6 +8,7 @@
 #include "commands/HandSort.h"
 #include "commands/TableRandom.h"
 #include "commands/ToolArguments.h"
+#include "commands/UndoRecord.h"
 #include "platform/net/ArgumentReader.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
@@ -63,6 +64,7 @@ void TableTools::SortOwnHand(NetId handId) {
     if (!OnHost(handId)) return;
     CardMoves moves(scene_);
     HandSort(scene_, moves).SortHand(handId);
+    UndoRecord::Of(scene_).Forget(handId);
 }
 
 void TableTools::SetScore(NetId handId, std::int32_t score) {

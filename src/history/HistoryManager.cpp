@@ -121,6 +121,11 @@ std::string HistoryManager::Rolled(const Hand& player, int sides, const std::vec
         .Text();
 }
 
+
+std::string HistoryManager::TookBack(const Hand& player) const {
+    return Phrase(player).Words(Wordings::TOOK_BACK_MOVE).Text();
+}
+
 std::string HistoryManager::DropCards(const Hand& player) const {
     return Phrase(player).Words(Wordings::DROPPED_CARDS).Text();
 }

@@ -53,6 +53,7 @@ class HistoryManager {
     std::string Join(const Hand& player) const;
     std::string Leave(const Hand& player) const;
     std::string Back(const Hand& player) const;
+    std::string TookBack(const Hand& player) const;
     std::string DropCards(const Hand& player) const;
     // "Ann: score 12 → 15."
     std::string ScoreChanged(const Hand& player, int from, int to) const;

@@ -92,6 +92,12 @@ struct Wordings {
     static constexpr std::string_view JOINED_GAME = " joined the game.";
     static constexpr std::string_view DISCONNECTED = " was disconnected.";
     static constexpr std::string_view RECONNECTED = " is back with his cards.";
+    static constexpr std::string_view TOOK_BACK_MOVE = " took back a move.";
+    static constexpr std::string_view UNDO = "Undo";
+    static constexpr std::string_view CARD_MOVED_SINCE = "The card has moved since.";
+    static constexpr std::string_view SAVE_HISTORY = "Save the history";
+    static constexpr std::string_view HISTORY_SAVED = "The history is saved in ";
+    static constexpr std::string_view HISTORY_NOT_SAVED = "The history could not be saved.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
     static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
     static constexpr std::string_view NOW_HOSTS = " now hosts the room.";

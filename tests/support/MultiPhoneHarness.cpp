@@ -1,5 +1,7 @@
 #include "support/MultiPhoneHarness.h"
 
+#include "catalogue/Inventory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +42,12 @@ bool StillMoving(World& world) {
 }
 }  // namespace
 
-MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)) { OpenRoom(0); }
+MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)), hostDecks_(MakeDecks()) { OpenRoom(0); }
 
 void MultiPhoneHarness::OpenRoom(std::uint16_t port) {
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
-    ChooseTable(*host_);
+    ChooseTable(*host_, true);
     std::string error;
     EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", port, options_.connectionLimit, error)) << error;
 }
@@ -65,15 +67,20 @@ void MultiPhoneHarness::RestartHost() {
 
 bool MultiPhoneHarness::ResumeHost(const SavedTable& table, std::string& error) {
     KillHost();
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
     return host_->GetScene().Get<TableKeeper>()->Resume(table, "127.0.0.1", error);
 }
 
-void MultiPhoneHarness::ChooseTable(PhoneScene& phone) const {
+void MultiPhoneHarness::ChooseTable(PhoneScene& phone, bool host) const {
     std::optional<std::vector<std::int32_t>> counts;
     if (!options_.cardsCount.empty()) counts = options_.cardsCount;
-    phone.Manager().deckBuilder = std::make_shared<DeckBuilder>(options_.deckDefinitionId, counts);
+    auto inventory = std::make_shared<Inventory>();
+    if (host)
+        for (const OwnDeckStore::Installed& own : phone.Decks().List()) inventory->AddOwnDecks({own.deck});
+    // A joining phone knows the deck by its id and counts only, as from a room's announcement.
+    if (!host && host_ && host_->Manager().deckBuilder) counts = host_->Manager().deckBuilder->deckDefinition.cardsCount;
+    phone.Manager().deckBuilder = std::make_shared<DeckBuilder>(options_.deckDefinitionId, counts, inventory);
 }
 
 MultiPhoneHarness::~MultiPhoneHarness() {
@@ -91,12 +98,12 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
 PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language,
                                     const std::string& deviceToken) {
     clients_.push_back(
-        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken}));
+        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken, true, MakeDecks()}));
     SceneManager& registry = clients_.back()->Manager();
     registry.playerName = name;
     registry.colorSelection = color;
     registry.languageSelection = language;
-    ChooseTable(*clients_.back());
+    ChooseTable(*clients_.back(), false);
     // Each phone from an address of its own, as on a network: the host paces connections per address.
     // A phone that takes the room over listens there too, where the host saw it.
     const std::string address = "127.0.0." + std::to_string(2 + ++joins_ % 250);

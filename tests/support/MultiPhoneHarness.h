@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/PhoneScene.h"
+#include "catalogue/OwnDeckStore.h"
 #include "session/SavedTable.h"
 
 namespace felt::test {
@@ -28,6 +29,9 @@ public:
         std::function<std::unique_ptr<AudioDevice>()> audio;
         // Seconds of one frame on every phone: the frame rate played at.
         float frameTime = kFrameTime;
+        // The own decks of each phone as it is made, the host first; none: the environment's.
+        // The host plays an own deck of its store when deckDefinitionId names one.
+        std::function<std::shared_ptr<const OwnDeckStore>()> decks;
     };
 
     // Starts the host, whose player is "Host" in white; clients join with Join().
@@ -78,10 +82,12 @@ private:
     void OpenRoom(std::uint16_t port);
     void KillHost();
     bool Settled();
-    void ChooseTable(PhoneScene& phone) const;
+    void ChooseTable(PhoneScene& phone, bool host) const;
+    std::shared_ptr<const OwnDeckStore> MakeDecks() const { return options_.decks ? options_.decks() : nullptr; }
     std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }
 
     Options options_;
+    std::shared_ptr<const OwnDeckStore> hostDecks_;  // the host's, again after a restart
     std::unique_ptr<PhoneScene> host_;
     std::vector<std::unique_ptr<PhoneScene>> clients_;
     std::vector<const PhoneScene*> frozen_;

@@ -102,10 +102,10 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 150 keys, two of which repeat an earlier English text, in declaration order.
+// 156 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 148u);
+    ASSERT_EQ(entries.size(), 154u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 
@@ -116,7 +116,7 @@ TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
               Entry(Wordings::PRODUCT_DESCRIPTION_DECK_1, "Un paquet de cartes à jouer standard"));
     EXPECT_EQ(entries[103].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
     EXPECT_EQ(entries[104], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
-    EXPECT_EQ(entries.back().first, Wordings::HOST_NOT_FOUND);
+    EXPECT_EQ(entries.back().first, Wordings::HISTORY_NOT_SAVED);
 }
 
 TEST(WordingsTest, ColourCodesFollowThePlayerColours) {

@@ -451,6 +451,17 @@ void NetworkSession::SendCommand(NetId player, std::uint32_t command, const Writ
     if (!followed) transport_.Flush();
 }
 
+void NetworkSession::SendBulk(ConnectionId to, const Writer& bytes) {
+    if (role_ == Role::None) return;
+    Writer writer = Header(SessionMessage::Bulk, kNoNetId);
+    writer.WriteBytes(bytes.Data());
+    transport_.Send(role_ == Role::Client ? server_ : to, writer.Data());
+}
+
+std::size_t NetworkSession::QueuedBytes(ConnectionId connection) const {
+    return transport_.WaitingBytes(connection);
+}
+
 void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args) {
     if (role_ != Role::Host) return;
     Writer writer = Header(SessionMessage::Broadcast, target);
@@ -653,6 +664,10 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::AddPlayer)) return Join(from, reader);
     if (kind == std::uint8_t(SessionMessage::Leave)) return Drop(from, "left");
     if (kind == std::uint8_t(SessionMessage::RoomQuery)) return AnswerRoomQuery(from);
+    if (kind == std::uint8_t(SessionMessage::Bulk)) {
+        if (onBulk && std::find(ready_.begin(), ready_.end(), from) != ready_.end()) onBulk(from, reader);
+        return;
+    }
     if (kind == std::uint8_t(SessionMessage::HandOverAnswer)) {
         std::uint32_t port = 0;
         if (!reader.ReadPackedUInt32(port) || port > 65535) return Malformed(from, "hand-over answer");
@@ -673,6 +688,10 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
     if (kind == std::uint8_t(SessionMessage::Spawns)) return ClientSpawns(reader);
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return AnswerHeartbeat(reader);
+    if (kind == std::uint8_t(SessionMessage::Bulk)) {
+        if (onBulk) onBulk(server_, reader);
+        return;
+    }
     if (kind == std::uint8_t(SessionMessage::HandOverTable)) return ReadHandOver(reader);
     if (kind == std::uint8_t(SessionMessage::MoveTo)) return MoveTo(reader);
     if (kind == std::uint8_t(SessionMessage::Goodbye)) {

@@ -165,6 +165,16 @@ public:
     // view does not run it.
     void SendBroadcastTo(ConnectionId connection, NetId target, std::uint32_t broadcast, const Writer& args);
 
+    // Bytes beside the table (an own deck's pictures): the host to the phone of one of its
+    // players (`to`), a phone to its host (`to` unused). They leave with the next flush, after
+    // what was sent before them; the host takes them only from a phone that has its player.
+    void SendBulk(ConnectionId to, const Writer& bytes);
+    // Bytes waiting to leave towards that peer (the host's server connection on a phone), so that
+    // bulk bytes can be held back while the table's own messages would queue behind them.
+    std::size_t QueuedBytes(ConnectionId connection) const;
+    // Whether that peer is still connected (a host's player, or a phone's host).
+    bool IsConnected(ConnectionId connection) const { return peers_.Knows(connection); }
+
     // Frame phases: handle what arrived; send what this frame changed.
     void Poll();
     void Flush();
@@ -186,6 +196,7 @@ public:
     // token is. A connection that never became a player of the table has no seat to come back to.
     std::function<bool(ConnectionId connection, NetId player)> keepsSeat;
     LostHandler onConnectionLost;
+    std::function<void(ConnectionId from, Reader& bytes)> onBulk;
     // Client: every state the host sent, for tools that watch what a phone is told.
     StateHandler onStateRead;
     LogSink log;

@@ -325,4 +325,9 @@ std::size_t TcpTransport::QueuedBytes(ConnectionId connection) const {
     return peer ? peer->HeldBytes() : 0;
 }
 
+std::size_t TcpTransport::WaitingBytes(ConnectionId connection) const {
+    const TcpConnection* peer = impl_->Find(connection);
+    return peer ? peer->UnsentBytes() : 0;
+}
+
 }  // namespace felt

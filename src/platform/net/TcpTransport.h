@@ -75,6 +75,8 @@ public:
     std::string RemoteAddress(ConnectionId connection) const;
     // Memory held for what is queued towards that peer; 0 for an unknown connection.
     std::size_t QueuedBytes(ConnectionId connection) const;
+    // Bytes queued towards that peer that its socket has not taken yet; 0 for an unknown connection.
+    std::size_t WaitingBytes(ConnectionId connection) const;
     const NetLimits& Limits() const { return limits_; }
 
 private:
