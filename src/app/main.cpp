@@ -16,6 +16,15 @@
 #include "session/SeatGrace.h"
 #include "table/Constants.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The Debug build checks for leaks at exit. A real window loads the display's GL driver and D-Bus,
+// which keep allocations of their own until the process ends; those are theirs, not Felt's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:dri.so\nleak:libLLVM\n"
+           "leak:libX11.so\nleak:libxcb\n";
+}
+#endif
+
 namespace {
 
 // "1600x800" into its two numbers; false for anything else.
