@@ -407,6 +407,7 @@ TEST_P(HiddenCardsTest, ARoomHandedOverStillTellsTheSpyNothingItMayNotSee) {
               << ", P(X >= " << hits << ") = " << tail << ")\n";
     EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a hand-over";
 }
+
 INSTANTIATE_TEST_SUITE_P(Decks, HiddenCardsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& deck) { return deck.param ? "OwnDeck" : "FixedDeck"; });
 
