@@ -18,6 +18,7 @@
 #include "session/DeckTransfer.h"
 #include "session/DeviceToken.h"
 #include "session/TableFile.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
@@ -68,6 +69,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
         FilePreferences kept(options_.tokenFile, [this](const std::string& line) { print_(line); });
         phone_.Session().SetDeviceToken(DeviceToken::Recall(kept));
     }
+    TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    handOver.listenAddress = options_.listenAddress;
+    handOver.log = print_;
+    handOver.onFailed = print_;
+    handOver.onLeft = [this] { handedOver_ = true; };
+    handOver.onHosting = [this](const SavedTable& table) { Hosting(table); };
 }
 
 bool HeadlessGame::Start(std::string& error) {
@@ -128,7 +135,27 @@ bool HeadlessGame::Resume(std::string& error) {
     return true;
 }
 
+void HeadlessGame::Hosting(const SavedTable& table) {
+    const DeckBuilder& deck = *phone_.Manager().deckBuilder;
+    Advertise(table.room.name, table.room.playerLimit, deck);
+    print_("Hosting \"" + table.room.name + "\" handed over, on port " + std::to_string(table.room.port) +
+           ", found on UDP port " + std::to_string(discovery_.AdvertisingPort()));
+    KeepTable(options_.tableFile, table.room.name, table.room.playerLimit, deck);
+}
+
+bool HeadlessGame::BeginHandOver() {
+    TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    const std::optional<ConnectionId> chosen = handOver.LongestSeated();
+    if (!chosen || !handOver.Begin(*chosen)) {
+        print_("Nobody to hand the room to");
+        return false;
+    }
+    return true;
+}
+
 void HeadlessGame::Advertise(const std::string& room, int players, const DeckBuilder& deck) {
+    // A phone that takes the room over later hands it on as it was announced here.
+    phone_.GetScene().Get<TableHandOver>()->room = SavedRoom{room, players, deck.deckDefinition.id, {}, 0, 0, {}};
     discovery_.transport = &transport_;
     discovery_.roomName = room;
     discovery_.playerLimit = players;
@@ -280,7 +307,9 @@ bool HeadlessGame::TableMoves() {
 }
 
 int HeadlessGame::RunUntilInterrupted() {
-    SignalWatch signals;
+    // A host that hands its room over when stopped is given the time a hand-over may take.
+    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
+    SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     // Nobody watches a headless table: at rest its timers (a bot's next move, a peer's silence)
@@ -289,7 +318,16 @@ int HeadlessGame::RunUntilInterrupted() {
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
-    while (!signals.StopRequested()) {
+    bool leaving = false;  // handing the room over before the run ends
+    const TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    while (true) {
+        if (!leaving && (signals.TakeHandOverRequest() || (signals.StopRequested() && options_.handOverOnExit)))
+            leaving = BeginHandOver();
+        if (signals.StopRequested() && !leaving) break;
+        if (leaving && !handOver.IsUnderWay()) {
+            if (handedOver_) return 0;
+            break;  // it failed, and said why: the room closes as it would have
+        }
         const auto now = Clock::now();
         if (now < nextFrame) {
             // Until the next frame, what arrives is handled and passed on at once, so that a

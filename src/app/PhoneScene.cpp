@@ -45,6 +45,7 @@
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
 #include "panels/DeckProgressCover.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
@@ -202,6 +203,9 @@ void PhoneScene::RegisterCommandChannel() {
     scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
     auto& keeper = scene.Emplace<TableKeeper>(scene, *session_);
     scene.AddStep(StepPhase::Keeping, [&keeper](const FrameTime& frame) { keeper.Step(frame); });
+    auto& handOver = scene.Emplace<TableHandOver>(scene, *session_);
+    handOver.onFailed = [&scene](const std::string& line) { LogsManager::DisplayLogInGame(scene, line); };
+    scene.AddStep(StepPhase::Keeping, [&handOver](const FrameTime& frame) { handOver.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
 }

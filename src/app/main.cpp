@@ -100,6 +100,9 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_option("--table-file", o.tableFile,
                    "The file a hosted room's table is kept in, to resume it after a crash (default: one per port "
                    "in $XDG_STATE_HOME/felt/rooms, or ~/.local/state/felt/rooms)");
+    app.add_flag("--hand-over-on-exit", o.handOverOnExit,
+                 "Headless host: when stopped, first hand the room to the player seated longest (SIGUSR2 does it "
+                 "at any time)");
     app.add_flag("--resume", o.resume,
                  "Headless host: open the room saved in --table-file (default: the newest saved room) again");
 }

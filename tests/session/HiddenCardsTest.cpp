@@ -23,6 +23,7 @@
 #include "registry/SceneManager.h"
 #include "session/DeckTransfer.h"
 #include "support/DeckFolderMaker.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
@@ -365,6 +366,46 @@ TEST_P(HiddenCardsTest, AResumedRoomStillTellsTheSpyNothingItMayNotSee) {
     std::cout << "Spy across resumes: " << guesses << " guesses, " << hits << " right (chance " << 1.0 / kCards
               << ", P(X >= " << hits << ") = " << tail << ")\n";
     EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a resume";
+}
+
+// A host who leaves hands the room to a player who joined for it: the new host, which knows every
+// card, still sends the spy only what it may see, and the spy names the hidden cards no better
+// than chance.
+TEST_P(HiddenCardsTest, ARoomHandedOverStillTellsTheSpyNothingItMayNotSee) {
+    constexpr int kHandOvers = 15;
+    int guesses = 0, hits = 0;
+    for (int round = 0; round < kHandOvers; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PhoneScene& next = room.Join("Next", "Blue");
+        ASSERT_TRUE(room.Settle());
+        SpreadFaceUp();
+        GatherFaceDown();
+        Shuffle();
+        std::vector<NetId> targets{Host().GetDeck()->TopCardId()};
+        Commands host = HostCommands();
+        for (int i = 0; i < kDrawn; ++i) {
+            const NetId top = Host().GetDeck()->TopCardId();
+            host.CmdAddCardToHand(top, AnnHand(), 0);
+            targets.push_back(top);
+        }
+        Sync();
+        ASSERT_TRUE(room.Host().GetScene().Get<TableHandOver>()->Begin(room.ConnectionOf(next)));
+        ASSERT_TRUE(room.RunUntil([&] { return next.Session().IsHost(); }, 600));
+        room.HandedOverTo(next);
+        ASSERT_TRUE(room.RunUntil([&] {
+            return Ann().Manager().LocalHand() != nullptr && room.Client(1).Manager().LocalHand() != nullptr;
+        }));
+        Sync();
+        std::set<std::string> guessed;
+        for (NetId target : targets) {
+            ++guesses;
+            hits += spy->Guess(target, guessed) == Truth(target);
+        }
+    }
+    const double tail = UpperTail(guesses, hits, 1.0 / kCards);
+    std::cout << "Spy across hand-overs: " << guesses << " guesses, " << hits << " right (chance " << 1.0 / kCards
+              << ", P(X >= " << hits << ") = " << tail << ")\n";
+    EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a hand-over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, HiddenCardsTest, ::testing::Bool(),

@@ -11,6 +11,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Writer.h"
 #include "registry/SceneManager.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -84,6 +85,7 @@ void MultiPhoneHarness::ChooseTable(PhoneScene& phone, bool host) const {
 
 MultiPhoneHarness::~MultiPhoneHarness() {
     clients_.clear();
+    former_.reset();
     host_.reset();
 }
 
@@ -103,16 +105,30 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
     registry.languageSelection = language;
     ChooseTable(*clients_.back(), false);
     // Each phone from an address of its own, as on a network: the host paces connections per address.
-    clients_.back()->Session().SetLocalAddress("127.0.0." + std::to_string(2 + clients_.size() % 250));
-    clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
+    // A phone that takes the room over listens there too, where the host saw it.
+    const std::string address = "127.0.0." + std::to_string(2 + ++joins_ % 250);
+    clients_.back()->Session().SetLocalAddress(address);
+    clients_.back()->GetScene().Get<TableHandOver>()->listenAddress = address;
+    clients_.back()->Session().StartClient(hostAddress_, host_->Session().ListeningPort());
     return *clients_.back();
+}
+
+void MultiPhoneHarness::HandedOverTo(PhoneScene& phone) {
+    const auto it = std::find_if(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == &phone; });
+    ASSERT_NE(it, clients_.end());
+    former_ = std::move(host_);
+    host_ = std::move(*it);
+    hostAddress_ = host_->GetScene().Get<TableHandOver>()->listenAddress;
+    clients_.erase(it);
 }
 
 void MultiPhoneHarness::Frame() {
     const float seconds = options_.frameTime;
     time_ += seconds;
     const FrameTime frame{seconds, seconds, time_};
-    for (PhoneScene* phone : AllPhones())
+    std::vector<PhoneScene*> phones = AllPhones();
+    if (former_) phones.push_back(former_.get());
+    for (PhoneScene* phone : phones)
         if (std::find(frozen_.begin(), frozen_.end(), phone) == frozen_.end()) phone->Step(frame);
 }
 

@@ -55,6 +55,10 @@ public:
     // The host's process dies as above, and a new one resumes the room saved in `table` on the
     // same port (TableKeeper::Resume). False with `error` when it refuses it.
     bool ResumeHost(const SavedTable& table, std::string& error);
+    // The host handed the room to `phone` (TableHandOver), which now hosts it: it is Host() from
+    // now on, and the old host, out of the room, is still stepped as Former() but no phone of it.
+    void HandedOverTo(PhoneScene& phone);
+    PhoneScene* Former() { return former_.get(); }
     // One frame on every phone that is not frozen, host first.
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
@@ -87,6 +91,9 @@ private:
     std::unique_ptr<PhoneScene> host_;
     std::vector<std::unique_ptr<PhoneScene>> clients_;
     std::vector<const PhoneScene*> frozen_;
+    std::unique_ptr<PhoneScene> former_;
+    std::size_t joins_ = 0;  // phones that joined so far: each has an address of its own
+    std::string hostAddress_ = "127.0.0.1";  // where the room listens
     double time_ = 0;
 };
 
