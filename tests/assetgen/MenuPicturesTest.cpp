@@ -83,7 +83,7 @@ double SeeThroughShare(const std::string& resourcePath) {
 TEST(MenuPicturesTest, ThePanelsOverTheTableAreOpaque) {
     using Kind = PanelPictures::Kind;
     for (const Constants::UIStyle style : {Constants::UIStyle::Classic, Constants::UIStyle::Golden})
-        for (const Kind kind : {Kind::History, Kind::Header, Kind::MessageStrip}) {
+        for (const Kind kind : {Kind::History, Kind::Header, Kind::MessageStrip, Kind::Entry}) {
             const std::string path = PanelPictures::PathOf(kind, style);
             EXPECT_EQ(SeeThroughShare(path), 0) << path;
         }

@@ -19,14 +19,14 @@ PanelPainter::Theme PanelPainter::ThemeOf(Constants::UIStyle style) {
     if (style == Constants::UIStyle::Golden) {
         theme.bodyTop = Pen::Hex(0x2a2731);
         theme.bodyBottom = Pen::Hex(0x141217);
-        theme.row = Pen::Hex(0x34303d, 0.95);
+        theme.row = Pen::Hex(0x34303d);
         theme.edge = menu.edge;
     } else {
         // The light style's parchment would swallow white and pale player colours: its panels
         // are a deep wine with a parchment edge instead.
         theme.bodyTop = Pen::Hex(0x3b1c21);
         theme.bodyBottom = Pen::Hex(0x1f0d10);
-        theme.row = Pen::Hex(0x4a262b, 0.95);
+        theme.row = Pen::Hex(0x4a262b);
         theme.edge = Pen::Hex(0xe9dcc0);
     }
     return theme;
