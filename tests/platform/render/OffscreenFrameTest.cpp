@@ -244,6 +244,28 @@ TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
     ExpectColor(PixelOf(still.transform.localPosition), kBlue);
 }
 
+// A stack of one picture at sizes a pixel or so apart (a deck seen in perspective) shares one
+// scaled picture per few pixels of size while it moves; once it rests in the kept layer, no
+// scaled picture is held for it at all.
+TEST_F(OffscreenFrameTest, AStackSharesItsScaledPicturesAndTheLayerHoldsNone) {
+    constexpr int kCards = 12;
+    std::vector<SpriteRenderer*> stack;
+    for (int i = 0; i < kCards; ++i)
+        stack.push_back(&Add("Cards/Test/red", {0, 0, 0}, {2 + 0.01f * float(i), 2.8f + 0.014f * float(i)}));
+    for (int frame = 0; frame < 3; ++frame) {
+        for (SpriteRenderer* card : stack) card->transform.localPosition = {0.05f * float(frame), 0, 0};
+        Draw();
+        EXPECT_GT(renderer.Copies()->ScaledCount(), 0u);
+        EXPECT_LE(renderer.Copies()->ScaledCount(), std::size_t(kCards) / 2) << "frame " << frame;
+        ExpectColor(PixelOf(stack.front()->transform.localPosition), kRed);
+    }
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer.Copies()->ScaledCount(), 0u);
+    EXPECT_EQ(renderer.Copies()->HeldBytes().Total(), 0u);
+    ExpectColor(PixelOf(stack.front()->transform.localPosition), kRed);
+}
+
 // A flat picture drawn as one turned copy of its texture covers the pixels its triangles cover,
 // quarter by quarter, at every turn and distance: only pixels along the edges differ.
 TEST_F(OffscreenFrameTest, AFlatPictureAsACopyMatchesItsTriangles) {
