@@ -17,6 +17,7 @@
 #include "panels/PlayerBoardCanvas.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ScreenDensity.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/RecordedLinks.h"
@@ -100,9 +101,12 @@ void InstallMenus(Scene& scene, CanvasSet& canvases, StoredPreferences& preferen
                                                           options.preferencesFile.string(), audio);
     scene.AddStep(StepPhase::Menus, [&scene, &menus, &pages](const FrameTime& frame) {
         const Camera* camera = scene.Get<Camera>();
-        if (camera != nullptr) menus.frame.Fit(*camera);
+        // Upright, the menus keep clear of a banner's band (the banner with a little room) at either end.
+        constexpr float kBannerBandDp = 60;
+        const ScreenDensity* density = scene.Get<ScreenDensity>();
+        if (camera != nullptr) menus.FitFrame(*camera, (density ? *density : ScreenDensity{}).Pixels(kBannerBandDp));
         menus.Step(frame.deltaTime);
-        if (camera != nullptr) pages.Align(*camera);
+        if (camera != nullptr) pages.Align(*camera, density ? *density : ScreenDensity{});
     });
 }
 // The lobby's pages and the discovery they search and advertise with. A phone advertises only

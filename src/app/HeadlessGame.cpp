@@ -10,9 +10,11 @@
 
 #include "catalogue/DeckBuilder.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/DeviceToken.h"
 #include "session/TableFile.h"
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
@@ -20,24 +22,13 @@
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
+#include "ui/FilePreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
 
 namespace {
 constexpr float kSearchLineInterval = 5;
-
-// The entry without its colour and size tags; player names hold no '<' or '>', the host saw to it.
-std::string PlainText(const std::string& entry) {
-    std::string plain;
-    bool inTag = false;
-    for (char c : entry) {
-        if (c == '<') inTag = true;
-        if (!inTag) plain += c;
-        if (c == '>') inTag = false;
-    }
-    return plain;
-}
 
 // Empty for a room this phone can join; otherwise the reason, for the player.
 std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
@@ -64,14 +55,23 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     discovery_.log = [this](const std::string& line) { print_(line); };
     discovery_.OnServerFound.push_back([this](const DiscoveryResponse& room) { OnServerFound(room); });
     // Every entry, as it is filed: a frame may file several (a leaving player's two lines).
-    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this](const std::string& entry) {
-        print_(PlainText(entry));
+    HistoryRecord& record = *phone_.GetScene().Get<HistoryRecord>();
+    phone_.GetScene().Get<HistoryManager>()->onEntryFiled = [this, &record](const std::string& entry) {
+        print_(HistoryRecord::PlainText(entry));
+        record.Filed(entry);
     };
     phone_.Session().log = [this](const std::string& line) { print_(line); };
     if (options_.bot) bot_.emplace(phone_.GetScene(), options_.seed);
+    if (!options_.tokenFile.empty()) {
+        FilePreferences kept(options_.tokenFile, [this](const std::string& line) { print_(line); });
+        phone_.Session().SetDeviceToken(DeviceToken::Recall(kept));
+    }
 }
 
 bool HeadlessGame::Start(std::string& error) {
+    if (!options_.historyFile.empty() &&
+        !phone_.GetScene().Get<HistoryRecord>()->Follow(options_.historyFile, error))
+        return false;
     phone_.Session().SetRoomCode(options_.roomCode);
     if (!options_.host && !options_.joinAddress.empty()) return StartJoinByAddress(error);
     if (!options_.host) {

@@ -47,11 +47,15 @@ struct HeadlessOptions {
     std::uint32_t seed = std::random_device{}();
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
+    // Join: the file that keeps the phone's device token from run to run, so that a phone started
+    // again takes its seat back; empty: a new token for this run.
+    std::string tokenFile;
     // A host keeps its table in this file (TableKeeper); empty: the default file of its port.
     bool keepTable = false;
     std::filesystem::path tableFile;
     // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
     bool resume = false;
+    std::string historyFile;  // each history entry is appended to it as it comes; empty: none
 };
 
 class HeadlessGame {

@@ -1,12 +1,17 @@
 #include "app/PhoneScene.h"
 
+#include <ctime>
+
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
+#include "commands/DiceTray.h"
+#include "feedback/ResetConfirmation.h"
 #include "commands/LocalPlayerRelay.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryRecord.h"
 #include "feedback/AddCard.h"
 #include "feedback/BlurManager.h"
 #include "feedback/DeckMenu.h"
@@ -17,10 +22,13 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
+#include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -54,7 +62,10 @@ PhoneScene::PhoneScene(PhoneOptions options)
                     [input = input_](const FrameTime& frame) { input->Collect(frame.deltaTime); });
     touch_ = &scene_->Emplace<TouchManager>(*scene_);
     manager_->firstFingerIsShort = [touch = touch_] { return FingerChecker::IsShort(touch->FirstFinger()); };
-    scene_->Emplace<HistoryManager>(*scene_);
+    auto& history = scene_->Emplace<HistoryManager>(*scene_);
+    // The record stamps entries with the wall clock: the one clock the game's record reads.
+    auto& record = scene_->Emplace<HistoryRecord>([] { return std::time(nullptr); });
+    history.onEntryFiled = [&record](const std::string& entry) { record.Filed(entry); };
     session_ = &scene_->Emplace<NetworkSession>(scene_->GetWorld(), Hand::kTemplateName, options.limits);
     session_->SetDeviceToken(options.deviceToken.empty() ? DeviceToken::Make() : options.deviceToken);
     scene_->Provide<AudioDevice>(*device_);
@@ -83,12 +94,18 @@ void PhoneScene::RegisterPanels() {
     auto& board = scene.Emplace<PlayerBoard>(scene, PlayerBoardCanvas::Build(canvases, scene, manager_->cardSelection));
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
+    auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
     auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
+    auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
+    auto& save = scene.Emplace<HistorySaveButton>(scene, board);
     if (!shown_) return;
     board.AddStepTo(scene);
+    tools.AddStepTo(scene);
     logs.AddStepTo(scene);
     cover.AddStepTo(scene);
+    undo.AddStepTo(scene);
+    save.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -124,6 +141,8 @@ void PhoneScene::RegisterTableInput() {
     auto& blur = scene.Emplace<BlurManager>(scene, TableBlurCues());
     scene.Provide<TableBlur>(blur);
     scene.Emplace<DeckMenu>(scene);
+    auto& confirmation = scene.Emplace<ResetConfirmation>(scene);
+    scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
     if (!shown_) return;
@@ -165,6 +184,8 @@ void PhoneScene::RegisterCommandChannel() {
     session_->onBroadcast = [&broadcasts](NetworkObject&, std::uint32_t code, Reader& args) {
         broadcasts.HandleBroadcast(BroadcastCode(code), args);
     };
+    auto& dice = scene.Emplace<DiceTray>();
+    scene.AddStep(StepPhase::TableObjects, [&dice](const FrameTime& frame) { dice.Step(frame.deltaTime); });
     auto& relay = scene.Emplace<LocalPlayerRelay>(scene);
     scene.AddStep(StepPhase::TableObjects, [&relay](const FrameTime& frame) { relay.Step(frame); });
     scene.Emplace<CustomNetworkManager>(scene, *session_);

@@ -18,6 +18,7 @@
 #include "platform/ui/UiDrawer.h"
 #include "registry/SceneManager.h"
 #include "table/Constants.h"
+#include "table/Hand.h"
 #include "table/TableCamera.h"
 #include "table/TableView.h"
 
@@ -95,7 +96,10 @@ std::string_view PhoneView::CardPictureCopy() const {
         float(Angles::SinDeg(camera_->fieldOfView * 0.5) / Angles::CosDeg(camera_->fieldOfView * 0.5));
     if (distance <= 0 || tanHalf <= 0) return {};
     const float pixelsPerUnit = float(camera_->pixelHeight) / (2 * distance * tanHalf);
-    const float handCard = Constants::CARD_WIDTH * pixelsPerUnit / kBasePictureWidth;
+    // An upright phone draws its hand's cards larger than their usual width.
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    const Hand* own = registry ? registry->LocalHand() : nullptr;
+    const float handCard = Constants::CARD_WIDTH * (own ? own->cardScale : 1) * pixelsPerUnit / kBasePictureWidth;
     if (handCard > kLargerThanBase) return "@2x";
     if (handCard < kSmallerThanBase) return "@0.5x";
     return {};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/Commands.h"
+#include "commands/Dice.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "table/Board.h"
@@ -17,6 +18,7 @@ namespace felt {
 namespace {
 constexpr float kShortestDelay = 0.5f;
 constexpr float kLongestDelay = 2.0f;
+constexpr int kMovesPerRoll = 12;
 
 template <typename T>
 T* Pick(std::vector<T*> items, std::mt19937& random) {
@@ -47,6 +49,10 @@ bool TableBot::Act() {
     auto commands = Commands::GetCommands(scene_);
     SceneManager* registry = scene_.Get<SceneManager>();
     if (!commands || registry == nullptr || registry->GetDeck() == nullptr || registry->GetBoard() == nullptr) return false;
+    if (++movesSinceRoll_ >= kMovesPerRoll) {
+        movesSinceRoll_ = 0;
+        return Roll(*commands);
+    }
     using Move = bool (TableBot::*)(Commands&);
     std::array<Move, 5> moves{&TableBot::Draw, &TableBot::Place, &TableBot::Flip, &TableBot::Give, &TableBot::Return};
     std::shuffle(moves.begin(), moves.end(), random_);
@@ -92,6 +98,14 @@ bool TableBot::Give(Commands& commands) {
     if (card == nullptr || target == nullptr) return false;
     commands.CmdHandToOtherHandHistory(commands.HandId(), card->GetNetId(), target->GetNetId());
     commands.CmdAddCardToHand(card->GetNetId(), target->GetNetId(), 0);
+    return true;
+}
+
+bool TableBot::Roll(Commands& commands) {
+    // Drawn from the bot's own generator only to choose the kind; the host draws the faces.
+    const int count = std::uniform_int_distribution<int>(Dice::kMinDice, 3)(random_);
+    const int sides = Dice::kSides[std::uniform_int_distribution<std::size_t>(0, Dice::kSides.size() - 1)(random_)];
+    commands.CmdRollDice(count, sides);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // A player that plays by itself: at random moments it draws, places, flips, gives or returns a
-// card, through the same commands that a player's gestures send, history first. Headless phones
+// card, through the same commands that a player's gestures send, history first; every so often it
+// rolls dice instead. Headless phones
 // use it to test a table alone and to load a room.
 #pragma once
 
@@ -28,11 +29,14 @@ private:
     bool Flip(Commands& commands);
     bool Give(Commands& commands);
     bool Return(Commands& commands);
+    // Now and then, in place of a card move: the dice, of a kind of the bot's choosing.
+    bool Roll(Commands& commands);
     float NextDelay();
 
     Scene& scene_;
     std::mt19937 random_;
     float untilNextMove_;
+    int movesSinceRoll_ = 0;
 };
 
 }  // namespace felt

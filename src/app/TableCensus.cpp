@@ -25,17 +25,18 @@ std::string TableCensus::Line(Scene& scene) {
     std::int64_t deck = 0, board = 0, hands = 0;
     for (const Deck* d : world.All<Deck>()) deck += d->size.Get();
     for (const Board* b : world.All<Board>()) board += b->size.Get();
-    std::string perHand, links;
+    std::string perHand, scores, links;
     const std::vector<Hand*> players = world.All<Hand>();
     for (const Hand* hand : players) {
         hands += hand->size.Get();
         perHand += (perHand.empty() ? "" : " ") + std::to_string(hand->size.Get());
+        scores += (scores.empty() ? "" : " ") + std::to_string(hand->score.Get());
         links += (links.empty() ? "" : ", ") + Link(*hand);
     }
     std::string line = "Census: players " + std::to_string(players.size()) + " (" + links + "), deck " +
                        std::to_string(deck) +
                        ", board " + std::to_string(board) + ", hands " + std::to_string(hands) + " (" + perHand +
-                       "), total " + std::to_string(deck + board + hands) + " of " +
+                       "), scores (" + scores + "), total " + std::to_string(deck + board + hands) + " of " +
                        std::to_string(registry ? registry->FullDeckSize() : 0);
     const std::vector<std::string> broken = TableInvariants::Check(scene);
     if (broken.empty()) return line + ", table sound";

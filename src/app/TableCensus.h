@@ -14,7 +14,7 @@ class Scene;
 class TableCensus {
 public:
     // "Census: players 3 (Host good 0 ms, Ann good 12 ms, Bob reconnecting), deck 40, board 10,
-    // hands 4 (1 3 0), total 54 of 54, table sound", or "..., table broken: " and the first
+    // hands 4 (1 3 0), scores (12 0 3), total 54 of 54, table sound", or "..., table broken: " and the first
     // broken rule with the number of others.
     static std::string Line(Scene& scene);
     // "Ann slow 420 ms": a player's name and connection, as the host measures it.

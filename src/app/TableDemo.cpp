@@ -7,6 +7,7 @@
 
 #include "catalogue/DeckBuilder.h"
 #include "commands/Commands.h"
+#include "commands/UndoOffer.h"
 #include "commands/TableRandom.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
@@ -173,6 +174,8 @@ void TableDemo::SendGlidingCard() {
     commands->CmdDeckToBoardHistory(commands->HandId(), card);
     commands->CmdAddCardToBoard(card, host_->Manager().GetBoard()->GetNetId(), kGlideTarget);
     commands->CmdFlipCard(card);
+    // The dealing is the demo's, not a move of the player's to take back.
+    UndoOffer::Of(host_->GetScene()).Withdraw();
     Run(kGlideSeconds);
 }
 
@@ -189,11 +192,16 @@ void TableDemo::Animate(float deltaTime) {
     sinceFlip_ += deltaTime;
     if (sinceFlip_ < kFlipInterval) return;
     sinceFlip_ = 0;
+    // The demo's flips go through the host's player: none while his own move may be taken back,
+    // and none offered to him.
+    UndoOffer& offer = UndoOffer::Of(host_->GetScene());
+    if (offer.Offered()) return;
     auto commands = Commands::GetCommands(host_->GetScene());
     const Board* board = host_->Manager().GetBoard();
     const int size = board ? board->size.Get() : 0;
     if (!commands || size == 0) return;
     if (const Card* card = board->GetCard(nextFlip_++ % size)) commands->CmdFlipCard(card->GetNetId());
+    offer.Withdraw();
 }
 
 }  // namespace felt

@@ -55,6 +55,8 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
     app.add_flag("--trace-moves", o.traceMoves, "Headless bot: print \"Bot move\" the moment it moves (for latency checks)");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
+    app.add_option("--history-file", o.historyFile,
+                   "Headless: append each history entry to this file as it comes, as [YYYY-MM-DD HH:MM:SS] text");
     app.add_option("--players", o.players, "Headless host: the player limit, 1 to 16")->check(CLI::Range(1, 16));
     app.add_option("--deck", o.deck, "Headless host: the deck, one of " + felt::HeadlessChoices::DeckList())
         ->check(CLI::Validator(felt::HeadlessChoices::CheckDeck, "DECK"))
@@ -65,6 +67,9 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
                        " (quote the names with a space)")
         ->check(CLI::Validator(felt::HeadlessChoices::CheckColor, "COLOUR"))
         ->capture_default_str();
+    app.add_option("--token-file", o.tokenFile,
+                   "Headless: the file that keeps this phone's device token, so that a phone started again "
+                   "takes its seat back (made when missing)");
     app.add_option("--status-every", o.statusEvery,
                    "Headless: print a census of the table every this many seconds (it is also printed on SIGUSR1)")
         ->check(CLI::Range(0.0, 86400.0));

@@ -6,6 +6,8 @@
 #include "commands/CommandArguments.h"
 #include "commands/Commands.h"
 #include "commands/HistoryArguments.h"
+#include "commands/ToolBroadcasts.h"
+#include "commands/UndoOffer.h"
 #include "history/HistoryManager.h"
 #include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
@@ -51,10 +53,16 @@ void BroadcastReceiver::HandleBroadcast(BroadcastCode code, Reader& args) {
         case BroadcastCode::RpcSetAllHandsOnSceneManager:
             if (registry) registry->SetAllHands(scene_.GetWorld().All<Hand>());
             break;
+        case BroadcastCode::RpcUndoRefused: {
+            UndoArguments in;
+            if (ArgumentReader::Decode(args, in)) UndoOffer::Of(scene_).Refused(in.playerId);
+            break;
+        }
         case BroadcastCode::RpcSetAllCardsOnSceneManager:
             if (registry) registry->SetAllCards(scene_.GetWorld().All<Card>());
             break;
         default:
+            ToolBroadcasts::Handle(scene_, code, args);
             break;
     }
 }
@@ -89,6 +97,7 @@ void BroadcastReceiver::AddHistory(BroadcastCode code, const HistoryArguments& a
         case B::RpcLeaveHistory: history->AddAction(h.Leave(*player)); break;
         case B::RpcBackHistory: history->AddAction(h.Back(*player)); break;
         case B::RpcResumedHistory: history->AddAction(h.Resumed()); break;
+        case B::RpcTookBackHistory: history->AddAction(h.TookBack(*player)); break;
         case B::RpcDropCardsHistory: history->AddAction(h.DropCards(*player)); break;
         default: break;
     }

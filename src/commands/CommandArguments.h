@@ -108,6 +108,18 @@ struct HoldingCardArguments {
     }
 };
 
+// CmdUndoMove: the player who takes back his last move and the card it moved; RpcUndoRefused
+// tells that player's phone that the host would not.
+struct UndoArguments {
+    std::uint32_t playerId = 0;
+    std::uint32_t cardId = 0;
+    template <typename Archive>
+    void Serialize(Archive& a) {
+        a(playerId);
+        a(cardId);
+    }
+};
+
 // CmdPlaySoundOnAllClient and its broadcast RpcPlaySound
 struct SoundArguments {
     std::int32_t soundType = 0;

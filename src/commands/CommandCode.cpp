@@ -5,7 +5,7 @@
 namespace felt {
 
 namespace {
-constexpr std::array<std::string_view, 39> kCommandNames{
+constexpr std::array<std::string_view, 45> kCommandNames{
     "CmdInitGame",
     "CmdInstantiateBoard",
     "CmdInstantiateDeck",
@@ -44,8 +44,14 @@ constexpr std::array<std::string_view, 39> kCommandNames{
     "CmdPlaySoundOnAllClient",
     "CmdSetAllHandsOnSceneManager",
     "CmdSetAllCardsOnSceneManager",
-    "CmdBackHistory"};
-constexpr std::array<std::string_view, 22> kBroadcastNames{
+    "CmdBackHistory",
+    "CmdSortOwnHand",
+    "CmdSetScore",
+    "CmdScoreSettled",
+    "CmdResetScores",
+    "CmdRollDice",
+    "CmdUndoMove"};
+constexpr std::array<std::string_view, 26> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -67,7 +73,11 @@ constexpr std::array<std::string_view, 22> kBroadcastNames{
     "RpcSetAllHandsOnSceneManager",
     "RpcSetAllCardsOnSceneManager",
     "RpcBackHistory",
-    "RpcResumedHistory"};
+    "RpcResumedHistory",
+    "RpcScoreHistory",
+    "RpcDiceRolled",
+    "RpcTookBackHistory",
+    "RpcUndoRefused"};
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::uint32_t code) {

@@ -47,6 +47,12 @@ enum class CommandCode : std::uint32_t {
     CmdSetAllHandsOnSceneManager,
     CmdSetAllCardsOnSceneManager,
     CmdBackHistory,
+    CmdSortOwnHand,
+    CmdSetScore,
+    CmdScoreSettled,
+    CmdResetScores,
+    CmdRollDice,
+    CmdUndoMove,
 };
 
 enum class BroadcastCode : std::uint32_t {
@@ -72,6 +78,10 @@ enum class BroadcastCode : std::uint32_t {
     RpcSetAllCardsOnSceneManager,
     RpcBackHistory,
     RpcResumedHistory,  // to one phone coming back to a resumed room; its player is the host's
+    RpcScoreHistory,
+    RpcDiceRolled,
+    RpcTookBackHistory,
+    RpcUndoRefused,
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.

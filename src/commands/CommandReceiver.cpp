@@ -6,9 +6,11 @@
 
 #include "commands/Broadcasts.h"
 #include "commands/CommandArguments.h"
+#include "commands/DeckPace.h"
 #include "commands/DistinctPlayers.h"
 #include "commands/HistoryArguments.h"
 #include "commands/HostCommands.h"
+#include "commands/ReachableMoves.h"
 #include "platform/net/ArgumentReader.h"
 #include "platform/net/Reader.h"
 #include "platform/scene/Scene.h"
@@ -26,7 +28,7 @@ constexpr const char* kMalformed = "its arguments do not read";
 constexpr const char* kOtherHand = "the card is in another hand";
 }  // namespace
 
-CommandReceiver::CommandReceiver(Scene& scene) : scene_(scene) {}
+CommandReceiver::CommandReceiver(Scene& scene) : scene_(scene), tools_(scene), teller_(scene) {}
 
 CommandReceiver::~CommandReceiver() = default;
 
@@ -50,14 +52,16 @@ HostCommands& CommandReceiver::BodiesOf(NetId playerId) {
 void CommandReceiver::Forget(NetId playerId) {
     bodies_.erase(playerId);
     announced_.erase(playerId);
+    teller_.Forget(playerId);
+    deckPace_.Forget(playerId);
 }
 
-// A phone that repeats a refused command every frame gets one line every few seconds.
+// A phone that repeats refused commands every frame gets one line a second, whatever they are.
 void CommandReceiver::Refuse(const Call& call, const std::string& why) const {
     const std::string name(CommandName(call.code));
     const std::string line = "Refused " + (name.empty() ? "command " + std::to_string(std::uint32_t(call.code)) : name) +
                              " from connection " + std::to_string(call.sender) + ": " + why;
-    if (auto admitted = refusals_.Admit(name, call.sender, scene_.Time().time, line)) Log(*admitted);
+    if (auto admitted = refusals_.Admit("refused", call.sender, scene_.Time().time, line)) Log(*admitted);
 }
 
 bool CommandReceiver::Refused(const Call& call, const std::string& why) const {
@@ -68,8 +72,14 @@ bool CommandReceiver::Refused(const Call& call, const std::string& why) const {
 void CommandReceiver::HandleCommand(ConnectionId sender, NetId playerId, CommandCode code, Reader& args) {
     const Call call{sender, playerId, code, args};
     const bool known =
-        RunSetupCommand(call) || RunTableCommand(call) || RunPlayerCommand(call) || RunRelay(call);
+        RunSetupCommand(call) || RunTableCommand(call) || RunPlayerCommand(call) || RunRelay(call) || RunTool(call);
     if (!known) Refuse(call, "no such command");
+}
+
+bool CommandReceiver::RunTool(const Call& call) {
+    const TableTools::Outcome outcome = tools_.Run(call.sender, call.playerId, call.code, call.args);
+    if (outcome.refusal) Refuse(call, *outcome.refusal);
+    return outcome.handled;
 }
 
 bool CommandReceiver::CardOfAnotherHand(const Call& call, std::uint32_t cardId) const {
@@ -124,21 +134,38 @@ bool CommandReceiver::RunSetupCommand(const Call& call) {
     return true;
 }
 
+std::optional<std::string> CommandReceiver::Unreachable(const Call& call, const Reach& reach) const {
+    if (!call.Remote()) return std::nullopt;
+    SceneManager* registry = scene_.Get<SceneManager>();
+    if (registry == nullptr) return "no table";
+    return reach(ReachableMoves(*registry, call.playerId));
+}
+
+bool CommandReceiver::RefusedMove(const Call& call, const std::string& why) {
+    teller_.Forget(call.playerId);
+    return Refused(call, why);
+}
+
 bool CommandReceiver::RunTableCommand(const Call& call) {
     using C = CommandCode;
     const auto bodies = [&]() -> HostCommands& { return BodiesOf(call.playerId); };
+    const NetId player = call.playerId;
     switch (call.code) {
         case C::CmdAddCardToHand: {
             AddCardToHandArguments in;
             if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            const auto refused = Unreachable(call, [&](const ReachableMoves& r) { return r.ToHand(in.cardId, in.handId, in.index); });
+            if (refused) return RefusedMove(call, *refused);
+            teller_.ToHand(player, in.cardId, in.handId);
             bodies().AddCardToHand(in.cardId, in.handId, in.index);
             break;
         }
         case C::CmdAddCardToDeck: {
             AddCardToDeckArguments in;
             if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            const auto refused = Unreachable(call, [&](const ReachableMoves& r) { return r.ToDeck(in.cardId, in.deckId); });
+            if (refused) return RefusedMove(call, *refused);
+            teller_.ToDeck(player, in.cardId);
             bodies().AddCardToDeck(in.cardId, in.deckId);
             break;
         }
@@ -146,31 +173,60 @@ bool CommandReceiver::RunTableCommand(const Call& call) {
             AddCardToBoardArguments in;
             if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
             if (!std::isfinite(in.xyr.x) || !std::isfinite(in.xyr.y) || !std::isfinite(in.xyr.z))
-                return Refused(call, "the place on the board is not a number");
-            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+                return RefusedMove(call, "the place on the board is not a number");
+            const auto refused = Unreachable(call, [&](const ReachableMoves& r) { return r.ToBoard(in.cardId, in.boardId); });
+            if (refused) return RefusedMove(call, *refused);
+            teller_.ToBoard(player, in.cardId);
             bodies().AddCardToBoard(in.cardId, in.boardId, in.xyr);
             break;
         }
         case C::CmdFlipCard: {
             FlipCardArguments in;
             if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
-            if (CardOfAnotherHand(call, in.cardId)) return Refused(call, kOtherHand);
+            const auto refused = Unreachable(call, [&](const ReachableMoves& r) { return r.Flip(in.cardId); });
+            if (refused) return RefusedMove(call, *refused);
+            teller_.Flip(player, in.cardId);
             bodies().CmdFlipCard(in.cardId);
             break;
         }
+        case C::CmdUndoMove: {
+            UndoArguments in;
+            if (!ArgumentReader::Decode(call.args, in)) return Refused(call, kMalformed);
+            if (in.playerId != call.playerId) return Refused(call, "a player takes back only his own moves");
+            bodies().CmdUndoMove(in.cardId);
+            break;
+        }
         case C::CmdFlipDeck:
-            bodies().CmdFlipDeck();
-            break;
         case C::CmdShuffleDeck:
-            bodies().CmdShuffleDeck();
-            break;
         case C::CmdResetGame:
-            bodies().CmdResetGame();
+            RunDeckOperation(call);
             break;
         default:
             return false;
     }
     return true;
+}
+
+void CommandReceiver::RunDeckOperation(const Call& call) {
+    using C = CommandCode;
+    // Beyond the pace the operation is dropped, not kept: the player asks again if he means it.
+    // The host's own player is trusted here too: his phone floods no table but its own.
+    if (call.Remote() && !deckPace_.Admit(call.playerId, scene_.Time().time)) {
+        teller_.Forget(call.playerId);
+        return Refuse(call, "the deck was operated twice in the last second");
+    }
+    HostCommands& bodies = BodiesOf(call.playerId);
+    switch (call.code) {
+        case C::CmdFlipDeck:
+            teller_.DeckOperation(call.playerId, C::CmdFlipDeckHistory);
+            return bodies.CmdFlipDeck();
+        case C::CmdShuffleDeck:
+            teller_.DeckOperation(call.playerId, C::CmdShuffleDeckHistory);
+            return bodies.CmdShuffleDeck();
+        default:
+            teller_.DeckOperation(call.playerId, C::CmdResetGameHistory);
+            return bodies.CmdResetGame();
+    }
 }
 
 bool CommandReceiver::RunPlayerCommand(const Call& call) {
@@ -219,6 +275,11 @@ bool CommandReceiver::RunRelay(const Call& call) {
         if (!ArgumentReader::Decode(call.args, history)) return Refused(call, kMalformed);
         if (call.Remote() && history.playerId != call.playerId)
             return Refused(call, "a player acts only as himself");
+        // A move's entry is the host's to send, with the move; the phone's asks only for its wording.
+        if (MoveTeller::TellsOfAMove(call.code)) {
+            teller_.Claim(call.playerId, call.code, history);
+            return true;
+        }
         // A phone back in its seat meets its hand anew and announces it again; once is enough.
         if (call.code == C::CmdJoinHistory && !announced_.insert(history.playerId).second) return true;
         broadcasts.Send(HistoryArguments::BroadcastOf(call.code), history);

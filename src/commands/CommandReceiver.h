@@ -1,25 +1,31 @@
 // The host's end of the command channel. It reads each command's arguments, checks what the
 // command names against its sender, and runs the body or relays it as a broadcast. The host's own
 // player is trusted; another phone may act only as itself: the player a command names must be its
-// own hand, setup belongs to the host, and a card that lies in someone else's hand is not its to
-// move, flip or hold. A refused command changes nothing and is logged, once per kind and sender every
-// few seconds.
+// own hand, setup belongs to the host, a card that lies in someone else's hand is not its to hold,
+// and a move must be one its player's fingers could make (ReachableMoves). Every move applied is
+// told to the table by the host (MoveTeller), and the deck is operated at a bounded pace
+// (DeckPace). A refused command changes nothing and is logged, at most once a second per sender.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "commands/CommandCode.h"
+#include "commands/DeckPace.h"
+#include "commands/MoveTeller.h"
+#include "commands/TableTools.h"
 #include "platform/net/LogLimiter.h"
 #include "platform/net/NetworkIdentity.h"
 
 namespace felt {
 
 class HostCommands;
+class ReachableMoves;
 class Reader;
 class Scene;
 
@@ -48,10 +54,18 @@ private:
         bool Remote() const { return sender != kHostConnection; }
     };
 
+    using Reach = std::function<std::optional<std::string>(const ReachableMoves&)>;
+
     bool RunTableCommand(const Call& call);
+    void RunDeckOperation(const Call& call);
+    // Why a remote sender's fingers could not make the move `reach` judges; none for the host's own.
+    std::optional<std::string> Unreachable(const Call& call, const Reach& reach) const;
+    // Refuses a move: the wording its player asked for it is dropped with it.
+    bool RefusedMove(const Call& call, const std::string& why);
     bool RunSetupCommand(const Call& call);
     bool RunPlayerCommand(const Call& call);
     bool RunRelay(const Call& call);
+    bool RunTool(const Call& call);
     // True when a remote sender touches a card that lies in another player's hand.
     bool CardOfAnotherHand(const Call& call, std::uint32_t cardId) const;
     void Refuse(const Call& call, const std::string& why) const;
@@ -62,7 +76,10 @@ private:
     Scene& scene_;
     std::map<NetId, std::unique_ptr<HostCommands>> bodies_;
     std::set<NetId> announced_;  // hands whose join the history tells
-    mutable LogLimiter refusals_;
+    TableTools tools_;
+    MoveTeller teller_;
+    DeckPace deckPace_;
+    mutable LogLimiter refusals_{1.0};
 };
 
 }  // namespace felt

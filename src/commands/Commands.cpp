@@ -3,6 +3,8 @@
 #include "commands/CommandArguments.h"
 #include "commands/CommandReceiver.h"
 #include "commands/HistoryArguments.h"
+#include "commands/ToolArguments.h"
+#include "commands/UndoOffer.h"
 #include "platform/net/ArgumentWriter.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
@@ -66,21 +68,41 @@ void Commands::CmdInitGameObjects() { Send(CommandCode::CmdInitGameObjects, NoAr
 
 void Commands::CmdAddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index) {
     Send(CommandCode::CmdAddCardToHand, AddCardToHandArguments{cardId, handId, index});
+    UndoOffer::Of(scene_).Offer(cardId);
 }
 
 void Commands::CmdAddCardToDeck(std::uint32_t cardId, std::uint32_t deckId) {
     Send(CommandCode::CmdAddCardToDeck, AddCardToDeckArguments{cardId, deckId});
+    UndoOffer::Of(scene_).Offer(cardId);
 }
 
 void Commands::CmdAddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr) {
     Send(CommandCode::CmdAddCardToBoard, AddCardToBoardArguments{cardId, boardId, xyr});
+    UndoOffer::Of(scene_).Offer(cardId);
 }
 
-void Commands::CmdFlipCard(std::uint32_t cardId) { Send(CommandCode::CmdFlipCard, FlipCardArguments{cardId}); }
-void Commands::CmdFlipDeck() { Send(CommandCode::CmdFlipDeck, NoArguments{}); }
-void Commands::CmdShuffleDeck() { Send(CommandCode::CmdShuffleDeck, NoArguments{}); }
-void Commands::CmdResetGame() { Send(CommandCode::CmdResetGame, NoArguments{}); }
-void Commands::CmdSortDeck() { Send(CommandCode::CmdSortDeck, NoArguments{}); }
+void Commands::CmdFlipCard(std::uint32_t cardId) {
+    Send(CommandCode::CmdFlipCard, FlipCardArguments{cardId});
+    UndoOffer::Of(scene_).Offer(cardId);
+}
+
+// Deck operations cannot be taken back, and after one the move before it is no longer the last.
+void Commands::CmdFlipDeck() {
+    Send(CommandCode::CmdFlipDeck, NoArguments{});
+    UndoOffer::Of(scene_).Withdraw();
+}
+void Commands::CmdShuffleDeck() {
+    Send(CommandCode::CmdShuffleDeck, NoArguments{});
+    UndoOffer::Of(scene_).Withdraw();
+}
+void Commands::CmdResetGame() {
+    Send(CommandCode::CmdResetGame, NoArguments{});
+    UndoOffer::Of(scene_).Withdraw();
+}
+void Commands::CmdSortDeck() {
+    Send(CommandCode::CmdSortDeck, NoArguments{});
+    UndoOffer::Of(scene_).Withdraw();
+}
 
 void Commands::CmdSetHandName(const std::string& name, std::uint32_t handId) {
     Send(CommandCode::CmdSetHandName, HandTextArguments{{name}, handId});
@@ -126,5 +148,30 @@ void Commands::CmdPlaySoundOnAllClient(std::int32_t soundType) {
 
 void Commands::CmdSetAllHandsOnSceneManager() { Send(CommandCode::CmdSetAllHandsOnSceneManager, NoArguments{}); }
 void Commands::CmdSetAllCardsOnSceneManager() { Send(CommandCode::CmdSetAllCardsOnSceneManager, NoArguments{}); }
+
+void Commands::CmdSortOwnHand() {
+    Send(CommandCode::CmdSortOwnHand, NoArguments{});
+    // A sort cannot be taken back, and the move before it is no longer the last.
+    UndoOffer::Of(scene_).Withdraw();
+}
+
+void Commands::CmdSetScore(std::uint32_t handId, std::int32_t score) {
+    Send(CommandCode::CmdSetScore, SetScoreArguments{handId, score});
+}
+
+void Commands::CmdScoreSettled(std::uint32_t handId) {
+    Send(CommandCode::CmdScoreSettled, ScoreSettledArguments{handId});
+}
+
+void Commands::CmdResetScores() { Send(CommandCode::CmdResetScores, NoArguments{}); }
+
+void Commands::CmdRollDice(std::int32_t count, std::int32_t sides) {
+    Send(CommandCode::CmdRollDice, RollDiceArguments{count, sides});
+}
+
+
+void Commands::CmdUndoMove(std::uint32_t playerId, std::uint32_t cardId) {
+    Send(CommandCode::CmdUndoMove, UndoArguments{playerId, cardId});
+}
 
 }  // namespace felt

@@ -64,6 +64,14 @@ public:
     void CmdPlaySoundOnAllClient(std::int32_t soundType);
     void CmdSetAllHandsOnSceneManager();
     void CmdSetAllCardsOnSceneManager();
+    // The table tools (TableTools): the own hand's sort, the score sheet and the dice.
+    void CmdSortOwnHand();
+    void CmdSetScore(std::uint32_t handId, std::int32_t score);
+    void CmdScoreSettled(std::uint32_t handId);
+    void CmdResetScores();
+    void CmdRollDice(std::int32_t count, std::int32_t sides);
+    // Asks the host to take back the player's last move, which moved `cardId`.
+    void CmdUndoMove(std::uint32_t playerId, std::uint32_t cardId);
 
 private:
     // Encodes the arguments through their one definition (CommandArguments) and sends them;

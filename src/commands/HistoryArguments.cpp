@@ -23,7 +23,10 @@ int HistoryArguments::ArityOf(CommandCode code) {
 }
 
 int HistoryArguments::ArityOf(BroadcastCode code) {
-    if (code == BroadcastCode::RpcBackHistory || code == BroadcastCode::RpcResumedHistory) return 1;
+    // The host words these itself: no phone asks for them.
+    if (code == BroadcastCode::RpcBackHistory || code == BroadcastCode::RpcResumedHistory ||
+        code == BroadcastCode::RpcTookBackHistory)
+        return 1;
     const auto n = std::uint32_t(code);
     return n >= kFirstBroadcast && n <= kLastBroadcast ? ArityAt(n - kFirstBroadcast) : 0;
 }

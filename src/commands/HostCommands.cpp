@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "commands/Broadcasts.h"
+#include "commands/CommandArguments.h"
+#include "commands/HistoryArguments.h"
+#include "commands/UndoRecord.h"
 
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
@@ -36,15 +39,15 @@ bool HostCommands::OnHost(std::string_view command) const {
 }
 
 void HostCommands::AddCardToHand(std::uint32_t cardId, std::uint32_t handId, std::int32_t index) {
-    if (OnHost("CmdAddCardToHand")) moves_.AddCardToHand(cardId, handId, index);
+    if (OnHost("CmdAddCardToHand")) Undoable(cardId, [&] { moves_.AddCardToHand(cardId, handId, index); });
 }
 
 void HostCommands::AddCardToDeck(std::uint32_t cardId, std::uint32_t deckId) {
-    if (OnHost("CmdAddCardToDeck")) moves_.AddCardToDeck(cardId, deckId);
+    if (OnHost("CmdAddCardToDeck")) Undoable(cardId, [&] { moves_.AddCardToDeck(cardId, deckId); });
 }
 
 void HostCommands::AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr) {
-    if (OnHost("CmdAddCardToBoard")) moves_.AddCardToBoard(cardId, boardId, xyr);
+    if (OnHost("CmdAddCardToBoard")) Undoable(cardId, [&] { moves_.AddCardToBoard(cardId, boardId, xyr); });
 }
 
 void HostCommands::CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged) {
@@ -52,29 +55,38 @@ void HostCommands::CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t car
 }
 
 void HostCommands::CmdFlipCard(std::uint32_t cardId) {
-    if (OnHost("CmdFlipCard")) deck_.FlipCard(cardId);
+    if (OnHost("CmdFlipCard")) Undoable(cardId, [&] { deck_.FlipCard(cardId); });
 }
 
 void HostCommands::CmdFlipDeck() {
-    if (OnHost("CmdFlipDeck")) deck_.FlipDeck();
+    if (!OnHost("CmdFlipDeck")) return;
+    deck_.FlipDeck();
+    DeckOperationDone();
 }
 
 void HostCommands::CmdShuffleDeck() {
     if (!OnHost("CmdShuffleDeck")) return;
     SendRpcPlayShuffleAnimation();
     deck_.ShuffleDeck();
+    DeckOperationDone();
 }
 
 void HostCommands::CmdSortDeck() {
-    if (OnHost("CmdSortDeck")) deck_.SortDeck();
+    if (!OnHost("CmdSortDeck")) return;
+    deck_.SortDeck();
+    DeckOperationDone();
 }
 
 void HostCommands::SortDeck() {
-    if (OnHost("SortDeck")) deck_.SortDeck();
+    if (!OnHost("SortDeck")) return;
+    deck_.SortDeck();
+    DeckOperationDone();
 }
 
 void HostCommands::CmdResetGame() {
-    if (OnHost("CmdResetGame")) deck_.ResetGame();
+    if (!OnHost("CmdResetGame")) return;
+    deck_.ResetGame();
+    UndoRecord::Of(scene_).ForgetAll();
 }
 
 void HostCommands::CmdInitGame() {
@@ -107,6 +119,28 @@ void HostCommands::CmdSpawnMissingCards() {
 
 void HostCommands::CmdInitGameObjects() {
     if (OnHost("CmdInitGameObjects")) setup_.InitGameObjects();
+}
+
+void HostCommands::Undoable(std::uint32_t cardId, const std::function<void()>& move) {
+    UndoRecord& record = UndoRecord::Of(scene_);
+    const std::optional<CardPlace> before = record.Before(cardId);
+    move();
+    record.Moved(handId_, cardId, before);
+}
+
+void HostCommands::DeckOperationDone() { UndoRecord::Of(scene_).DeckOperation(handId_); }
+
+void HostCommands::CmdUndoMove(std::uint32_t cardId) {
+    if (!OnHost("CmdUndoMove")) return;
+    const UndoRecord::Outcome outcome = UndoRecord::Of(scene_).TakeBack(handId_, cardId);
+    Broadcasts broadcasts(scene_, handId_);
+    if (outcome == UndoRecord::Outcome::TakenBack) {
+        broadcasts.Send(BroadcastCode::RpcTookBackHistory, HistoryArguments{handId_, 0, 0, 1});
+        return;
+    }
+    // A refusal is an ordinary turn of the game, told to the player alone (his phone picks it
+    // out), not a fault for the host's log.
+    broadcasts.Send(BroadcastCode::RpcUndoRefused, UndoArguments{handId_, cardId});
 }
 
 void HostCommands::SendRpcPlayShuffleAnimation() { Broadcasts(scene_, handId_).RpcPlayShuffleAnimation(); }

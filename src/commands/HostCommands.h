@@ -42,6 +42,9 @@ class HostCommands {
     void AddCardToDeck(std::uint32_t cardId, std::uint32_t deckId);
     void AddCardToBoard(std::uint32_t cardId, std::uint32_t boardId, Vec3 xyr);
     void CmdSetHandHoldingCard(std::uint32_t handId, std::uint32_t cardId, bool isBeeingDragged);
+    // Takes back this player's last move when it moved `cardId` and is still safe to take back;
+    // the history tells of it, or his phone hears that it was refused.
+    void CmdUndoMove(std::uint32_t cardId);
 
     // Deck operations.
     void CmdFlipCard(std::uint32_t cardId);
@@ -67,6 +70,9 @@ class HostCommands {
     // Every phone, the host's own at once, starts the deck's shuffle animation.
     void SendRpcPlayShuffleAnimation();
     void Log(const std::string& line) const;
+    // Runs a move of this player's that he may take back, and remembers it.
+    void Undoable(std::uint32_t cardId, const std::function<void()>& move);
+    void DeckOperationDone();
 
     Scene& scene_;
     NetId handId_;

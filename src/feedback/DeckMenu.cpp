@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "commands/Commands.h"
+#include "feedback/ResetConfirmation.h"
 #include "platform/math/Angles.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Camera.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "registry/SceneManager.h"
 #include "table/Constants.h"
 #include "ui/Wordings.h"
 
@@ -151,8 +153,12 @@ void DeckMenu::OnClickShuffleButton() {
     SendAndClose(SoundType::ShuffleDeck, &Commands::CmdShuffleDeckHistory, &Commands::CmdShuffleDeck);
 }
 
+// A reset gathers every card: it asks first, and asks whether the scores go too.
 void DeckMenu::OnClickResetButton() {
-    SendAndClose(SoundType::SlideCard, &Commands::CmdResetGameHistory, &Commands::CmdResetGame);
+    OnClickCloseButtonWithoutSound();
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    if (ResetConfirmation* confirmation = scene_.Get<ResetConfirmation>())
+        confirmation->Show(registry ? registry->languageSelection : std::string(Wordings::ENGLISH));
 }
 
 void DeckMenu::OnClickCloseButton() {

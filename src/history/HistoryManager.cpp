@@ -98,6 +98,34 @@ std::string HistoryManager::Back(const Hand& player) const {
     return Phrase(player).Words(Wordings::RECONNECTED).Text();
 }
 
+std::string HistoryManager::ScoreChanged(const Hand& player, int from, int to) const {
+    return Phrase(player)
+        .Words(Wordings::SCORE_CHANGED)
+        .Plain(std::to_string(from) + " \u2192 " + std::to_string(to) + ".")
+        .Text();
+}
+
+std::string HistoryManager::Rolled(const Hand& player, int sides, const std::vector<int>& faces) const {
+    std::string sum;
+    int total = 0;
+    for (const int face : faces) {
+        sum += (sum.empty() ? "" : " + ") + std::to_string(face);
+        total += face;
+    }
+    if (faces.size() > 1) sum += " = " + std::to_string(total);
+    return Phrase(player)
+        .Words(Wordings::ROLLED)
+        .Plain(std::to_string(faces.size()) + "d" + std::to_string(sides))
+        .Words(Wordings::ROLL_RESULT)
+        .Plain(sum + ".")
+        .Text();
+}
+
+
+std::string HistoryManager::TookBack(const Hand& player) const {
+    return Phrase(player).Words(Wordings::TOOK_BACK_MOVE).Text();
+}
+
 std::string HistoryManager::DropCards(const Hand& player) const {
     return Phrase(player).Words(Wordings::DROPPED_CARDS).Text();
 }

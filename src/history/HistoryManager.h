@@ -53,7 +53,12 @@ class HistoryManager {
     std::string Join(const Hand& player) const;
     std::string Leave(const Hand& player) const;
     std::string Back(const Hand& player) const;
+    std::string TookBack(const Hand& player) const;
     std::string DropCards(const Hand& player) const;
+    // "Ann: score 12 → 15."
+    std::string ScoreChanged(const Hand& player, int from, int to) const;
+    // "Ann rolled 2d6: 3 + 5 = 8."; a single die gives its face alone: "Ann rolled 1d20: 17."
+    std::string Rolled(const Hand& player, int sides, const std::vector<int>& faces) const;
     // A host started again opened its saved room: no player did it.
     std::string Resumed() const;
 

@@ -34,6 +34,11 @@ HistoryPhrase& HistoryPhrase::Words(std::string_view wording) {
     return *this;
 }
 
+HistoryPhrase& HistoryPhrase::Plain(std::string_view text) {
+    text_ += text;
+    return *this;
+}
+
 void HistoryPhrase::AppendColouredName(const Hand& hand) {
     // An unknown colour name leaves the tag empty; the entry is still worth showing.
     const std::string colour = Wordings::Translation(hand.color.Get(), "Hexadecimal").value_or("");

@@ -23,6 +23,8 @@ class HistoryPhrase {
     HistoryPhrase& Target(const Hand& target);
     // A message-table fragment, given by its English text.
     HistoryPhrase& Words(std::string_view wording);
+    // Text of the table's own (numbers, dice), the same in every language.
+    HistoryPhrase& Plain(std::string_view text);
 
     const std::string& Text() const { return text_; }
 

@@ -146,7 +146,7 @@ void CameraGestures::Pinch(float spread) {
     Vec3& target = hand->targetPosition;
     const float depth = BoardZ() - (target.z + zCamera);
     const float scaled = depth * spread_ / spread;
-    target.z = std::clamp(BoardZ() - scaled - zCamera, C::MIN_ZOOM, C::MAX_ZOOM);
+    target.z = std::clamp(BoardZ() - scaled - zCamera, FarthestZoom(), C::MAX_ZOOM);
     target = InReach(target);
     spread_ = spread;
 }
@@ -155,8 +155,14 @@ void CameraGestures::Zoom(float dz) {
     Hand* hand = LocalHand();
     if (hand == nullptr) return;
     Vec3& target = hand->targetPosition;
-    target.z = std::clamp(target.z + dz, C::MIN_ZOOM, C::MAX_ZOOM);
+    target.z = std::clamp(target.z + dz, FarthestZoom(), C::MAX_ZOOM);
     target = InReach(target);
+}
+
+float CameraGestures::FarthestZoom() const {
+    const SceneManager* registry = scene_.Get<SceneManager>();
+    const float zCamera = registry ? registry->ZCamera() : TableCamera::kStartZ;
+    return C::MIN_ZOOM * std::max(1.0f, zCamera / TableCamera::kStartZ);
 }
 
 bool CameraGestures::Tap(Vec2 screen, double now) {

@@ -51,6 +51,10 @@ class CameraGestures {
     void Pinch(float spread);
     // Moves the camera's zoom by dz units, within the zoom's limits.
     void Zoom(float dz);
+    // The farthest the hand may back away from where it starts (the zoom's lower limit), as far
+    // again for every distance the screen's fit put the camera from the board, so that zoomed out
+    // every screen sees alike three times the width it started with.
+    float FarthestZoom() const;
 
     // A tap on the felt lifted at that screen point at `now` (seconds); true when it is the second
     // of a double tap, which sends the camera gliding back to its start.

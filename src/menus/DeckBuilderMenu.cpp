@@ -46,8 +46,9 @@ void DeckBuilderMenu::Build(RectTransform& page) {
         page, "NextDeckButton", {0.27f, 0.61f}, {0.37f, 0.76f}, ">", [this] { OnClickNextDeckButton(); }, 36);
     // The list sits right of the preview, from the top of the window's inner frame down.
     RectTransform& view = page.AddChild("CardsList");
-    view.Place({0.40f, MenuWidgets::kTop}, {0.40f, MenuWidgets::kTop}, {0, 1}, {0, 0},
-               {kListWidth * MenuWidgets::kMenuUnit, 0});
+    // Its width a share of the page's, so that an upright page can lay it across its own width.
+    view.Place({0.40f, MenuWidgets::kTop}, {0.40f + kListWidth * MenuWidgets::kMenuUnit / MenuWidgets::kPageWidth, MenuWidgets::kTop},
+               {0, 1}, {0, 0}, {0, 0});
     cardsListView_ = &view;
     cardsList = &view.Add<ScrollRect>();
     RectTransform& content = view.AddChild("Content");
@@ -108,7 +109,7 @@ void DeckBuilderMenu::UpdateScrollViewSize() {
     contentHeight = kRowHeight * float(rows.size()) + 2 * kListPadding;
     visibleHeight = std::min(kMaxVisibleHeight, contentHeight);
     if (cardsListView_ == nullptr) return;
-    cardsListView_->SetSizeDelta({kListWidth * MenuWidgets::kMenuUnit, visibleHeight * MenuWidgets::kMenuUnit});
+    cardsListView_->SetSizeDelta({0, visibleHeight * MenuWidgets::kMenuUnit});
     cardsListContent->SetSizeDelta({0, 0});
     cardsListContent->SetSizeDelta({0, contentHeight * MenuWidgets::kMenuUnit});
 }

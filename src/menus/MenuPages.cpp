@@ -17,6 +17,7 @@
 #include "menus/UIManager.h"
 #include "menus/UIWindow.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ScreenDensity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/Image.h"
@@ -32,11 +33,19 @@ using MenuType = Constants::MenuType;
 const CanvasScaler kScaler{{1600, 800}, 0.5f};
 // A resting window is this many canvas units wide on every screen (its width on a 1600 by 800 one).
 constexpr float kWindowUnits = UIWindow::kSize.x * 1600 / 24;
-// The window pictures' title band is the top 92 of their 540 pixels; pages fill the rest.
+// The window pictures' title band is the top 92 of their 540 pixels (of 1260 upright); pages fill the rest.
 constexpr float kBelowTitle = 1 - 92.0f / 540;
+constexpr float kBelowUprightTitle = 1 - 92.0f / 1260;
 
-Vec3 WindowMin() { return Constants::VISIBLE_UI_WINDOW_POSITION - Vec3{UIWindow::kSize.x / 2, UIWindow::kSize.y / 2, 0}; }
-Vec3 WindowMax() { return Constants::VISIBLE_UI_WINDOW_POSITION + Vec3{UIWindow::kSize.x / 2, UIWindow::kSize.y / 2, 0}; }
+// The smallest body text of the pages, in canvas units, and the least height it is drawn at.
+constexpr float kBodyUnits = 22;
+constexpr float kBodyMillimetres = 2.2f;
+// The fewest canvas units an upright window is wide: on a yet denser screen its text is smaller
+// rather than its page too narrow for its words.
+constexpr float kFewestUprightWindowUnits = 560;
+
+Vec3 WindowMin(Vec2 size = UIWindow::kSize) { return Constants::VISIBLE_UI_WINDOW_POSITION - Vec3{size.x / 2, size.y / 2, 0}; }
+Vec3 WindowMax(Vec2 size = UIWindow::kSize) { return Constants::VISIBLE_UI_WINDOW_POSITION + Vec3{size.x / 2, size.y / 2, 0}; }
 
 // The title band of a main-menu tab resting at height y: the top 1.8 units of its card.
 Vec3 TabMin(float y) { return {Constants::VISIBLE_UI_CARD_POSITION.x - UICard::kSize.x / 2, y + UICard::kSize.y / 2 - 1.8f, 0}; }
@@ -94,10 +103,11 @@ RectTransform& MenuPages::AddPage(const std::string& canvasName) {
     if (std::find(pageCanvases_.begin(), pageCanvases_.end(), &canvas) == pageCanvases_.end())
         pageCanvases_.push_back(&canvas);
     RectTransform& window = canvas.Root().AddChild("Window");
-    placed_.push_back({&window, false, WindowMin(), WindowMax()});
+    placed_.push_back({&window, false, WindowMin(), WindowMax(), true});
     // The page's own area, below the window's title.
     RectTransform& page = window.AddChild("Page");
     page.Place({0, 0}, {1, kBelowTitle}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    reflows_.push_back({&page, {0, 0}, {1, kBelowTitle}, {0, 0}, {1, kBelowUprightTitle}});
     return page;
 }
 
@@ -111,6 +121,8 @@ void MenuPages::Build() {
     placed_.clear();
     pageCanvases_.clear();
     labels_.clear();
+    reflows_.clear();
+    laidOutUpright_.reset();
     BuildMainMenu();
     BuildPlayPages();
     BuildSettingsPages();
@@ -139,7 +151,7 @@ void MenuPages::BuildMainMenu() {
     for (const auto& tab : tabs) {
         RectTransform& button = root.AddChild(tab.name);
         button.Add<Button>([menu = mainMenu, click = tab.click] { (menu->*click)(); });
-        placed_.push_back({&button, true, TabMin(tab.y), TabMax(tab.y)});
+        placed_.push_back({&button, true, TabMin(tab.y), TabMax(tab.y), false});
     }
 }
 
@@ -184,6 +196,14 @@ void MenuPages::BuildNewGamePages() {
 
     RectTransform& deck = AddPage("DeckBuilderMenuCanvas");
     if (deckBuilder != nullptr) deckBuilder->Build(deck);
+    // Upright, the preview, its arrows and the description in a row along the top, the list
+    // across the page below them.
+    constexpr float kUnderRow = 0.72f;
+    Reflows(deck, "DeckPreview", {0.04f, kUnderRow}, {0.22f, MenuWidgets::kTop});
+    Reflows(deck, "PrevDeckButton", {0.24f, kUnderRow}, {0.36f, MenuWidgets::kTop});
+    Reflows(deck, "NextDeckButton", {0.38f, kUnderRow}, {0.50f, MenuWidgets::kTop});
+    Reflows(deck, "DeckDescriptionPlate", {0.52f, kUnderRow}, {0.96f, MenuWidgets::kTop});
+    Reflows(deck, "CardsList", {0.04f, kUnderRow - 0.02f}, {0.96f, kUnderRow - 0.02f});
     const Wording start = Say(Wordings::START);
     Button& startButton = Labelled(
         deck, "StartButton", {0.66f, MenuWidgets::kFootBottom}, {0.96f, MenuWidgets::kFootTop},
@@ -212,7 +232,9 @@ void MenuPages::BuildJoinPage() {
              Say(Wordings::JOIN_BY_ADDRESS), [this, byAddress] {
                  if (audioManager_ != nullptr) audioManager_->PlayClickSound();
                  byAddress->OnClickJoinByAddressButton();
-             }, 20);
+             }, 22);
+    // Upright, the three foot buttons would not hold their words: this one takes a row above.
+    Reflows(join, "JoinByAddressButton", {0.04f, MenuWidgets::kFootTop + 0.03f}, {0.96f, MenuWidgets::kFootTop + 0.15f});
     RectTransform& panel = byAddress->Build(join);
     Labelled(panel, "JoinButton", {0.3f, 0.63f}, {0.7f, 0.77f}, Say(Wordings::JOIN), [this, byAddress] {
         if (audioManager_ != nullptr) audioManager_->PlayClickSound();
@@ -223,7 +245,43 @@ void MenuPages::BuildJoinPage() {
 void MenuPages::BuildSettingsPages() {
     RectTransform& choose = AddPage("SettingsMenuCanvas");
     RectTransform& player = AddPage("PlayerSettingsMenuCanvas");
-    settingsMenu_.Build(choose, player, AddPage("GameSettingsMenuCanvas"));
+    RectTransform& game = AddPage("GameSettingsMenuCanvas");
+    settingsMenu_.Build(choose, player, game);
+    ReflowSettingsRows(player, game);
+}
+
+void MenuPages::ReflowSettingsRows(RectTransform& player, RectTransform& game) {
+    // The title narrower, the arrows as wide as a fingertip, the value between them.
+    const auto stepper = [this](RectTransform& page, const std::string& name) {
+        ReflowsAcross(page, name + "Title", 0.04f, 0.27f);
+        ReflowsAcross(page, "Previous" + name + "Button", 0.28f, 0.41f);
+        ReflowsAcross(page, name + "Selection", 0.42f, 0.69f);
+        ReflowsAcross(page, "Next" + name + "Button", 0.70f, 0.83f);
+    };
+    stepper(player, "Color");
+    for (const char* name : {"Language", "Card", "Board", "PostProc"}) stepper(game, name);
+    ReflowsAcross(game, "PostProcInfoButton", 0.84f, 0.96f);
+}
+
+void MenuPages::Reflows(RectTransform& page, std::string_view name, Vec2 uprightMin, Vec2 uprightMax) {
+    RectTransform* element = page.Find(name);
+    if (element == nullptr) return;
+    reflows_.push_back({element, element->AnchorMin(), element->AnchorMax(), uprightMin, uprightMax});
+}
+
+void MenuPages::ReflowsAcross(RectTransform& page, std::string_view name, float left, float right) {
+    RectTransform* element = page.Find(name);
+    if (element == nullptr) return;
+    Reflows(page, name, {left, element->AnchorMin().y}, {right, element->AnchorMax().y});
+}
+
+void MenuPages::LayOut(bool upright) {
+    if (laidOutUpright_ == upright) return;
+    laidOutUpright_ = upright;
+    for (const Reflow& reflow : reflows_) {
+        reflow.element->SetAnchorMin(upright ? reflow.uprightMin : reflow.wideMin);
+        reflow.element->SetAnchorMax(upright ? reflow.uprightMax : reflow.wideMax);
+    }
 }
 
 void MenuPages::BuildTutorial() {
@@ -244,25 +302,34 @@ void MenuPages::BuildTutorial() {
     tutorialMenu_.UpdateTutorialMenu();
 }
 
-CanvasScaler MenuPages::PageScaler(const Camera& camera) const {
+CanvasScaler MenuPages::PageScaler(const Camera& camera, const ScreenDensity& density) const {
     const MenuFrame& frame = uIManager_.frame;
     const float windowPixels = std::abs(camera.WorldToScreenPoint(frame.WindowToWorld(WindowMax())).x -
                                         camera.WorldToScreenPoint(frame.WindowToWorld(WindowMin())).x);
     if (windowPixels <= 0) return kScaler;
-    const float unitsPerPixel = kWindowUnits / windowPixels;
+    float unitsPerPixel = kWindowUnits / windowPixels;
+    if (frame.Upright())
+        unitsPerPixel = std::max(std::min(unitsPerPixel, kBodyUnits / density.PixelsFromMillimetres(kBodyMillimetres)),
+                                 std::min(unitsPerPixel, kFewestUprightWindowUnits / windowPixels));
     return {{float(camera.pixelWidth) * unitsPerPixel, float(camera.pixelHeight) * unitsPerPixel}, 0};
 }
 
-void MenuPages::Align(const Camera& camera) {
+void MenuPages::Align(const Camera& camera, const ScreenDensity& density) {
     // The pages scale with their window rather than with the screen, so that a page's buttons,
     // texts and lists keep their places within the window on an upright phone as on a wide screen.
-    const CanvasScaler scaler = PageScaler(camera);
+    LayOut(uIManager_.frame.Upright());
+    const CanvasScaler scaler = PageScaler(camera, density);
     for (Canvas* canvas : pageCanvases_)
         if (canvas->Scaler().referenceResolution != scaler.referenceResolution) canvas->SetScaler(scaler);
     const float scale = scaler.ScaleFactor(float(camera.pixelWidth), float(camera.pixelHeight));
     for (Placed& placed : placed_) {
         RectTransform& element = *placed.element;
         const MenuFrame& frame = uIManager_.frame;
+        if (placed.window) {
+            const Vec2 size = UIWindow::SizeFor(frame.Upright());
+            placed.localMin = WindowMin(size);
+            placed.localMax = WindowMax(size);
+        }
         const auto toWorld = [&frame, &placed](Vec3 local) {
             return placed.onTab ? frame.TabToWorld(local) : frame.WindowToWorld(local);
         };

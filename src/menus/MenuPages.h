@@ -6,7 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Vec2.h"
@@ -29,6 +31,7 @@ class NewGameMenu;
 class PlayMenu;
 class RectTransform;
 class SceneManager;
+struct ScreenDensity;
 class SettingsMenu;
 class StoredPreferences;
 class Text;
@@ -55,8 +58,9 @@ class MenuPages {
 
     // Makes the canvases of every page, with their labels in the current language.
     void Build();
-    // Lays each page over the place its window rests at, as `camera` shows it.
-    void Align(const Camera& camera);
+    // Lays each page over the place its window rests at, as `camera` shows it on a screen of
+    // that density.
+    void Align(const Camera& camera, const ScreenDensity& density);
 
     // Writes every label again in the current language.
     void UpdateLanguage();
@@ -70,9 +74,25 @@ class MenuPages {
         bool onTab;
         Vec3 localMin;
         Vec3 localMax;
+        // A page's whole window, whose rectangle follows the window's shape for the screen.
+        bool window;
         Vec2 min{-1, -1};
         Vec2 size{-1, -1};
     };
+
+    // An element that an upright page, narrow and tall, lays out elsewhere than a wide one: its
+    // anchors on a wide screen (as built) and upright; its size and position are kept.
+    struct Reflow {
+        RectTransform* element;
+        Vec2 wideMin, wideMax;
+        Vec2 uprightMin, uprightMax;
+    };
+    // Upright, the element of that name on the page takes these anchors; across keeps its rows.
+    void Reflows(RectTransform& page, std::string_view name, Vec2 uprightMin, Vec2 uprightMax);
+    void ReflowsAcross(RectTransform& page, std::string_view name, float left, float right);
+    // Upright, the settings' rows give their steppers a finger's width.
+    void ReflowSettingsRows(RectTransform& player, RectTransform& game);
+    void LayOut(bool upright);
 
     // A label's text in the current language, asked again when the language changes.
     using Wording = std::function<std::string()>;
@@ -81,8 +101,9 @@ class MenuPages {
         Wording say;
     };
 
-    // A scaler under which the resting window is always kWindowUnits wide, as `camera` shows it.
-    CanvasScaler PageScaler(const Camera& camera) const;
+    // A scaler under which the resting window is always kWindowUnits wide, as `camera` shows it,
+    // or fewer on an upright phone, so that a page's body text is never under about 2.2 mm.
+    CanvasScaler PageScaler(const Camera& camera, const ScreenDensity& density) const;
     RectTransform& AddPage(const std::string& canvasName);
     void Open(Constants::MenuType menu, int page);
     Wording Say(std::string_view wording);
@@ -110,6 +131,8 @@ class MenuPages {
     std::vector<Placed> placed_;
     std::vector<Canvas*> pageCanvases_;
     std::vector<Label> labels_;
+    std::vector<Reflow> reflows_;
+    std::optional<bool> laidOutUpright_;
 };
 
 }  // namespace felt

@@ -28,6 +28,8 @@ class MenuWidgets {
     static const Color kPlate;
     // Canvas units per unit of the lobby's list measures (entry heights, list widths).
     static constexpr float kMenuUnit = 3.2f;
+    // A page's width in canvas units on a wide screen; an upright phone's pages are narrower.
+    static constexpr float kPageWidth = 1040;
     // The window picture's inner frame, as anchors of a page (the picture below its title band):
     // every control of a page stays inside it.
     static constexpr Vec2 kFrameMin{24.0f / 900, 24.0f / 448};

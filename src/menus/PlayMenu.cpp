@@ -53,8 +53,9 @@ void PlayMenu::Build(RectTransform& joinPage, CustomNetworkDiscovery& discovery)
     discoveredServers.clear();
     discovery.OnServerFound.push_back([this](const DiscoveryResponse& info) { OnDiscoveredServer(info); });
     RectTransform& view = joinPage.AddChild("RoomList");
-    view.Place({0.5f, MenuWidgets::kTop}, {0.5f, MenuWidgets::kTop}, {0.5f, 1}, {0, 0},
-               {kListWidth * MenuWidgets::kMenuUnit, 0});
+    // As wide a share of the page as on a wide screen, so that it stays inside a narrower one.
+    constexpr float half = kListWidth * MenuWidgets::kMenuUnit / MenuWidgets::kPageWidth / 2;
+    view.Place({0.5f - half, MenuWidgets::kTop}, {0.5f + half, MenuWidgets::kTop}, {0.5f, 1}, {0, 0}, {0, 0});
     roomListView_ = &view;
     roomList = &view.Add<ScrollRect>();
     RectTransform& content = view.AddChild("Content");
@@ -192,7 +193,7 @@ void PlayMenu::UpdateScrollViewSize() {
     contentHeight = kEntryHeight * float(entries) + 2 * kListPadding;
     visibleHeight = std::min(kMaxVisibleHeight, contentHeight);
     if (roomListView_ == nullptr) return;
-    roomListView_->SetSizeDelta({kListWidth * MenuWidgets::kMenuUnit, visibleHeight * MenuWidgets::kMenuUnit});
+    roomListView_->SetSizeDelta({0, visibleHeight * MenuWidgets::kMenuUnit});
     roomListContent->SetSizeDelta({0, contentHeight * MenuWidgets::kMenuUnit});
 }
 

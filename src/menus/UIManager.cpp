@@ -161,6 +161,15 @@ void UIManager::UpdateMenuType(Constants::MenuType newMenuType, int page) {
     }
 }
 
+void UIManager::FitFrame(const Camera& camera, float reserved) {
+    const bool mainMenu = menuType == Constants::MenuType::main_menu;
+    frame.Fit(camera, mainMenu ? MenuFrame::MainMenu() : MenuFrame::Page(), reserved);
+    for (const auto& window : uiWindows) {
+        if (window->Upright() != frame.Upright()) window->SetUpright(frame.Upright());
+        window->SetHiddenPosition(frame.HiddenWindowPosition());
+    }
+}
+
 void UIManager::UpdateUILanguage(Constants::UILanguage newUILanguage) {
     sceneManager_.languageSelection = std::string(Constants::ToString(newUILanguage));
     for (const auto& card : uiCards) {

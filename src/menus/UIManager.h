@@ -20,6 +20,7 @@ namespace felt {
 class CanvasSet;
 class SceneManager;
 class StoredPreferences;
+class Camera;
 class TutorialMenu;
 
 class UIManager {
@@ -52,6 +53,9 @@ class UIManager {
     void InstantiateAllCards();
     void InstantiateAllWindows();
     void UpdateMenuType(Constants::MenuType newMenuType, int page);
+    // Fits the menus' frame to the camera for the menu shown, and gives the windows the shape the
+    // screen's takes; upright, the menus keep clear of `reserved` pixels at the top and bottom.
+    void FitFrame(const Camera& camera, float reserved);
     void HideAllCards();
     void HideAllWindows();
     void ShowBackground() { ShowBackgroundTiles(true); }

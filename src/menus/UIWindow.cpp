@@ -21,7 +21,22 @@ std::string UIWindow::SpritePath() const {
     std::string path = "UI/UI_Windows/" + std::string(Constants::ToString(style)) + "/" +
                        std::string(Constants::ToString(language)) + "/" + std::string(Constants::ToString(type));
     if (page != 0) path += "_" + std::to_string(page);
+    if (upright_) path += "_upright";
     return path;
+}
+
+void UIWindow::SetHiddenPosition(Vec3 hidden) {
+    if (hidden == hidden_) return;
+    // A window away, or on its way, goes to the new place; one already there is moved at once.
+    if (targetPosition == hidden_) targetPosition = hidden;
+    if (started_ && MenuMotion::IsAt(Position(), hidden_)) renderer.transform.localPosition = hidden;
+    hidden_ = hidden;
+}
+
+void UIWindow::SetUpright(bool upright) {
+    upright_ = upright;
+    renderer.size = SizeFor(upright_);
+    SetSprite();
 }
 
 void UIWindow::SetSprite() { renderer.texturePath = SpritePath(); }
@@ -29,7 +44,7 @@ void UIWindow::SetSprite() { renderer.texturePath = SpritePath(); }
 void UIWindow::Show() { targetPosition = Constants::VISIBLE_UI_WINDOW_POSITION; }
 
 void UIWindow::Hide(CanvasSet& canvases) {
-    targetPosition = Constants::HIDDEN_UI_WINDOW_POSITION;
+    targetPosition = hidden_;
     if (Canvas* canvas = canvases.Find(canvasName)) canvas->SetEnabled(false);
 }
 
@@ -38,13 +53,13 @@ bool UIWindow::IsResting() const { return MenuMotion::IsAt(Position(), Constants
 void UIWindow::Step(float deltaTime, CanvasSet& canvases) {
     Transform& transform = renderer.transform;
     if (!started_) {
-        transform.localPosition = Constants::HIDDEN_UI_WINDOW_POSITION;
+        transform.localPosition = hidden_;
         started_ = true;
     }
     transform.localPosition = MenuMotion::Step(Position(), targetPosition, deltaTime);
     if (IsResting())
         if (Canvas* canvas = canvases.Find(canvasName)) canvas->SetEnabled(true);
-    renderer.enabled = !MenuMotion::IsAt(Position(), Constants::HIDDEN_UI_WINDOW_POSITION);
+    renderer.enabled = !MenuMotion::IsAt(Position(), hidden_);
 }
 
 }  // namespace felt

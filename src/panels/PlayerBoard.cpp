@@ -7,6 +7,7 @@
 #include "feedback/DeckMenu.h"
 #include "history/HistoryManager.h"
 #include "input/ScreenCovers.h"
+#include "panels/EntryTap.h"
 #include "panels/PlayerBoardCanvas.h"
 #include "panels/PlayerBoardElement.h"
 #include "panels/PlayerListSize.h"
@@ -57,6 +58,10 @@ void PlayerBoard::AddPlayer(std::uint32_t handId) {
     }
     element->Start();
     element->SetPlayerId(handId);
+    if (EntryTap* tap = element->Tap())
+        tap->onTap = [this, handId] {
+            if (onScoreTapped) onScoreTapped(handId);
+        };
     displayedPlayers.push_back(element);
     UpdateScrollViewSize();
     UpdateElement(handId);
@@ -82,6 +87,7 @@ void PlayerBoard::UpdateElement(std::uint32_t playerId) {
     (*found)->SetPlayerName(hand->name.Get());
     (*found)->SetPlayerColor(hand->color.Get());
     (*found)->SetCardsCount(hand->size.Get());
+    (*found)->SetScore(hand->score.Get());
     (*found)->SetConnection(hand->connectionMark.Get(), hand->roundTripMs.Get());
 }
 
@@ -93,8 +99,22 @@ void PlayerBoard::UpdateContent() {
     for (const Hand* hand : hands) AddPlayer(hand->GetNetId());
 }
 
+float PlayerBoard::EntryHeight() const {
+    const Canvas* canvas = parts_.canvas;
+    if (canvas == nullptr) return PlayerListSize::ENTRY_HEIGHT;
+    const Vec2 reference = canvas->Scaler().referenceResolution, size = canvas->Size();
+    constexpr float kSlack = 0.5f;
+    const bool phone = std::min(size.x, size.y) < std::min(reference.x, reference.y) - kSlack;
+    return phone ? PlayerListSize::PHONE_ENTRY_HEIGHT : PlayerListSize::ENTRY_HEIGHT;
+}
+
 void PlayerBoard::UpdateScrollViewSize() {
-    const PlayerListSize size = PlayerListSize::For(int(displayedPlayers.size()));
+    const float entryHeight = entryHeight_ = EntryHeight();
+    for (PlayerBoardElement* element : displayedPlayers) {
+        RectTransform& entry = element->Owner();
+        entry.SetSizeDelta({entry.SizeDelta().x, entryHeight});
+    }
+    const PlayerListSize size = PlayerListSize::For(int(displayedPlayers.size()), entryHeight);
     parts_.playerBoardScrollView->SetOffsetMin(PlayerListSize::OFFSET_MIN);
     parts_.playerBoardScrollView->SetOffsetMax(PlayerListSize::OFFSET_MAX);
     parts_.playerBoardScrollView->SetSizeDelta({PlayerListSize::WIDTH, size.visibleHeight});
@@ -215,6 +235,8 @@ void PlayerBoard::Step(const FrameTime& frame) {
         PlayerBoardCanvas::Restyle(parts_, style_);
     }
     if (DisplayedIds() != HandIds()) UpdateContent();
+    // A resized or turned screen can make the entries a phone's, or no longer.
+    if (EntryHeight() != entryHeight_) UpdateScrollViewSize();
     ShowRoundTripUnder(PointerResting(frame.deltaTime));
 }
 

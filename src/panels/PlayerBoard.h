@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,12 +54,17 @@ class PlayerBoard : public PlayerBoardFace {
     bool historyIsShowing = false;
     Vec2 screenSize;                                    // the panel's size when it started
     std::vector<PlayerBoardElement*> displayedPlayers;  // in the order they were added
+    // A tap on a player's score: the table tools open its editor.
+    std::function<void(std::uint32_t playerId)> onScoreTapped;
 
     void AddPlayer(std::uint32_t handId);
     void RemovePlayer(std::uint32_t handId);
     void UpdateElement(std::uint32_t playerId);
     void UpdateContent();
     void UpdateScrollViewSize();
+    // An entry's height for the screen: taller where the canvas has fewer units than it is laid
+    // out for (a phone), so that it stays a finger's target.
+    float EntryHeight() const;
     void HighlightPlayer(std::uint32_t playerId) override;
     void ClearHighlight() override;
     // The player of the last entry under the point that a raycast of the board's canvas finds.
@@ -104,6 +110,7 @@ class PlayerBoard : public PlayerBoardFace {
     ScrollRect* historyScroll_;
     HistoryTextArea historyText_;
     std::string style_;  // the interface style the pictures show
+    float entryHeight_ = 0;  // the entries' height as last laid out, kept until the screen changes
     float touchRest_ = 0;  // seconds the first finger has rested
     bool listShownBeforeHistory_ = false;  // what closing the history gives back
 };

@@ -1,6 +1,7 @@
 #include "panels/PlayerBoardCanvas.h"
 
 #include "audio/ButtonHighlighter.h"
+#include "panels/EntryTap.h"
 #include "panels/PanelPictures.h"
 #include "panels/PlayerBoardElement.h"
 #include "panels/PlayerListSize.h"
@@ -22,6 +23,7 @@ using Kind = PanelPictures::Kind;
 constexpr Vec2 kTopLeft{0, 1};
 constexpr float kMargin = 8;  // from the screen's corner
 constexpr Color kCountColor = Color::White();
+constexpr Color kScoreColor = Color::FromBytes(0xf1, 0xc8, 0x12);
 constexpr Color kHistoryColor = Color::FromBytes(0xd0, 0xd0, 0xd0);
 constexpr Color kYouColor = Color::FromBytes(0xe8, 0xe8, 0xe8, 0xc0);
 
@@ -188,6 +190,18 @@ std::shared_ptr<RectTransform> PlayerBoardCanvas::BuildEntry(Scene& scene, const
               {PlayerBoardElement::kYouWidth, 0});
     you.Add<Text>("", Style(13, TextAnchor::MiddleCenter, false, kYouColor));
     you.SetActive(false);
+    // Left of the count: the score. A tap anywhere on the entry opens its editor.
+    RectTransform& score = entry->AddChild("Score");
+    score.Place({1, 0}, {1, 1}, {1, 0.5f}, {-64, 0}, {PlayerBoardElement::kScoreWidth, -6});
+    score.Add<Image>("", Color::FromBytes(0, 0, 0, 0x50)).raycastTarget = false;
+    RectTransform& scoreText = score.AddChild("Value");
+    scoreText.StretchToParent();
+    TextStyle scoreStyle = Style(13, TextAnchor::MiddleCenter, true, kScoreColor);
+    scoreStyle.wrap = false;
+    scoreText.Add<Text>("0", scoreStyle);
+    RectTransform& tap = entry->AddChild("Tap");
+    tap.StretchToParent();
+    tap.Add<EntryTap>();
     entry->Add<PlayerBoardElement>(scene);
     return entry;
 }

@@ -2,6 +2,7 @@
 
 #include "feedback/PlayerColor.h"
 #include "platform/scene/Scene.h"
+#include "panels/EntryTap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,8 @@ constexpr std::size_t kCountChild = 3;
 constexpr std::size_t kConnectionChild = 4;
 constexpr std::size_t kRoundTripChild = 5;
 constexpr std::size_t kYouChild = 6;
+constexpr std::size_t kScoreChild = 7;
+constexpr std::size_t kTapChild = 8;
 // A player away shows faded, so that the table sees at a glance who is missing.
 constexpr float kAwayAlpha = 0.45f;
 
@@ -125,6 +128,16 @@ void PlayerBoardElement::SetLocalPlayer(bool value) {
 void PlayerBoardElement::SetCardsCount(std::int32_t count) {
     cardsCount = count;
     SetLabel(kCountChild, std::to_string(count));
+}
+
+void PlayerBoardElement::SetScore(std::int32_t value) {
+    score = value;
+    if (!HasOwner() || Owner().ChildCount() <= kScoreChild) return;
+    if (Text* label = Owner().Child(kScoreChild).Child(0).Get<Text>()) label->text = std::to_string(value);
+}
+
+EntryTap* PlayerBoardElement::Tap() const {
+    return HasOwner() && Owner().ChildCount() > kTapChild ? Owner().Child(kTapChild).Get<EntryTap>() : nullptr;
 }
 
 void PlayerBoardElement::SetHighlighted(bool value) {

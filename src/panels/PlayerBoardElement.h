@@ -7,7 +7,8 @@
 // milliseconds in place of the name and count. The entry of this phone's own player carries a
 // small "you" tag between the name and the count, since names and colours may repeat on phones.
 // Children of the entry, by position: 0 the row's picture, 1 the highlight, 2 the name, 3 the
-// card count, 4 the connection dot, 5 the round trip, 6 the "you" tag. Setting a property shows
+// card count, 4 the connection dot, 5 the round trip, 6 the "you" tag, 7 the score, 8 the tap over
+// the whole entry that opens the score's editor. Setting a property shows
 // it at once.
 #pragma once
 
@@ -20,14 +21,17 @@
 
 namespace felt {
 
+class EntryTap;
 class Scene;
 class Text;
 
 class PlayerBoardElement : public UiComponent {
   public:
     static constexpr const char* kLabel = "hand";
-    // Canvas units kept free right of the name: for the count, and also for the "you" tag.
-    static constexpr float kNameRoomRight = 64;
+    // Canvas units kept free right of the name: for the score and the count, and also for the
+    // "you" tag.
+    static constexpr float kScoreWidth = 34;
+    static constexpr float kNameRoomRight = 64 + kScoreWidth;
     static constexpr float kYouWidth = 36;
     static constexpr float kNameRoomForYou = kNameRoomRight + kYouWidth;
 
@@ -40,6 +44,7 @@ class PlayerBoardElement : public UiComponent {
     std::string playerName;
     std::string playerColor;  // a colour name, such as "Red"
     std::int32_t cardsCount = 0;
+    std::int32_t score = 0;
     bool highlighted = false;
     std::uint32_t connectionMark = 0;  // a ConnectionMark::Kind
     std::uint32_t roundTripMs = 0;
@@ -50,6 +55,10 @@ class PlayerBoardElement : public UiComponent {
     void SetPlayerName(const std::string& name);
     void SetPlayerColor(const std::string& color);
     void SetCardsCount(std::int32_t count);
+    // The player's score, left of the count; a tap on it opens the score's editor.
+    void SetScore(std::int32_t value);
+    // What a tap on the entry runs; none on an entry not made by the board's canvas.
+    EntryTap* Tap() const;
     void SetHighlighted(bool value);
     void SetConnection(std::uint32_t mark, std::uint32_t milliseconds);
     void ShowRoundTrip(bool shown);

@@ -1,5 +1,6 @@
 // The size of the player list for a number of entries, in the player board canvas's units: each
-// entry is ENTRY_HEIGHT high, the content has a small margin, and the visible part of the list
+// entry is ENTRY_HEIGHT high (PHONE_ENTRY_HEIGHT on a phone-sized screen, where the canvas is
+// drawn at its least legible scale and 30 units would be a 5.3 mm target for a finger, under 7), the content has a small margin, and the visible part of the list
 // grows with it up to MAX_VISIBLE_HEIGHT, past which the list scrolls. The list sits below the
 // board's header, LEFT units in and TOP units down.
 #pragma once
@@ -12,6 +13,7 @@ namespace felt {
 
 struct PlayerListSize {
     static constexpr float ENTRY_HEIGHT = 30;
+    static constexpr float PHONE_ENTRY_HEIGHT = 40;
     static constexpr float MARGIN = 2;
     static constexpr float WIDTH = 220;
     static constexpr float MAX_VISIBLE_HEIGHT = 220;
@@ -23,8 +25,8 @@ struct PlayerListSize {
     float contentHeight = MARGIN;
     float visibleHeight = MARGIN;
 
-    static constexpr PlayerListSize For(int entries) {
-        const float content = ENTRY_HEIGHT * float(std::max(entries, 0)) + MARGIN;
+    static constexpr PlayerListSize For(int entries, float entryHeight = ENTRY_HEIGHT) {
+        const float content = entryHeight * float(std::max(entries, 0)) + MARGIN;
         return {content, std::min(MAX_VISIBLE_HEIGHT, content)};
     }
 };

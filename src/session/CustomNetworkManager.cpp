@@ -26,6 +26,13 @@ CustomNetworkManager::CustomNetworkManager(Scene& scene, NetworkSession& session
     session.onPlayerAway = [this](ConnectionId c, NetId p) { OnPlayerAway(c, p); };
     session.onPlayerBack = [this](ConnectionId c, NetId p) { OnPlayerBack(c, p); };
     session.onConnectionLost = [this] { OnConnectionLost(); };
+    // A stranger that never named its player never sat at the table: it keeps no seat, so that
+    // connections dropped by the hundred do not fill the room with empty chairs.
+    session.keepsSeat = [this](ConnectionId, NetId player) {
+        SceneManager* registry = scene_.Get<SceneManager>();
+        const Hand* hand = registry ? registry->FindHand(player) : nullptr;
+        return hand != nullptr && !hand->name.Get().empty();
+    };
 }
 
 void CustomNetworkManager::OnPlayerAdded(ConnectionId, NetId player) {
@@ -56,7 +63,8 @@ void CustomNetworkManager::OnPlayerLeft(ConnectionId, NetId playerId) {
     if (player == nullptr || history == nullptr || !commands) return;
 
     // The host's own copy of each entry is written inside the sending call, while the hand exists.
-    commands->CmdLeaveHistory(playerId);
+    // A connection that never named its player was never announced, and its end is no news.
+    if (!player->name.Get().empty()) commands->CmdLeaveHistory(playerId);
     const std::vector<NetId> cards = CardsOf(*player);
     if (player->hasFirstCardId.Get()) DropCards(*player, cards);
     ReleaseCardsHeldBy(playerId);

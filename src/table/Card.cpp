@@ -1,5 +1,6 @@
 #include "table/Card.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -234,7 +235,8 @@ bool Card::UpdateOwner() {
         if (hand == nullptr) return false;
         if (pileUpdateDue_) hand->RequestUpdate();
         transform.SetParent(&hand->transform, true);
-        transform.localScale = {kHandScale, kHandScale, kHandScale};
+        const float scale = kHandScale * hand->cardScale;
+        transform.localScale = {scale, scale, scale};
         // Other players' hand cards are neither drawn nor touchable here.
         SetPicturesAndTouch(hand->IsLocalPlayer(), hand->IsLocalPlayer());
     }
@@ -291,14 +293,18 @@ Vec3 Card::PositionInHand(const Hand* hand) const {
     using C = Constants;
     const float n = float(hand->size.Get());
     const float i = float(currentIndex);
+    const float card = C::CARD_WIDTH * hand->cardScale, room = hand->width - card;
     float x;
     if (hand->extended) {
-        const float s = n > C::CARD_LIMIT ? (C::SCREEN_WIDTH - C::CARD_WIDTH) / n : C::MAX_CARD_OFFSET_IN_EXTENDED_HAND;
+        // Spread as far as the cards' own spacing allows, and closer where the width runs out.
+        const float s = n > C::CARD_LIMIT ? room / n
+                                          : std::min(C::MAX_CARD_OFFSET_IN_EXTENDED_HAND * hand->cardScale,
+                                                     n > 1 ? room / (n - 1) : room);
         x = s * i - s * n / 2 + s / 2;
     } else {
         const float s =
-            n > C::CARD_LIMIT ? (C::SCREEN_WIDTH - C::CARD_WIDTH) / (4 * n) : C::MAX_CARD_OFFSET_IN_NOT_EXTENDED_HAND;
-        x = s * i - C::SCREEN_WIDTH / 2 + 0.8f * C::CARD_WIDTH;
+            n > C::CARD_LIMIT ? room / (4 * n) : C::MAX_CARD_OFFSET_IN_NOT_EXTENDED_HAND * hand->cardScale;
+        x = s * i - hand->width / 2 + 0.8f * card;
     }
     return {x, hand->yCard, 0};
 }

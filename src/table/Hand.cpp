@@ -3,6 +3,7 @@
 #include "platform/net/SyncSerializer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScreenDensity.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/HandListener.h"
@@ -25,6 +26,7 @@ void Hand::Serialize(SyncSerializer& s, ConnectionId) {
     s.Field(size);
     s.Field(roundTripMs);
     s.Field(connectionMark);
+    s.Field(score);
 }
 
 void Hand::OnChangedPlayerDetails(const std::string& other) {
@@ -44,6 +46,10 @@ void Hand::OnChangedSize() {
 }
 
 void Hand::OnChangedConnection() {
+    if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
+}
+
+void Hand::OnChangedScore() {
     if (HandListener* listener = scene_.Get<HandListener>()) listener->UpdatePlayerBoardEntry(*this);
 }
 
@@ -97,7 +103,16 @@ void Hand::StartCameraRig() {
     Camera* camera = scene_.Get<Camera>();
     if (camera == nullptr) return;
     camera->transform.SetParent(&transform, true);
-    yCard = TableCamera::FindYCard(*camera);
+    FitCardsToView();
+}
+
+void Hand::FitCardsToView() {
+    const Camera* camera = scene_.Get<Camera>();
+    if (camera == nullptr) return;
+    const ScreenDensity* density = scene_.Get<ScreenDensity>();
+    cardScale = TableCamera::HandCardScale(*camera, density ? *density : ScreenDensity{});
+    width = TableCamera::HandWidth(*camera);
+    yCard = TableCamera::FindYCard(*camera, cardScale);
 }
 
 void Hand::OnStart() {

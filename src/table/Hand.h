@@ -11,6 +11,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/net/SyncVar.h"
 #include "platform/scene/Transform.h"
+#include "table/Constants.h"
 #include "table/Pile.h"
 
 namespace felt {
@@ -33,10 +34,17 @@ public:
     // The player's link to the host as the host measures it (ConnectionMark).
     SyncVar<std::uint32_t> roundTripMs{*this, 0x20, [this] { OnChangedConnection(); }};
     SyncVar<std::uint32_t> connectionMark{*this, 0x40, [this] { OnChangedConnection(); }};
+    // The player's score on the table's score sheet, MIN_SCORE to MAX_SCORE; the host keeps it.
+    SyncVar<std::int32_t> score{*this, 0x80, [this] { OnChangedScore(); }};
+    static constexpr std::int32_t MIN_SCORE = -9999;
+    static constexpr std::int32_t MAX_SCORE = 99999;
 
     Transform transform;
     bool extended = false;
     float yCard = 0;
+    // The local hand's cards: how many times their usual size, and the width they are laid out in.
+    float cardScale = 1;
+    float width = Constants::SCREEN_WIDTH;
     Vec3 currentPosition{};
     Quat currentRotation{};
     Vec3 targetPosition{};
@@ -47,6 +55,9 @@ public:
     void UpdateCardsIndex();
     // The local player's camera rig: the main camera rides on this hand at the zoom distance.
     void AttachCamera();
+    // Sizes and places the local hand's cards for the view as the camera sees it from the hand's
+    // start: their scale, the width they spread across and their height along the bottom edge.
+    void FitCardsToView();
 
     void OnStart() override;
     void Step(const FrameTime& frame) override;
@@ -61,6 +72,7 @@ private:
     void OnChangedColor();
     void OnChangedSize();
     void OnChangedConnection();
+    void OnChangedScore();
     // The player board entry, then the join announcement once name and colour are both known.
     void OnChangedPlayerDetails(const std::string& other);
     void WatchFirstFinger();

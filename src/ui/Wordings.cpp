@@ -90,6 +90,13 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
     {Wordings::SECONDS_LEFT, " s restantes"},
     {Wordings::YOU, "vous"},
     {Wordings::ROUND_TRIP_MS, " ms"},
+    {Wordings::SCORE_CHANGED, " : score "},
+    {Wordings::ROLLED, " a lancé "},
+    {Wordings::ROLL_RESULT, " : "},
+    {Wordings::SORT_HAND, "Trier"},
+    {Wordings::ROLL, "Lancer"},
+    {Wordings::RESET_SCORES_TOO, "Remettre aussi les scores à zéro"},
+    {Wordings::RESET_QUESTION, "Réinitialiser la partie ?"},
     {Wordings::DROPPED_CARDS, " a déposé ses cartes sur le <color=#ffffff>plateau</color>."},
     {Wordings::BOARD_TO_DECK,
      " du <color=#ffffff>plateau</color> et l'a déposée sur le <color=#ffffff>paquet</color>."},
@@ -173,6 +180,12 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_TEXTS[] = {
      "Info : Ce n'est pas une adresse : tapez HÔTE:PORT, une adresse IP ou un nom d'hôte"},
     {Wordings::ROOM_CODE_NOT_DIGITS, "Info : Un code de salon compte 4 à 8 chiffres"},
     {Wordings::HOST_NOT_FOUND, "Le nom d'hôte du salon est introuvable."},
+    {Wordings::TOOK_BACK_MOVE, " a repris son coup."},
+    {Wordings::UNDO, "Annuler"},
+    {Wordings::CARD_MOVED_SINCE, "La carte a bougé depuis."},
+    {Wordings::SAVE_HISTORY, "Enregistrer l'historique"},
+    {Wordings::HISTORY_SAVED, "L'historique est enregistré dans "},
+    {Wordings::HISTORY_NOT_SAVED, "L'historique n'a pas pu être enregistré."},
 };
 
 

@@ -92,6 +92,12 @@ struct Wordings {
     static constexpr std::string_view JOINED_GAME = " joined the game.";
     static constexpr std::string_view DISCONNECTED = " was disconnected.";
     static constexpr std::string_view RECONNECTED = " is back with his cards.";
+    static constexpr std::string_view TOOK_BACK_MOVE = " took back a move.";
+    static constexpr std::string_view UNDO = "Undo";
+    static constexpr std::string_view CARD_MOVED_SINCE = "The card has moved since.";
+    static constexpr std::string_view SAVE_HISTORY = "Save the history";
+    static constexpr std::string_view HISTORY_SAVED = "The history is saved in ";
+    static constexpr std::string_view HISTORY_NOT_SAVED = "The history could not be saved.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
     static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
     // The play page's offer of a saved room; {room}, {players} and {time} are filled in.
@@ -100,6 +106,14 @@ struct Wordings {
     static constexpr std::string_view SECONDS_LEFT = " s left";
     static constexpr std::string_view YOU = "you";
     static constexpr std::string_view ROUND_TRIP_MS = " ms";
+    // The table tools: a score's change and a roll in the history, the tools' buttons.
+    static constexpr std::string_view SCORE_CHANGED = ": score ";
+    static constexpr std::string_view ROLLED = " rolled ";
+    static constexpr std::string_view ROLL_RESULT = ": ";
+    static constexpr std::string_view SORT_HAND = "Sort";
+    static constexpr std::string_view ROLL = "Roll";
+    static constexpr std::string_view RESET_SCORES_TOO = "Reset scores too";
+    static constexpr std::string_view RESET_QUESTION = "Reset the game?";
     static constexpr std::string_view DROPPED_CARDS = " dropped cards on the <color=#ffffff>board</color>.";
     static constexpr std::string_view BOARD_TO_DECK =
         " from the <color=#ffffff>board</color> and dropped it on top of the <color=#ffffff>deck</color>.";

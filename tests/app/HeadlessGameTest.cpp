@@ -60,6 +60,17 @@ TEST(HeadlessGameTest, AJoiningBotFindsTheRoomPlaysAndBothPrintTheHistory) {
     EXPECT_EQ(bot.Phone().GetWorld().All<Card>().size(), 78u);
     EXPECT_NE(std::find(hostLines.begin(), hostLines.end(), "Robot joined the game."), hostLines.end());
     EXPECT_GE(botLines.size(), 12u);  // joining, the join, and the bot's moves
+    // Now and then the bot rolls dice, and both phones print the roll.
+    const auto rolled = [](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Robot rolled ", 0) == 0; });
+    };
+    for (int i = 0; i < 2000 && !(rolled(hostLines) && rolled(botLines)); ++i) {
+        host.Frame(frame);
+        bot.Frame(frame);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_TRUE(rolled(hostLines));
+    EXPECT_TRUE(rolled(botLines));
     for (const std::string& line : hostLines) EXPECT_EQ(line.find('<'), std::string::npos) << line;
     EXPECT_EQ(TableInvariants::Check(host.Phone().GetScene()), std::vector<std::string>{});
 }
@@ -119,7 +130,7 @@ TEST(HeadlessGameTest, AHostOnATakenPortSaysWhichPortAndTheCensusCountsTheTable)
     std::string error;
     ASSERT_TRUE(first.Start(error)) << error;
     first.Frame({0.05f, 0.05f, 0});
-    EXPECT_EQ(first.Census(), "Census: players 1 (Player good 0 ms), deck 54, board 0, hands 0 (0), total 54 of 54, table sound");
+    EXPECT_EQ(first.Census(), "Census: players 1 (Player good 0 ms), deck 54, board 0, hands 0 (0), scores (0), total 54 of 54, table sound");
 
     HeadlessOptions same = OnLoopback(true);
     same.port = first.Phone().Session().ListeningPort();

@@ -2,7 +2,8 @@
 // the table's (the player board with its history, the deck menu, the message strips), on the
 // screens from a small landscape window to an upright phone: every element stays on the screen,
 // and on the canvases sized by the screen's physical size the text stays legible and the buttons
-// large enough for a finger. The popups stand on opaque plates.
+// large enough for a finger; so do the menu pages on an upright phone, each opened in its turn.
+// The popups stand on opaque plates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 
 #include "app/FeltApp.h"
 #include "app/TableDemo.h"
+#include "menus/UIManager.h"
+#include "panels/PlayerBoard.h"
+#include "panels/PlayerBoardCanvas.h"
+#include "panels/PlayerBoardElement.h"
+#include "panels/PlayerListSize.h"
 #include "platform/scene/ScreenDensity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -45,7 +51,9 @@ constexpr float kSlack = 0.5f;
 
 class Inspection {
   public:
-    Inspection(const Canvas& canvas, const Screen& screen) : canvas_(canvas), screen_(screen) {}
+    // `legible`: the text and buttons are checked whatever the canvas's scaling.
+    Inspection(const Canvas& canvas, const Screen& screen, bool legible = false)
+        : canvas_(canvas), screen_(screen), legible_(legible) {}
 
     // Walks the whole tree, shown or hidden: a panel that is folded now opens later.
     void Check(const RectTransform& element, const RectTransform* clip) {
@@ -54,6 +62,8 @@ class Inspection {
         const RectTransform& bounds = clip != nullptr ? *clip : element;
         if (drawn) CheckOnScreen(element, bounds.Rect());
         if (drawn && Physical()) CheckLegible(element);
+        // A list's rows are sized by the list, not by the page.
+        if (drawn && legible_ && clip == nullptr) CheckReadable(element);
         const RectTransform* inner = element.clipsChildren ? &element : clip;
         for (std::size_t i = 0; i < element.ChildCount(); ++i) Check(element.Child(i), inner);
     }
@@ -97,8 +107,23 @@ class Inspection {
         }
     }
 
+    void CheckReadable(const RectTransform& element) const {
+        const ScreenDensity density{screen_.dpi};
+        const float scale = canvas_.ScaleFactor();
+        if (const Text* text = element.Get<Text>(); text != nullptr && !text->text.empty()) {
+            const float pixels = text->style.fontSize * scale;
+            EXPECT_GE(pixels, kFewestTextPixels) << Where(element);
+            EXPECT_GE(density.Millimetres(pixels), kBodyTextMillimetres - 0.01f) << Where(element);
+        }
+        if (element.Get<Button>() != nullptr) {
+            const Vec2 size = element.Size() * scale;
+            EXPECT_GE(density.Millimetres(std::min(size.x, size.y)), kTapMillimetres) << Where(element);
+        }
+    }
+
     const Canvas& canvas_;
     Screen screen_;
+    bool legible_;
 };
 
 void CheckCanvases(const CanvasSet& canvases, const Screen& screen, std::vector<std::string>& seen) {
@@ -137,6 +162,61 @@ TEST_P(InterfaceFitsScreenTest, TheTablesCanvasesStayOnTheScreen) {
     CheckCanvases(*demo.Host().GetScene().Get<CanvasSet>(), screen, seen);
     for (const char* name : {"PlayerBoardCanvas", "DeckMenuCanvas", "ReconnectingCanvas", "LogsCanvas"})
         EXPECT_TRUE(Seen(seen, name)) << name;
+}
+
+// A player's entry is a drop target and a button: on a phone-sized screen (where the player
+// board's canvas has fewer units than it is laid out for) it is 7 mm tall, elsewhere as laid out.
+TEST_P(InterfaceFitsScreenTest, ThePlayerEntriesAreAFingersTargetOnAPhone) {
+    const Screen screen = GetParam();
+    TableDemo demo(screen.width, screen.height);
+    demo.Play();
+    demo.HostView().FitScreen(screen.width, screen.height, screen.dpi);
+    demo.Step(1.0f / 60);
+    const PlayerBoard& board = *demo.Host().GetScene().Get<PlayerBoard>();
+    const Canvas& canvas = *demo.Host().GetScene().Get<CanvasSet>()->Find(PlayerBoardCanvas::kName);
+    const bool phone = std::min(canvas.Size().x, canvas.Size().y) < 720 - kSlack;
+    ASSERT_FALSE(board.displayedPlayers.empty());
+    for (const PlayerBoardElement* entry : board.displayedPlayers) {
+        const float pixels = entry->Owner().Size().y * canvas.ScaleFactor();
+        if (!phone) {
+            EXPECT_EQ(entry->Owner().Size().y, PlayerListSize::ENTRY_HEIGHT) << Name(screen);
+        } else if (screen.dpi >= CanvasScaler::kLegibleDpi && screen.dpi <= 480) {
+            EXPECT_GE(ScreenDensity{screen.dpi}.Millimetres(pixels), kTapMillimetres - 0.1f) << Name(screen);
+        }
+    }
+}
+
+// Each menu page opened in its turn keeps its controls on the screen; on an upright phone of a
+// phone's density its text is 2.2 mm and its buttons 7 mm at least.
+TEST_P(InterfaceFitsScreenTest, TheMenuPagesStayOnTheScreenAndReadUpright) {
+    const Screen screen = GetParam();
+    FeltApp app(screen.width, screen.height);
+    app.View().FitScreen(screen.width, screen.height, screen.dpi);
+    app.RunToRest();
+    UIManager& menus = *app.Phone().GetScene().Get<UIManager>();
+    const CanvasSet& canvases = *app.Phone().GetScene().Get<CanvasSet>();
+    using Menu = Constants::MenuType;
+    const struct {
+        Menu menu;
+        int page;
+        const char* canvas;
+    } pages[] = {{Menu::main_menu, 0, "MainMenuCanvas"},         {Menu::play_menu, 1, "PlayMenuCanvas"},
+                 {Menu::play_menu, 2, "NewGameMenuCanvas"},      {Menu::play_menu, 3, "DeckBuilderMenuCanvas"},
+                 {Menu::play_menu, 4, "JoinGameMenuCanvas"},     {Menu::settings_menu, 1, "SettingsMenuCanvas"},
+                 {Menu::settings_menu, 2, "PlayerSettingsMenuCanvas"},
+                 {Menu::settings_menu, 3, "GameSettingsMenuCanvas"}, {Menu::tutorial_menu, 1, "TutorialMenuCanvas"}};
+    // Where the pages are sized for it: an upright phone, up to densities whose page would be too
+    // narrow for its words.
+    const bool phone = screen.height > screen.width && screen.dpi >= CanvasScaler::kLegibleDpi && screen.dpi <= 480;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.canvas);
+        menus.UpdateMenuType(page.menu, page.page);
+        app.RunToRest();
+        const Canvas* canvas = canvases.Find(page.canvas);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_TRUE(canvas->IsEnabled());
+        Inspection(*canvas, screen, phone).Check(canvas->Root(), nullptr);
+    }
 }
 
 // The table must not show through a popup's question or between its buttons.

@@ -56,14 +56,14 @@ std::vector<std::string> MenuCards() {
     return paths;
 }
 
-std::vector<std::string> MenuWindows() {
+std::vector<std::string> MenuWindows(const std::string& suffix = "") {
     std::vector<std::string> paths;
     for (auto style : STYLES) {
         for (auto language : LANGUAGES) {
             for (const auto& [type, page] : WINDOWS) {
                 std::string path = "UI/UI_Windows/" + Name(style) + "/" + Name(language) + "/" + Name(type);
                 if (page != 0) path += "_" + std::to_string(page);
-                paths.push_back(path);
+                paths.push_back(path + suffix);
             }
         }
     }
@@ -117,6 +117,7 @@ std::vector<Kind> Kinds() {
         {"boards", Prefixed("Boards/", {Name(C::UIBackground::Green), Name(C::UIBackground::Red)}), 1.0},
         {"menu cards", MenuCards(), 0},
         {"menu windows", MenuWindows(), 0},
+        {"upright menu windows", MenuWindows("_upright"), 0},
         {"room buttons", Prefixed("UI/RoomButtons/", {"Classic", "Golden"}), 0},
         {"deck rows", Prefixed("UI/Deck/", {"Classic", "Golden"}), 142.0 / 24.0},
         {"tutorial pictures", TutorialPictures(), 0},

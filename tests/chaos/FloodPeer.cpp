@@ -2,7 +2,11 @@
 // player), then sends valid commands as fast as it can, far beyond any gesture, history commands
 // among them so that every honest phone would get a broadcast for each. When the host drops it,
 // it comes back half a second later, until its time is up; it says each time.
-//   felt_flood_peer HOST PORT SECONDS
+// With --silent it is 64 phones instead, each of its own loopback address (127.0.1.1 to
+// 127.0.1.64), that open a connection and never say a word; the 64 are opened anew every two
+// seconds, as the host closes them.
+//   felt_flood_peer [--silent] HOST PORT SECONDS
+#include <asio.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -64,17 +68,40 @@ bool Visit(const std::string& host, std::uint16_t port, Clock::time_point end, l
     return false;
 }
 
+// Holds 64 connections that never say a word, from 64 addresses, renewed every two seconds.
+int HoldSilentSockets(const std::string& host, std::uint16_t port, Clock::time_point end) {
+    constexpr int kSockets = 64;
+    asio::io_context io;
+    while (Clock::now() < end) {
+        std::vector<asio::ip::tcp::socket> held;
+        for (int k = 0; k < kSockets; ++k) {
+            asio::error_code ec;
+            asio::ip::tcp::socket socket(io);
+            socket.open(asio::ip::tcp::v4(), ec);
+            socket.bind({asio::ip::make_address("127.0.1." + std::to_string(k + 1)), 0}, ec);
+            socket.connect({asio::ip::make_address(host), port}, ec);
+            if (!ec) held.push_back(std::move(socket));
+        }
+        std::cout << "held " << held.size() << std::endl;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool silent = argc == 5 && std::string(argv[1]) == "--silent";
+    if (silent) ++argv, --argc;
     if (argc != 4) {
-        std::cerr << "usage: felt_flood_peer HOST PORT SECONDS\n";
+        std::cerr << "usage: felt_flood_peer [--silent] HOST PORT SECONDS\n";
         return 2;
     }
     const std::string host = argv[1];
     const auto port = static_cast<std::uint16_t>(std::atoi(argv[2]));
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(std::atof(argv[3])));
+    if (silent) return HoldSilentSockets(host, port, end);
     long sent = 0;
     int drops = 0;
     // A dropped flooder comes back, as a hostile phone would.

@@ -102,6 +102,9 @@ done
 grep -q "^The room was resumed.$" "$work/resumed.log" || fail "the history does not tell the resume"
 # The resumed room is advertised again: a phone that searches finds it and joins.
 resumed_udp=$(sed -n 's/^Resumed .* found on UDP port \([0-9]*\)$/\1/p' "$work/resumed.log")
+# Every phone here shares 127.0.0.1, and the host takes five connections a second from one
+# address: the bots that just came back have had this second's.
+sleep 1
 "$felt" --headless --join --name Fresh --discovery-port "$resumed_udp" "${network[@]}" >"$work/fresh.log" 2>&1 &
 pids+=($!)
 await "$work/resumed.log" 20 "^Fresh joined the game.$" || fail "no phone found the resumed room by searching"

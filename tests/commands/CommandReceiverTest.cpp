@@ -41,17 +41,22 @@ TEST(CommandReceiverTest, ArgumentsThatDoNotReadAreRefusedAndLogged) {
     receiver.log = [&](const std::string& l) { lines.push_back(l); };
     const std::vector<std::uint8_t> cut{0x05};  // a card id, then nothing
     const std::vector<std::uint8_t> empty;
-    for (CommandCode code : {CommandCode::CmdAddCardToHand, CommandCode::CmdSetHandName, CommandCode::CmdJoinHistory,
+    double time = 0;
+    // The name comes first: the hand names itself once the scene steps.
+    for (CommandCode code : {CommandCode::CmdSetHandName, CommandCode::CmdAddCardToHand, CommandCode::CmdJoinHistory,
                              CommandCode::CmdPlaySoundOnAllClient, CommandCode::CmdInstantiateCard}) {
         Reader args(code == CommandCode::CmdAddCardToHand ? cut : empty);
         receiver.HandleCommand(kHostConnection, me.GetNetId(), code, args);
+        if (code == CommandCode::CmdSetHandName) {
+            EXPECT_TRUE(me.name.Get().empty());
+        }
+        t.host.Step(FrameTime{1, 1, time += 1});  // one line a second per sender
     }
     Reader none(empty);
     receiver.HandleCommand(kHostConnection, me.GetNetId(), CommandCode(999), none);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "Refused CmdAddCardToHand from connection 0: its arguments do not read");
+    EXPECT_EQ(lines[1], "Refused CmdAddCardToHand from connection 0: its arguments do not read");
     EXPECT_EQ(lines[5], "Refused command 999 from connection 0: no such command");
-    EXPECT_TRUE(me.name.Get().empty());
 }
 
 // Whatever another phone sends, in whatever order, the host's table stays sound and keeps every
@@ -138,7 +143,7 @@ TEST(CommandReceiverTest, ARefusedColourIsReplacedByTheFirstFreeOne) {
     EXPECT_EQ(p.lines[0], "Refused CmdSetHandColor from connection 1: no such colour, given Light grey");
 }
 
-TEST(CommandReceiverTest, RepeatedRefusalsAreLoggedOncePerKindAndSenderEveryFewSeconds) {
+TEST(CommandReceiverTest, RepeatedRefusalsAreLoggedOnceASecondPerSender) {
     TwoPlayers p;
     const Writer none;
     for (int frame = 0; frame < 60; ++frame) {
@@ -146,12 +151,15 @@ TEST(CommandReceiverTest, RepeatedRefusalsAreLoggedOncePerKindAndSenderEveryFewS
         p.Send(CommandCode::CmdFlipCard, none, 1);  // no arguments
         p.Send(CommandCode::CmdInitGame, none, 2);
     }
-    EXPECT_EQ(p.lines.size(), 3u);
-    p.t.host.Step(FrameTime{6, 6, 6});
+    EXPECT_EQ(p.lines.size(), 2u);
+    p.t.host.Step(FrameTime{0.5f, 0.5f, 0.5});
     p.Send(CommandCode::CmdInitGame, none, 1);
-    ASSERT_EQ(p.lines.size(), 4u);
-    EXPECT_EQ(p.lines[3],
-              "Refused CmdInitGame from connection 1: the table is set up by the host (59 more like it held back)");
+    EXPECT_EQ(p.lines.size(), 2u);
+    p.t.host.Step(FrameTime{0.5f, 0.5f, 1.0});
+    p.Send(CommandCode::CmdInitGame, none, 1);
+    ASSERT_EQ(p.lines.size(), 3u);
+    EXPECT_EQ(p.lines[2],
+              "Refused CmdInitGame from connection 1: the table is set up by the host (120 more like it held back)");
 }
 
 // A card dropped at a place that is not a number stays where it was; one dropped far away lands

@@ -30,10 +30,10 @@ const Play kPlays[] = {{30, 160}, {30, 480}, {144, 160}, {144, 480}};
 
 class Table {
   public:
-    explicit Table(Play play) : room(Options(play)) {
+    explicit Table(Play play, Vec2 screen = {float(FingerPlay::kWidth), float(FingerPlay::kHeight)}) : room(Options(play)) {
         EXPECT_TRUE(room.RunUntil([&] { return Registry().LocalHand() != nullptr && Registry().GetDeck() != nullptr; }));
         EXPECT_TRUE(room.Settle());
-        fingers = std::make_unique<FingerPlay>(room, room.Host(), play.dpi);
+        fingers = std::make_unique<FingerPlay>(room, room.Host(), play.dpi, screen);
         fingers->Frames(2);
     }
 
@@ -69,7 +69,8 @@ class Table {
         const auto share = [](float a, float b, float size) {
             return std::max(0.0f, std::min(b, size) - std::max(a, 0.0f)) / size;
         };
-        return {share(low.x, high.x, float(FingerPlay::kWidth)), share(low.y, high.y, float(FingerPlay::kHeight))};
+        const Vec2 screen = fingers->Screen();
+        return {share(low.x, high.x, screen.x), share(low.y, high.y, screen.y)};
     }
 
     MultiPhoneHarness room;
@@ -337,6 +338,52 @@ TEST(CameraGestureTest, ADoubleTapOnTheFeltGlidesTheCameraBackToItsStart) {
         }
         t.Still();
         EXPECT_EQ(t.HandAt(), home);
+    }
+}
+
+
+// Upright, the camera starts where the screen's fit put it, with the deck in view; the flings keep
+// the play area in reach, zoomed out the view is three times as wide as at the start, as on a wide
+// screen, and a double tap brings back the start.
+TEST(CameraGestureTest, OnAnUprightPhoneTheReachZoomAndStartAgreeWithItsFit) {
+    const float least = CameraGestures::kReachShare - 0.01f;
+    const Vec2 screen{1080, 2400}, middle = screen * 0.5f;
+    for (const Vec2 wide : {Vec2{float(FingerPlay::kWidth), float(FingerPlay::kHeight)}, screen}) {
+        SCOPED_TRACE(::testing::Message() << wide.x << "x" << wide.y);
+        Table t(kPlays[3], wide);
+        FingerPlay& f = *t.fingers;
+        const Vec3 home = t.HandAt();
+        const float startWidth = f.BoardPoint(1, 0).x - f.BoardPoint(0, 0).x;
+        t.Pinch(wide * 0.5f, {0, 300}, {0, 20});
+        EXPECT_NEAR(startWidth / (f.BoardPoint(1, 0).x - f.BoardPoint(0, 0).x), 3, 0.05f);
+        if (wide.x != screen.x) continue;
+        EXPECT_GE(f.DeckOnScreen().x, 0);
+        for (const Vec2 direction : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            for (int fling = 0; fling < 5; ++fling) {
+                const Vec2 start = middle - direction * 400;
+                f.Down(0, start);
+                f.Frame();
+                for (int i = 1; i <= 4; ++i) {
+                    f.MoveTo(0, start + direction * (200.0f * float(i)));
+                    f.Frame();
+                }
+                f.Up(0);
+                for (int i = 0; i < 30; ++i) {
+                    f.Frame();
+                    const Vec2 share = t.PlayAreaOnScreen();
+                    EXPECT_GE(share.x, least);
+                    EXPECT_GE(share.y, least);
+                }
+            }
+            t.Still();
+        }
+        // On the felt seen nearest the middle of the screen.
+        const Vec2 felt = f.BoardPoint(std::clamp(t.HandAt().x, -28.0f, 28.0f), std::clamp(t.HandAt().y, -28.0f, 28.0f));
+        f.JitteredTap(felt, 2, 1);
+        f.JitteredTap(felt + Vec2{4, -3}, 2, 1);
+        t.Still();
+        EXPECT_EQ(t.HandAt(), home);
+        EXPECT_GE(f.DeckOnScreen().x, 0);
     }
 }
 

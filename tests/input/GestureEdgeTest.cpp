@@ -5,6 +5,7 @@
 
 #include "feedback/AddCard.h"
 #include "feedback/DeckMenu.h"
+#include "feedback/ResetConfirmation.h"
 #include "feedback/Shadow.h"
 #include "feedback/Target.h"
 #include "history/HistoryManager.h"
@@ -320,6 +321,7 @@ TEST_F(GestureEdgeTest, ATapOnTheEmptyDecksPlaceOpensItsMenuSoThatTheGameCanBeRe
     const RectTransform* reset = menu.ButtonLabelled("Reset");
     ASSERT_NE(reset, nullptr);
     play->Tap(FingerPlay::CenterOf(*reset));
+    play->Tap(FingerPlay::CenterOf(*GetScene().Get<ResetConfirmation>()->ButtonLabelled("Yes")));
     Rest();
     EXPECT_EQ(GetDeck().size.Get(), 6);
 }

@@ -13,6 +13,7 @@
 #include "commands/CommandReceiver.h"
 #include "platform/net/LogLimiter.h"
 #include "feedback/DeckMenu.h"
+#include "feedback/ResetConfirmation.h"
 #include "feedback/Shadow.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "history/HistoryManager.h"
@@ -200,6 +201,11 @@ TEST_F(GesturePlayTest, EveryGestureOfTheTablePlaysTheSameOnBothPhones) {
     EXPECT_EQ(DeckOn(room.Host()).rotation.Get().EulerAngles().y, turnBefore == 0 ? 180 : 0);
     guest->Tap(guest->DeckOnScreen());
     press("Reset");
+    // A reset asks first.
+    ResetConfirmation& confirmation = *Guest().GetScene().Get<ResetConfirmation>();
+    EXPECT_TRUE(confirmation.IsShown());
+    guest->Tap(FingerPlay::CenterOf(*confirmation.ButtonLabelled("Yes")));
+    EXPECT_FALSE(confirmation.IsShown());
     ExpectEverywhere([&](PhoneScene& p, HistoryManager& h) { return h.ResetGame(GuestHand(p)); });
     EXPECT_EQ(DeckOn(room.Host()).size.Get(), 8);
 }
@@ -243,6 +249,9 @@ TEST_F(GesturePlayTest, MovesIntoAHandAreHeardHereAndMovesOntoTheTableEverywhere
     };
     DeckMenu& menu = *Guest().GetScene().Get<DeckMenu>();
     const auto press = [&](const char* label) { guest->Tap(FingerPlay::CenterOf(*menu.ButtonLabelled(label))); };
+    const auto confirm = [&] {
+        guest->Tap(FingerPlay::CenterOf(*Guest().GetScene().Get<ResetConfirmation>()->ButtonLabelled("Yes")));
+    };
     std::uint32_t card = 0;
     const std::vector<Step> steps = {
         {"draw", [&] { card = TopOfDeck(); guest->Drag(guest->DeckOnScreen(), FingerPlay::BottomBand()); }, move, none},
@@ -254,7 +263,7 @@ TEST_F(GesturePlayTest, MovesIntoAHandAreHeardHereAndMovesOntoTheTableEverywhere
         {"open the menu", [&] { guest->Tap(guest->DeckOnScreen()); }, {"click"}, none},
         {"shuffle", [&] { press("Shuffle"); }, {"shuffle"}, {"shuffle"}},
         {"flip the deck", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Flip"); }, {"pick_4", "put_4"}, {"pick_4", "put_4"}},
-        {"reset", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Reset"); }, {"slide"}, {"slide"}},
+        {"reset", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Reset"); confirm(); }, {"slide"}, {"slide"}},
         {"close", [&] { guest->Tap(guest->DeckOnScreen()); Heard(Guest()); press("Close"); }, {"click"}, none},
     };
     Heard(Guest());

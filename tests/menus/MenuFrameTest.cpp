@@ -22,8 +22,8 @@ void Fit(Camera& camera, int width, int height) {
 struct Box {
     Vec3 min, max;
 };
-Box WindowOnScreen(const Camera& camera, const MenuFrame& frame) {
-    const Vec3 half{UIWindow::kSize.x / 2, UIWindow::kSize.y / 2, 0};
+Box WindowOnScreen(const Camera& camera, const MenuFrame& frame, Vec2 size = UIWindow::kSize) {
+    const Vec3 half{size.x / 2, size.y / 2, 0};
     return {camera.WorldToScreenPoint(frame.WindowToWorld(Constants::VISIBLE_UI_WINDOW_POSITION - half)),
             camera.WorldToScreenPoint(frame.WindowToWorld(Constants::VISIBLE_UI_WINDOW_POSITION + half))};
 }
@@ -41,27 +41,37 @@ TEST(MenuFrameTest, AWideScreenShowsThePlacesAsGiven) {
     }
 }
 
+// Upright, the main menu stands its column down to the game's card's band above its window, and a
+// page its one tab, whole, above its taller window; each stack clear of the banners' bands and
+// the window all but across the screen (less where a short screen leaves no height for it).
 TEST(MenuFrameTest, AnUprightScreenStandsTheColumnAboveAWindowAcrossTheScreen) {
-    for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{400, 800}}) {
-        Camera camera;
-        Fit(camera, width, height);
-        MenuFrame frame;
-        frame.Fit(camera);
-        ASSERT_TRUE(frame.Upright());
-        const Box window = WindowOnScreen(camera, frame);
-        EXPECT_GT(window.min.x, 0);
-        EXPECT_LT(window.max.x, float(width));
-        EXPECT_GT(window.max.x - window.min.x, 0.9f * float(width)) << width << "x" << height;
-        EXPECT_GT(window.min.y, 0);
-        // The main menu's column, from its first tab's top to the game's card's foot, above it.
-        const Vec3 columnTop = camera.WorldToScreenPoint(frame.TabToWorld({-7.5f, UICard::kSize.y / 2, 0}));
-        const Vec3 columnFoot = camera.WorldToScreenPoint(frame.TabToWorld({-7.5f, -7.2f - UICard::kSize.y / 2, 0}));
-        EXPECT_LT(columnTop.y, float(height));
-        EXPECT_GT(columnFoot.y, window.max.y);
-        EXPECT_NEAR(columnTop.x, float(width) / 2, 1);
-        // A window on its way out leaves by the right edge.
-        const Vec3 hiddenLeft = Constants::HIDDEN_UI_WINDOW_POSITION - Vec3{UIWindow::kSize.x / 2, 0, 0};
-        EXPECT_GT(camera.WorldToScreenPoint(frame.WindowToWorld(hiddenLeft)).x, float(width) - 1);
+    constexpr float kReserved = 60;
+    for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{400, 800}, std::pair{1080, 1920}}) {
+        for (const bool page : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << width << "x" << height << (page ? " page" : " main menu"));
+            Camera camera;
+            Fit(camera, width, height);
+            MenuFrame frame;
+            const MenuFrame::Stack stack = page ? MenuFrame::Page() : MenuFrame::MainMenu();
+            frame.Fit(camera, stack, kReserved);
+            ASSERT_TRUE(frame.Upright());
+            const Box window = WindowOnScreen(camera, frame, stack.window);
+            EXPECT_GT(window.min.x, 0);
+            EXPECT_LT(window.max.x, float(width));
+            EXPECT_GT(window.max.x - window.min.x, (height * 9 >= width * 20 ? 0.9f : 0.7f) * float(width));
+            EXPECT_GE(window.min.y, kReserved - 1);
+            // The column, from its first tab's top to where the window begins, above it.
+            const Vec3 columnTop = camera.WorldToScreenPoint(frame.TabToWorld({-7.5f, stack.columnTop, 0}));
+            const Vec3 columnFoot = camera.WorldToScreenPoint(frame.TabToWorld({-7.5f, stack.columnFoot, 0}));
+            EXPECT_LE(columnTop.y, float(height) - kReserved + 1);
+            EXPECT_GE(columnFoot.y, window.max.y - 4);  // the main window covers a hair of the column
+            EXPECT_LT(columnFoot.y - window.max.y, 0.02f * float(height));
+            EXPECT_NEAR(columnTop.x, float(width) / 2, 1);
+            EXPECT_NEAR((window.min.x + window.max.x) / 2, float(width) / 2, 1);
+            // A window on its way out leaves by the right edge, wholly.
+            const Vec3 hiddenLeft = frame.HiddenWindowPosition() - Vec3{stack.window.x / 2, 0, 0};
+            EXPECT_GT(camera.WorldToScreenPoint(frame.WindowToWorld(hiddenLeft)).x, float(width));
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "menus/MenuFrame.h"
 #include "menus/MenuWidgets.h"
+#include "menus/UIWindow.h"
 #include "menus/UIManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
@@ -132,26 +134,32 @@ TEST_F(MenuWindowsTest, ATabsPinStaysUntilItsMenuHasBeenOpenedOnce) {
     EXPECT_TRUE(Menus().FindCard(UIType::tutorial)->showPin);
 }
 
-// The camera shows exactly x = -12 to 12 on a 2:1 screen and on every portrait one; a window at
-// rest, and with it its page's canvas, must keep all four corners inside the view on each shape.
+// A window at rest, and with it its page's canvas, keeps all four corners inside the view on every
+// screen shape: as placed on a wide one, in the upright frame (the main menu's and a page's) on an
+// upright one.
 TEST(MenuWindowFitTest, ARestingWindowIsWhollyInViewOnEveryScreenShape) {
     const struct {
         int width, height;
     } screens[] = {{1600, 800}, {800, 400}, {2400, 1080}, {2560, 1080}, {1200, 1200}, {1080, 2400}, {720, 1600}};
     const Vec3 centre = Constants::VISIBLE_UI_WINDOW_POSITION;
-    const Vec2 half = UIWindow::kSize * 0.5f;
     for (const auto& screen : screens) {
         Camera camera;
         camera.pixelWidth = screen.width;
         camera.pixelHeight = screen.height;
         TableCamera::SetCamera(camera);
-        for (const float sx : {-1.0f, 1.0f})
-            for (const float sy : {-1.0f, 1.0f}) {
-                const Vec3 corner = camera.WorldToViewportPoint(centre + Vec3{sx * half.x, sy * half.y, 0});
-                EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
-                    << screen.width << "x" << screen.height << " corner (" << sx << ", " << sy << ") at " << corner.x
-                    << ", " << corner.y;
-            }
+        for (const MenuFrame::Stack& stack : {MenuFrame::MainMenu(), MenuFrame::Page()}) {
+            MenuFrame frame;
+            frame.Fit(camera, stack);
+            const Vec2 half = (frame.Upright() ? stack.window : UIWindow::kSize) * 0.5f;
+            for (const float sx : {-1.0f, 1.0f})
+                for (const float sy : {-1.0f, 1.0f}) {
+                    const Vec3 corner =
+                        camera.WorldToViewportPoint(frame.WindowToWorld(centre + Vec3{sx * half.x, sy * half.y, 0}));
+                    EXPECT_TRUE(corner.x >= 0 && corner.x <= 1 && corner.y >= 0 && corner.y <= 1)
+                        << screen.width << "x" << screen.height << " corner (" << sx << ", " << sy << ") at "
+                        << corner.x << ", " << corner.y;
+                }
+        }
     }
 }
 

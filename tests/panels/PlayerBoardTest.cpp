@@ -14,6 +14,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -47,15 +48,18 @@ struct Board : test::TableFixture, ::testing::Test {
     }
 };
 
+// Entries are 30 units tall where the board's canvas has its full 720 units, 40 on a phone's
+// screen, where 30 would be a 5.3 mm target.
 TEST_F(Board, TheListGrowsWithThePlayersUpToItsVisibleHeightAndThenScrolls) {
     struct Case {
         int players;
         float content;
         float visible;
     };
-    const Case cases[] = {{1, 32, 32}, {3, 92, 92}, {7, 212, 212}, {8, 242, 220}, {12, 362, 220}};
+    const Case wide[] = {{1, 32, 32}, {3, 92, 92}, {7, 212, 212}, {8, 242, 220}, {12, 362, 220}};
+    host.GetScene().Get<CanvasSet>()->SetScreenSize(1600, 800, 160);
     int joined = 0;
-    for (const Case& c : cases) {
+    for (const Case& c : wide) {
         SCOPED_TRACE(c.players);
         for (; joined < c.players; ++joined) Join("P" + std::to_string(joined), "Blue");
         Frame();
@@ -65,6 +69,12 @@ TEST_F(Board, TheListGrowsWithThePlayersUpToItsVisibleHeightAndThenScrolls) {
         EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().x, 220);
         EXPECT_EQ(board.PlayerCountLabel().text, std::to_string(c.players));
     }
+    // Turned into an upright phone's screen, the entries shown grow, and the list with them.
+    host.GetScene().Get<CanvasSet>()->SetScreenSize(1080, 2400, 420);
+    Frame();
+    for (const PlayerBoardElement* element : board.displayedPlayers) EXPECT_FLOAT_EQ(element->Owner().Size().y, 40);
+    EXPECT_FLOAT_EQ(board.PlayerList().Size().y, 12 * 40 + 2);
+    EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().y, 220);
     // The list hangs 10 units in and 80 below the top of the board, under its buttons.
     const RectTransform& panel = *board.PlayerBoardScrollView().Parent();
     EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Rect().x - panel.Rect().x, 10);

@@ -13,8 +13,8 @@ namespace {
 using test::TableFixture;
 using test::TableStage;
 
-// The table shows x from -12 to 12 on any screen: a wide one keeps the camera at -10, a narrower
-// one backs it away in 0.1 steps. The hand's cards then sit along the bottom edge.
+// A screen at least as wide as tall shows x from -12 to 12: a wide one keeps the camera at -10, a
+// narrower one backs it away in 0.1 steps. The hand's cards then sit along the bottom edge.
 TEST(CameraRigTest, TheCameraFitsTheScreenAndTheHandSitsAtItsBottom) {
     struct Case {
         int width;
@@ -33,6 +33,39 @@ TEST(CameraRigTest, TheCameraFitsTheScreenAndTheHandSitsAtItsBottom) {
         EXPECT_EQ(camera.transform.Parent(), &stage.own->transform);
         EXPECT_NEAR(camera.transform.localPosition.z, c.zCamera, 1e-4);
         EXPECT_EQ(stage.other->yCard, 0);  // only the local hand carries the camera
+    }
+}
+
+// An upright phone shows the table from the deck's outer edge to as far across, nearer than x from
+// -12 to 12 would. On a dense one its hand's cards grow until they are 15 mm wide; one card or
+// more than fit, spread or gathered, every one of them stays within the screen.
+TEST(CameraRigTest, AnUprightPhoneShowsTheDeckAndAHandLargeEnoughToRead) {
+    constexpr int kWidth = 1080, kHeight = 2400;
+    for (const float dpi : {160.0f, 420.0f}) {
+        for (const int count : {1, 5, 10, 14}) {
+            for (const bool extended : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << dpi << " dpi, " << count << (extended ? " spread" : " gathered"));
+                TableStage stage(14, kWidth, kHeight, dpi);
+                const Camera& camera = stage.MainCamera();
+                const float deckEdge = stage.deck->transform.Position().x - Card::SizeOnBoard().x / 2;
+                EXPECT_GE(camera.WorldToViewportPoint({deckEdge, 0, 0}).x, 0);
+                EXPECT_LT(camera.WorldToViewportPoint(Constants::CALIBRATION_POINT_FOR_CAMERA).x, 0);
+                TableFixture::LinkHand(*stage.own, stage.Cards(0, count));
+                stage.own->extended = extended;
+                stage.Settle();
+                const ScreenDensity density{dpi};
+                const float half = Constants::CARD_WIDTH * stage.own->cardScale / 2;
+                for (const Card* card : stage.Cards(0, count)) {
+                    const Vec3 at = card->transform.Position();
+                    const float left = camera.WorldToScreenPoint({at.x - half, at.y, at.z}).x;
+                    const float right = camera.WorldToScreenPoint({at.x + half, at.y, at.z}).x;
+                    EXPECT_GE(left, 0);
+                    EXPECT_LE(right, float(kWidth));
+                    EXPECT_GE(density.Millimetres(right - left), TableCamera::kLeastHandCardMillimetres - 0.1f);
+                    EXPECT_LE(right - left, TableCamera::kMostHandCardShare * float(kWidth) + 1);
+                }
+            }
+        }
     }
 }
 

@@ -87,8 +87,11 @@ TEST(TableDemoTest, TheTableSpeaksTheStoredLanguage) {
     demo.Play();
     const Scene& host = demo.Host().GetScene();
     const std::vector<std::string>& history = host.Get<HistoryManager>()->history;
-    ASSERT_FALSE(history.empty());
-    EXPECT_NE(history.back().find(*Wordings::Translation(Wordings::TOOK_CARD, "French")), std::string::npos)
+    // The last card goes onto the board from the deck and is turned over there: two entries.
+    ASSERT_GE(history.size(), 2u);
+    const std::string& laid = history[history.size() - 2];
+    EXPECT_NE(laid.find(*Wordings::Translation(Wordings::TOOK_CARD, "French")), std::string::npos) << laid;
+    EXPECT_NE(history.back().find(*Wordings::Translation(Wordings::FLIP_CARD, "French")), std::string::npos)
         << history.back();
     EXPECT_EQ(host.Get<DeckMenu>()->shuffleButtonLabel->text, "Mélanger");
 }

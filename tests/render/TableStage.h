@@ -7,15 +7,16 @@
 
 #include "app/PhoneView.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ScreenDensity.h"
 #include "support/TableFixture.h"
 
 namespace felt::test {
 
 class TableStage {
   public:
-    explicit TableStage(int cardCount = 12, int width = 1600, int height = 800) {
+    explicit TableStage(int cardCount = 12, int width = 1600, int height = 800, float dpi = ScreenDensity::kBaseDpi) {
         t.SetFullDeckSize(cardCount);
-        view.FitScreen(width, height);
+        view.FitScreen(width, height, dpi);
         deck = &t.SpawnOnHost<Deck>();
         board = &t.SpawnOnHost<Board>();
         own = &t.SpawnOnHost<Hand>(true);

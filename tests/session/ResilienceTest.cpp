@@ -121,7 +121,9 @@ TEST(ResilienceTest, AFrozenPhoneAndAFrozenHostAreLostAfterThePeerTimeout) {
 }
 
 TEST(ResilienceTest, SilentConnectionsNeitherKeepAPhoneOutNorStay) {
-    MultiPhoneHarness room(SmallTable());
+    NetLimits pace;
+    pace.connectionAttemptsPerSecond = 1000;  // the silent ones all come from one address
+    MultiPhoneHarness room(SmallTable(pace));
     std::vector<std::string> hostLog;
     room.Host().Session().log = [&](const std::string& line) { hostLog.push_back(line); };
     asio::io_context io;

@@ -91,6 +91,7 @@ TEST(RoomRefusalTest, APrivateRoomSeatsOnlyTheRightCodeAndSlowsAGuesser) {
     const auto joinWith = [&](const std::string& code) -> PhoneScene& {
         PhoneScene& phone = room.Join("Guest", "Blue");
         phone.Session().SetRoomCode(code);
+        phone.Session().SetLocalAddress("127.0.0.1");  // the guesser is one address
         EXPECT_TRUE(Settles(room, phone));
         return phone;
     };
@@ -100,12 +101,13 @@ TEST(RoomRefusalTest, APrivateRoomSeatsOnlyTheRightCodeAndSlowsAGuesser) {
     EXPECT_EQ(none.GetWorld().Count(), 0u);
     EXPECT_EQ(joinWith("2469").Session().LossReason(), Farewell::WrongCode);
 
-    // Guesses as fast as a phone can make them: a few are weighed, the rest turned away unweighed.
+    // Guesses as fast as a phone can make them: a few are weighed, the rest turned away unweighed,
+    // by the code's own limit or, before the hello, by the pace of connections from one address.
     int wrong = 0, tooFast = 0;
     for (int i = 0; i < 6; ++i) {
         const Farewell why = joinWith(std::to_string(1000 + i)).Session().LossReason();
         wrong += why == Farewell::WrongCode;
-        tooFast += why == Farewell::TooManyTries;
+        tooFast += why == Farewell::TooManyTries || why == Farewell::Lost || why == Farewell::Unreachable;
     }
     EXPECT_GE(tooFast, 3);
     EXPECT_LE(wrong, 3);

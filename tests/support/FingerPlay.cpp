@@ -12,16 +12,15 @@
 #include "table/Card.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
-#include "table/TableCamera.h"
 
 namespace felt::test {
 
-FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi)
-    : harness_(harness), phone_(phone), view_(phone.GetScene()) {
-    view_.FitScreen(kWidth, kHeight, dpi);
+FingerPlay::FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi, Vec2 screen)
+    : screen_(screen), harness_(harness), phone_(phone), view_(phone.GetScene()) {
+    view_.FitScreen(int(screen.x), int(screen.y), dpi);
     // The hand found its cards' height before this screen was fitted, as a game's would not.
     if (Hand* hand = phone.Manager().LocalHand()) {
-        hand->yCard = TableCamera::FindYCard(view_.MainCamera());
+        hand->FitCardsToView();
         hand->RequestUpdate();
     }
     phone.StartTableInput();

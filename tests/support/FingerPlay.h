@@ -1,8 +1,8 @@
 // Plays one phone of a multi-phone harness with fingers on its screen, as the phone's input
 // source: each frame the phone's input holds the touches of the fingers that came down, moved, stayed or lifted since the last frame,
 // as a touch screen reports them, and every other phone gets a frame without input. Screen points
-// of table objects are found with the phone's own camera, fitted to a 1600 x 800 screen of the
-// density given. The players' names are the entries of the phone's own player board.
+// of table objects are found with the phone's own camera, fitted to a screen of the size (1600 x
+// 800 unless given) and density given. The players' names are the entries of the phone's own player board.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,8 @@ class FingerPlay : public InputSource {
   public:
     static constexpr int kWidth = 1600, kHeight = 800;
 
-    FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi = ScreenDensity::kBaseDpi);
+    FingerPlay(MultiPhoneHarness& harness, PhoneScene& phone, float dpi = ScreenDensity::kBaseDpi,
+               Vec2 screen = {float(kWidth), float(kHeight)});
     ~FingerPlay() override;
     FingerPlay(const FingerPlay&) = delete;
     FingerPlay& operator=(const FingerPlay&) = delete;
@@ -39,6 +40,7 @@ class FingerPlay : public InputSource {
     InputFrame Collect(float deltaTime) override;
 
     PhoneScene& Phone() { return phone_; }
+    Vec2 Screen() const { return screen_; }
     PlayerBoard& Board() const;
     // The middle of the player board's entry of the player with that hand (none: off screen).
     Vec2 NameOf(std::uint32_t handId) const;
@@ -76,6 +78,7 @@ class FingerPlay : public InputSource {
     bool Settle() { return harness_.Settle(); }
 
   private:
+    Vec2 screen_;
     // This phone's input for the next frame, then the fingers' state after it.
     void Prepare();
     void Advance();

@@ -95,6 +95,8 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
     registry.colorSelection = color;
     registry.languageSelection = language;
     ChooseTable(*clients_.back());
+    // Each phone from an address of its own, as on a network: the host paces connections per address.
+    clients_.back()->Session().SetLocalAddress("127.0.0." + std::to_string(2 + clients_.size() % 250));
     clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
     return *clients_.back();
 }

@@ -1,5 +1,5 @@
-// A host and N client phones in one process, talking over real TCP on 127.0.0.1 with a port of
-// the system's choosing, stepped frame by frame with a simulated frame time. `Settle` runs frames
+// A host and N client phones in one process, talking over real TCP on loopback with a port of
+// the system's choosing (the host on 127.0.0.1, each phone from an address of its own), stepped frame by frame with a simulated frame time. `Settle` runs frames
 // until every phone holds the host's objects with the same replicated state and every card has
 // come to rest.
 #pragma once
@@ -42,6 +42,7 @@ public:
 
     // A phone whose player has that name, colour and language joins the room.
     // `deviceToken`: the phone's token (as a phone started again keeps it); empty: a new one.
+    // The phone connects at the next frame: its session's settings may still be changed.
     PhoneScene& Join(const std::string& name = "Player", const std::string& color = "Blue",
                      const std::string& language = "English", const std::string& deviceToken = "");
     // The host's process dies (its sockets close and no goodbye reaches its phones) and a new

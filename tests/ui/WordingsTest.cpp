@@ -102,21 +102,21 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 140 keys, two of which repeat an earlier English text, in declaration order.
+// 153 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 138u);
+    ASSERT_EQ(entries.size(), 151u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 
     using Entry = std::pair<std::string_view, std::string_view>;
     EXPECT_EQ(entries.front(), Entry("English", "Anglais"));
     EXPECT_EQ(entries[1], Entry("French", "Français"));
-    EXPECT_EQ(entries[95],
+    EXPECT_EQ(entries[102],
               Entry(Wordings::PRODUCT_DESCRIPTION_DECK_1, "Un paquet de cartes à jouer standard"));
-    EXPECT_EQ(entries[96].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
-    EXPECT_EQ(entries[97], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
-    EXPECT_EQ(entries.back().first, Wordings::HOST_NOT_FOUND);
+    EXPECT_EQ(entries[103].first, Wordings::PRODUCT_DESCRIPTION_DECK_3);
+    EXPECT_EQ(entries[104], Entry(Wordings::PRODUCT_DESCRIPTION_DECK_4, "Un paquet de cartes de tarot standard"));
+    EXPECT_EQ(entries.back().first, Wordings::HISTORY_NOT_SAVED);
 }
 
 TEST(WordingsTest, ColourCodesFollowThePlayerColours) {

@@ -124,9 +124,11 @@ void AssetGenerator::AddMenus(Plan& plan, const std::filesystem::path& root) {
                 plan.jobs.push_back([=] {
                     MenuPainter::Window(style, language, window)
                         .Save(PngOf(root, MenuTable::WindowPath(style, language, window)));
+                    MenuPainter::Window(style, language, window, MenuPainter::UPRIGHT_WINDOW_HEIGHT)
+                        .Save(PngOf(root, MenuTable::WindowPath(style, language, window, true)));
                 });
             }
-            plan.files += MenuTable::Cards().size() + MenuTable::Windows().size();
+            plan.files += MenuTable::Cards().size() + 2 * MenuTable::Windows().size();
         }
         plan.jobs.push_back([=] {
             ListRowPainter::RoomButton(style).Save(PngOf(root, "UI/RoomButtons/" + styleName));

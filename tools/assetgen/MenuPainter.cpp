@@ -79,11 +79,11 @@ Picture MenuPainter::Card(Constants::UIStyle style, Constants::UILanguage langua
 }
 
 Picture MenuPainter::Window(Constants::UIStyle style, Constants::UILanguage language,
-                            const MenuTable::Sprite& window) {
+                            const MenuTable::Sprite& window, int height) {
     const MenuTheme theme = MenuTheme::For(style);
-    Picture picture(WINDOW_WIDTH, WINDOW_HEIGHT);
+    Picture picture(WINDOW_WIDTH, height);
     cairo_t* cr = picture.Context();
-    Body(cr, WINDOW_WIDTH, WINDOW_HEIGHT, WINDOW_RADIUS, theme);
+    Body(cr, WINDOW_WIDTH, height, WINDOW_RADIUS, theme);
     Band(cr, WINDOW_WIDTH, WINDOW_BAND, WINDOW_RADIUS, theme);
     const bool logo = window.icon == MenuTable::Icon::Logo;
     Pen::Use(cr, theme.title);
@@ -99,7 +99,7 @@ Picture MenuPainter::Window(Constants::UIStyle style, Constants::UILanguage lang
     Suits(cr, WINDOW_WIDTH - 92, WINDOW_BAND / 2 + 3, 18, 26, Pen::WithAlpha(theme.title, 0.8));
     // The panel for the controls, set a little into the body.
     cairo_new_path(cr);
-    Pen::RoundedRect(cr, 24, WINDOW_BAND + 20, WINDOW_WIDTH - 48, WINDOW_HEIGHT - WINDOW_BAND - 44, 18);
+    Pen::RoundedRect(cr, 24, WINDOW_BAND + 20, WINDOW_WIDTH - 48, height - WINDOW_BAND - 44, 18);
     Pen::Use(cr, theme.inset);
     cairo_fill_preserve(cr);
     Pen::Use(cr, Pen::WithAlpha(theme.edge, 0.35));

@@ -17,11 +17,13 @@ class MenuPainter {
     static constexpr int CARD_HEIGHT = 540;
     static constexpr int WINDOW_WIDTH = 900;
     static constexpr int WINDOW_HEIGHT = 540;
+    // The same windows for an upright phone, as much taller as their page needs there.
+    static constexpr int UPRIGHT_WINDOW_HEIGHT = 1260;
 
     static Picture Card(Constants::UIStyle style, Constants::UILanguage language,
                         const MenuTable::Sprite& card);
     static Picture Window(Constants::UIStyle style, Constants::UILanguage language,
-                          const MenuTable::Sprite& window);
+                          const MenuTable::Sprite& window, int height = WINDOW_HEIGHT);
 
   private:
     static void Body(cairo_t* cr, double w, double h, double radius, const MenuTheme& theme);

@@ -40,11 +40,12 @@ std::string MenuTable::CardPath(Constants::UIStyle style, Constants::UILanguage 
 }
 
 std::string MenuTable::WindowPath(Constants::UIStyle style, Constants::UILanguage language,
-                                  const Sprite& window) {
+                                  const Sprite& window, bool upright) {
     std::string path = "UI/UI_Windows/" + std::string(Constants::ToString(style)) + "/" +
                        std::string(Constants::ToString(language)) + "/" +
                        std::string(Constants::ToString(window.type));
     if (window.page != 0) path += "_" + std::to_string(window.page);
+    if (upright) path += "_upright";
     return path;
 }
 

@@ -29,9 +29,10 @@ class MenuTable {
     static std::string_view Title(const Sprite& sprite, Constants::UILanguage language);
     // "UI/UI_Cards/Golden/English/settings"
     static std::string CardPath(Constants::UIStyle style, Constants::UILanguage language, const Sprite& card);
-    // "UI/UI_Windows/Classic/French/play_3"; the page is left out when it is 0.
+    // "UI/UI_Windows/Classic/French/play_3"; the page is left out when it is 0. An upright
+    // window's path ends in "_upright".
     static std::string WindowPath(Constants::UIStyle style, Constants::UILanguage language,
-                                  const Sprite& window);
+                                  const Sprite& window, bool upright = false);
 
     // The game's name, on the main-menu card and window.
     static constexpr std::string_view GAME_NAME = "Felt";

@@ -34,7 +34,8 @@ struct MouseState {
     bool takenByInterface = false;
 };
 
-enum class Key { Escape, Back, Return, Backspace, Delete, Left, Right, Home, End, Tab };
+// Undo is Ctrl+Z on a keyboard.
+enum class Key { Escape, Back, Return, Backspace, Delete, Left, Right, Home, End, Tab, Undo };
 
 struct InputFrame {
     std::vector<Touch> touches;

@@ -20,7 +20,7 @@ struct KeyName {
 constexpr KeyName kKeys[] = {
     {"escape", Key::Escape}, {"back", Key::Back}, {"return", Key::Return}, {"backspace", Key::Backspace},
     {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},   {"home", Key::Home},
-    {"end", Key::End},       {"tab", Key::Tab},
+    {"end", Key::End},       {"tab", Key::Tab},     {"ctrl+z", Key::Undo},
 };
 
 std::vector<std::string_view> Split(std::string_view line) {
@@ -119,7 +119,7 @@ bool ParseKey(const std::vector<std::string_view>& words, ScriptStep& step, std:
             step.key = key.key;
             return true;
         }
-    why = "key wants one of escape, back, return, backspace, delete, left, right, home, end, tab";
+    why = "key wants one of escape, back, return, backspace, delete, left, right, home, end, tab, ctrl+z";
     return false;
 }
 

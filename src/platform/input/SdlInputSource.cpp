@@ -9,8 +9,11 @@ namespace felt {
 
 namespace {
 
-std::optional<Key> KeyOf(SDL_Scancode code) {
+std::optional<Key> KeyOf(SDL_Scancode code, Uint16 modifiers) {
     switch (code) {
+        case SDL_SCANCODE_Z:
+            if ((modifiers & KMOD_CTRL) != 0) return Key::Undo;
+            return std::nullopt;
         case SDL_SCANCODE_ESCAPE:
             return Key::Escape;
         case SDL_SCANCODE_AC_BACK:
@@ -39,7 +42,7 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 
 // A held key repeats; that helps erasing and moving the caret, not closing a screen.
 bool Repeats(Key key) {
-    return key != Key::Escape && key != Key::Back;
+    return key != Key::Escape && key != Key::Back && key != Key::Undo;
 }
 
 }  // namespace
@@ -134,7 +137,7 @@ void SdlInputSource::HandleMouse(const SDL_Event& event) {
 }
 
 void SdlInputSource::HandleKey(const SDL_Event& event) {
-    const std::optional<Key> key = KeyOf(event.key.keysym.scancode);
+    const std::optional<Key> key = KeyOf(event.key.keysym.scancode, event.key.keysym.mod);
     if (!key || (event.key.repeat != 0 && !Repeats(*key))) return;
     builder_.Add(InputEvent::Pressed(*key));
 }

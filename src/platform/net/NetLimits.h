@@ -15,6 +15,11 @@ struct NetLimits {
     // Memory held for bytes queued towards one peer (frame headers and buffer slack included)
     // before it counts as stuck and is dropped.
     std::size_t maxQueuedBytesPerPeer = 8 * 1024 * 1024;
+    // A peer that leaves more than this unread, or more than what it was sent in the last
+    // `maxUnreadSeconds` if that is larger, does not read and is dropped as a lost one: a phone
+    // that keeps up with a busy table never lags that far behind it.
+    std::size_t maxUnreadBytes = 1024 * 1024;
+    float maxUnreadSeconds = 10;
 
     // What one poll takes from one peer; the rest waits in the system's buffer, so a peer that
     // sends as fast as it can neither stalls a frame nor grows this phone's memory. A join of a
@@ -31,6 +36,13 @@ struct NetLimits {
     std::size_t maxPendingConnections = 16;
     // Connections accepted per poll; the rest wait in the system's backlog for the next frame.
     std::size_t maxAcceptsPerPoll = 32;
+    // Connection attempts one address may make in any second; beyond them a connection is closed
+    // as it comes, before its hello is read. A phone joins once and comes back now and then.
+    int connectionAttemptsPerSecond = 5;
+    // Such attempts closed per poll, on top of those accepted: a storm from one address costs a
+    // frame a bounded time, and the phones of other addresses behind it in the backlog still
+    // come in within a frame or two.
+    std::size_t maxRefusalsPerPoll = 256;
     // Seconds a connection may take to send its hello, and a connected phone to ask for its player.
     float helloTimeout = 3.0f;
 

@@ -236,6 +236,11 @@ void NetworkSession::Lost(ConnectionId connection) {
     const bool player = std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
     if (!player || token == tokens_.end() || token->second.empty() || limits_.seatGrace <= 0)
         return PlayerLeft(connection);
+    if (keepsSeat) {
+        const std::vector<NetId> owned = OwnedBy(connection);
+        if (std::none_of(owned.begin(), owned.end(), [&](NetId id) { return keepsSeat(connection, id); }))
+            return PlayerLeft(connection);
+    }
     std::erase(ready_, connection);
     ForgetObserver(connection);  // a phone that comes back is a new connection, sent everything anew
     away_[connection] = Away{token->second, now_};
@@ -386,8 +391,9 @@ void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t
     NetworkObject* object = world_.FindObject(player);
     // A command is taken only through the sender's own player object.
     if (object == nullptr || object->Identity().owner != sender) {
-        Log("Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
-            " through object " + std::to_string(player));
+        LogLimited("foreign object", sender,
+                   "Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
+                       " through object " + std::to_string(player));
         return;
     }
     if (onCommand) onCommand(sender, *object, command, args);
@@ -507,6 +513,7 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
         case Kind::Connected:
             return Connected(event.connection);
         case Kind::Refused:
+            if (event.address.empty()) return Log(event.reason);  // a summary, once a second at most
             return LogLimited("refused " + event.reason, std::hash<std::string>{}(event.address),
                               "Refused a connection from " + event.address + ": " + event.reason);
         case Kind::Disconnected:
@@ -645,7 +652,7 @@ void NetworkSession::Flush() {
 
 void NetworkSession::SendHeartbeats() {
     if (!peers_.HeartbeatDue(now_)) return;
-    if (role_ == Role::Host) ++heartbeatNumber_;
+    if (role_ == Role::Host) heartbeatNumber_ = std::uint32_t(heartbeatNumbers_());
     for (ConnectionId connection : peers_.Connections()) SendHeartbeat(connection);
 }
 

@@ -5,7 +5,8 @@
 // own view runs them inside the sending call). A client mirrors all of it into its World.
 // Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
 // host lets its player leave, a client ends with connection lost. The host's heartbeats are
-// numbered and answered at once, which times each phone's round trip. The host takes messages from
+// numbered and answered at once, which times each phone's round trip; a phone that leaves one
+// unanswered for the peer timeout does not read, whatever else it sends, and is lost too. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
 // keeps flooding is disconnected.
 // A phone joins with its device token. When its connection is lost (not when it leaves), its
@@ -23,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +76,8 @@ public:
     // that seat only: a host that holds none for it (another room opened on that address, a seat
     // already given up) closes the connection with a goodbye instead of seating a stranger.
     void Rejoin();
+    // Client: the address of this machine its connections start from (TcpTransport::SetLocalAddress).
+    void SetLocalAddress(std::string address) { transport_.SetLocalAddress(std::move(address)); }
     // Client: the token sent with every join from now on; empty joins as a stranger.
     void SetDeviceToken(std::string token) { deviceToken_ = std::move(token); }
     const std::string& DeviceToken() const { return deviceToken_; }
@@ -148,6 +152,9 @@ public:
     PlayerHandler onPlayerLeft;  // before the player's objects are destroyed
     PlayerHandler onPlayerAway;  // a player's connection was lost; his objects stay
     PlayerHandler onPlayerBack;  // the new connection that took an away player's seat back
+    // Host: whether the player of a lost connection is kept his seat; unset: every one with a
+    // token is. A connection that never became a player of the table has no seat to come back to.
+    std::function<bool(ConnectionId connection, NetId player)> keepsSeat;
     LostHandler onConnectionLost;
     // Client: every state the host sent, for tools that watch what a phone is told.
     StateHandler onStateRead;
@@ -233,6 +240,8 @@ private:
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
     std::uint32_t heartbeatNumber_ = 0;
+    // The host's heartbeat numbers are drawn, so that only a phone that read one can answer it.
+    std::mt19937 heartbeatNumbers_{std::random_device{}()};
     bool commandWaits_ = false;  // a followed command waits in the transport for the next
     std::string deviceToken_;  // client
     bool lostForGood_ = false;  // client

@@ -30,6 +30,9 @@ std::vector<PeerWatch::Overdue> PeerWatch::FindOverdue(double now, const std::fu
     for (const auto& [connection, peer] : peers_) {
         if (now - peer.lastHeard > limits_.peerTimeout)
             overdue.push_back({connection, "silent for " + std::to_string(int(limits_.peerTimeout)) + " s"});
+        // Whatever else it sends, a phone that does not answer has not read the heartbeat.
+        else if (peer.unanswered && now - peer.pingedAt > limits_.peerTimeout)
+            overdue.push_back({connection, "did not answer a heartbeat for " + std::to_string(int(limits_.peerTimeout)) + " s"});
         else if (now - peer.connectedAt > limits_.helloTimeout && !isPlayer(connection))
             overdue.push_back({connection, "did not ask for a player in time"});
     }

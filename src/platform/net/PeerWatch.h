@@ -40,7 +40,8 @@ public:
     // A message of the peer, weighed against its rate: a phone may go beyond it for a while and
     // only has the excess dropped; one that keeps on is flooding.
     Verdict Weigh(ConnectionId connection, double now);
-    // Peers silent for the peer timeout, and those that did not become players (`isPlayer`) in time.
+    // Peers silent for the peer timeout, those that left a heartbeat unanswered for as long, and
+    // those that did not become players (`isPlayer`) in time.
     std::vector<Overdue> FindOverdue(double now, const std::function<bool(ConnectionId)>& isPlayer) const;
     // True once per heartbeat interval.
     bool HeartbeatDue(double now);

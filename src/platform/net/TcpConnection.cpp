@@ -99,19 +99,32 @@ void TcpConnection::Flush() {
 // meanwhile in the outbox.
 void TcpConnection::WriteRest(std::size_t written) {
     inFlight_ = std::exchange(outbox_, {});
+    inFlightSent_ = written;
     writing_ = true;
+    WriteMore();
+}
+
+// One piece at a time, so that what the peer has not taken yet is known at every poll.
+void TcpConnection::WriteMore() {
     auto self = shared_from_this();
-    asio::async_write(socket_, asio::buffer(inFlight_.data() + written, inFlight_.size() - written),
-                      [self](const asio::error_code& ec, std::size_t) {
-                          self->writing_ = false;
-                          if (!self->open_) return;
-                          if (ec) {
-                              self->Close("connection lost", false);
-                              return;
-                          }
-                          self->inFlight_ = {};
-                          self->Flush();
-                      });
+    socket_.async_write_some(asio::buffer(inFlight_.data() + inFlightSent_, inFlight_.size() - inFlightSent_),
+                             [self](const asio::error_code& ec, std::size_t size) {
+                                 if (!self->open_) {
+                                     self->writing_ = false;
+                                     return;
+                                 }
+                                 if (ec) {
+                                     self->writing_ = false;
+                                     self->Close("connection lost", false);
+                                     return;
+                                 }
+                                 self->inFlightSent_ += size;
+                                 if (self->inFlightSent_ < self->inFlight_.size()) return self->WriteMore();
+                                 self->writing_ = false;
+                                 self->inFlight_ = {};
+                                 self->inFlightSent_ = 0;
+                                 self->Flush();
+                             });
 }
 
 void TcpConnection::BeginPoll() {

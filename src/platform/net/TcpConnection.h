@@ -39,6 +39,8 @@ public:
     bool HelloReceived() const { return helloReceived_; }
     // Memory held for outgoing bytes, whatever has been handed to the socket not counted.
     std::size_t HeldBytes() const { return outbox_.capacity() + inFlight_.capacity(); }
+    // Bytes queued, headers included, that the socket has not taken yet.
+    std::size_t UnsentBytes() const { return outbox_.size() + inFlight_.size() - inFlightSent_; }
     std::string RemoteAddress() const;
     asio::ip::tcp::socket& Socket() { return socket_; }
 
@@ -52,6 +54,7 @@ private:
     void HandleFrame(const std::uint8_t* data, std::size_t length);
     bool MakeRoom(std::size_t bytes);
     void WriteRest(std::size_t written);
+    void WriteMore();
 
     asio::ip::tcp::socket socket_;
     ConnectionId id_;
@@ -63,6 +66,7 @@ private:
     std::size_t bytesThisPoll_ = 0;
     std::vector<std::uint8_t> outbox_;    // frames queued since the last flush
     std::vector<std::uint8_t> inFlight_;  // what an asynchronous write is sending
+    std::size_t inFlightSent_ = 0;        // of which the socket has taken this much
     bool started_ = false;
     bool reading_ = false;
     bool writing_ = false;

@@ -1,10 +1,13 @@
 #include "platform/net/TcpTransport.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <chrono>
 #include <thread>
 
+#include "platform/net/AddressPace.h"
 #include "platform/net/TcpConnection.h"
+#include "platform/net/TrafficWindow.h"
 
 namespace felt {
 
@@ -12,9 +15,11 @@ struct TcpTransport::Impl {
     struct Peer {
         std::shared_ptr<TcpConnection> connection;
         double openedAt = 0;
+        TrafficWindow sent;
     };
 
-    Impl(const NetLimits& limits, const double& now) : limits(limits), now(now), work(asio::make_work_guard(io)) {}
+    Impl(const NetLimits& limits, const double& now)
+        : limits(limits), now(now), work(asio::make_work_guard(io)), pace(limits.connectionAttemptsPerSecond) {}
 
     void Report(TransportEvent event) {
         if (event.kind == TransportEvent::Kind::Disconnected) closed.push_back(event.connection);
@@ -27,20 +32,38 @@ struct TcpTransport::Impl {
     std::shared_ptr<TcpConnection> Adopt(asio::ip::tcp::socket socket) {
         const ConnectionId id = nextId++;
         auto connection = std::make_shared<TcpConnection>(std::move(socket), id, limits, Reporter());
-        connections[id] = Peer{connection, now};
+        connections[id] = Peer{connection, now, {}};
         return connection;
     }
     // Accepts until this poll's share is taken, so that a storm of connections cannot stall a frame.
     void Accept() {
-        if (!acceptor || accepting || acceptedThisPoll >= limits.maxAcceptsPerPoll) return;
+        if (!acceptor || accepting || acceptedThisPoll >= limits.maxAcceptsPerPoll ||
+            refusedThisPoll >= limits.maxRefusalsPerPoll)
+            return;
         accepting = true;
         acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
             accepting = false;
             if (ec) return;  // the acceptor was closed
-            ++acceptedThisPoll;
-            Admit(std::move(socket));
+            if (Paced(socket)) {
+                ++acceptedThisPoll;
+                Admit(std::move(socket));
+            }
             Accept();
         });
+    }
+    // An address beyond its pace is closed at the door: nothing of it is read, and it is only
+    // counted for the summary.
+    bool Paced(asio::ip::tcp::socket& socket) {
+        asio::error_code ec;
+        const auto from = socket.remote_endpoint(ec);
+        if (!ec && pace.Admit(from.address().to_string(), now)) return true;
+        ++refusedThisPoll;
+        socket.close(ec);
+        return false;
+    }
+    void SummariseRefusals() {
+        if (auto summary = pace.Summary(now))
+            events.push_back({TransportEvent::Kind::Refused, kNoConnection, {}, std::move(*summary), false, {}});
     }
     void Admit(asio::ip::tcp::socket socket) {
         if (Count(true) >= limits.maxConnections) {
@@ -78,6 +101,15 @@ struct TcpTransport::Impl {
             if (peer.connection->Open() && !peer.connection->HelloReceived() && now - peer.openedAt > limits.helloTimeout)
                 peer.connection->Close("no hello in time", false);
     }
+    // A peer that lets what it is sent pile up does not read: it is lost, as one that went away.
+    void CloseNonReaders() {
+        for (auto& [id, peer] : connections) {
+            if (!peer.connection->Open() || !peer.connection->HelloReceived()) continue;
+            const double recent = double(peer.sent.Sum(now)) * limits.maxUnreadSeconds / TrafficWindow::kSeconds;
+            const double allowed = std::max(double(limits.maxUnreadBytes), recent);
+            if (double(peer.connection->UnsentBytes()) > allowed) peer.connection->Close("does not read what it is sent", false);
+        }
+    }
     void ForgetClosed() {
         for (ConnectionId id : closed) connections.erase(id);
         closed.clear();
@@ -94,6 +126,8 @@ struct TcpTransport::Impl {
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
     bool accepting = false;
     std::size_t acceptedThisPoll = 0;
+    std::size_t refusedThisPoll = 0;
+    AddressPace pace;
     std::map<ConnectionId, Peer> connections;
     std::vector<TransportEvent> events;
     std::vector<ConnectionId> closed;
@@ -157,20 +191,35 @@ ConnectionId TcpTransport::Connect(const std::string& host, std::uint16_t port) 
                 return;
             }
             auto target = it->second.connection;
-            asio::async_connect(target->Socket(), results,
-                                [target](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
-                                    if (error) {
-                                        target->Close("unable to connect", false);
-                                        return;
-                                    }
-                                    target->Start();
-                                });
+            const auto started = [target](const asio::error_code& error) {
+                if (error) {
+                    target->Close("unable to connect", false);
+                    return;
+                }
+                target->Start();
+            };
+            if (localAddress_.empty())
+                return asio::async_connect(target->Socket(), results,
+                                           [started](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
+                                               started(error);
+                                           });
+            // From a chosen address of this machine: the first address the name gives is tried.
+            asio::error_code bound;
+            const asio::ip::tcp::endpoint remote = *results.begin();
+            const auto local = asio::ip::make_address(localAddress_, bound);
+            if (!bound) target->Socket().open(remote.protocol(), bound);
+            if (!bound) target->Socket().bind({local, 0}, bound);
+            if (bound) return target->Close("unable to connect from " + localAddress_, false);
+            target->Socket().async_connect(remote, started);
         });
     return id;
 }
 
 void TcpTransport::Send(ConnectionId connection, std::span<const std::uint8_t> payload) {
-    if (TcpConnection* peer = impl_->Find(connection)) peer->Send({payload.begin(), payload.end()});
+    const auto it = impl_->connections.find(connection);
+    if (it == impl_->connections.end()) return;
+    it->second.sent.Add(payload.size() + Impl::kFrameHeaderBytes, now_);
+    it->second.connection->Send({payload.begin(), payload.end()});
 }
 
 void TcpTransport::Flush() {
@@ -198,9 +247,12 @@ std::vector<TransportEvent> TcpTransport::Poll() {
         Flush();
         for (auto& [id, peer] : impl_->connections) peer.connection->BeginPoll();
         impl_->acceptedThisPoll = 0;
+        impl_->refusedThisPoll = 0;
         impl_->Accept();
         impl_->io.poll();
         impl_->CloseLateHellos();
+        impl_->CloseNonReaders();
+        impl_->SummariseRefusals();
     }
     impl_->ForgetClosed();
     std::vector<TransportEvent> events;

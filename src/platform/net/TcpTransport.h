@@ -34,6 +34,9 @@ public:
     // Starts connecting; the connection reports Connected once both sides agreed on the
     // protocol, or Disconnected when that fails.
     ConnectionId Connect(const std::string& host, std::uint16_t port);
+    // The address of this machine outgoing connections start from; empty: the system's choice.
+    // One machine then stands for several phones, each with an address of its own (127.0.0.2 ...).
+    void SetLocalAddress(std::string address) { localAddress_ = std::move(address); }
     // Connections made from now on get ids above `highest`: a host that resumed a room still
     // names the seats of its earlier run by their old connections.
     void NumberConnectionsAbove(ConnectionId highest);
@@ -72,6 +75,7 @@ private:
     NetLimits limits_;
     double now_ = 0;
     bool offline_ = false;
+    std::string localAddress_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -18,7 +18,8 @@ struct TransportEvent {
     std::vector<std::uint8_t> payload;  // Message only
     std::string reason;                 // Disconnected and Refused
     bool requested = false;             // Disconnected by this phone's own request
-    std::string address;                // Refused: where the connection came from
+    std::string address;                // Refused: where the connection came from; empty for the
+                                        // summary of the attempts turned away at the door
 };
 
 }  // namespace felt

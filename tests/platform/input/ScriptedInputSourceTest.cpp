@@ -84,6 +84,7 @@ TEST(ScriptedInputSourceTest, WaitsRunEmptyFramesAndTextKeysAndGuestStepsLandInT
         "wheel 1\n"
         "wait 2\n"
         "key escape\n"
+        "key ctrl+z\n"
         "guest offline\n"
         "wait 1\n"
         "guest online\n");
@@ -96,7 +97,7 @@ TEST(ScriptedInputSourceTest, WaitsRunEmptyFramesAndTextKeysAndGuestStepsLandInT
     EXPECT_EQ(typed.mouse.wheel, 1);
     EXPECT_EQ(FrameAt(played, 5).mouse.wheel, 0);
     EXPECT_EQ(std::get<std::string>(played[6]), "guest offline");
-    EXPECT_TRUE(FrameAt(played, 7).HasKey(Key::Escape));
+    EXPECT_EQ(FrameAt(played, 7).keys, (std::vector<Key>{Key::Escape, Key::Undo}));
     EXPECT_EQ(std::get<std::string>(played[8]), "guest online");
 }
 

@@ -45,10 +45,11 @@ class SdlInputSourceTest : public ::testing::Test {
         event.motion.y = y;
         Push(event);
     }
-    static void KeyDown(SDL_Scancode code, bool repeat = false) {
+    static void KeyDown(SDL_Scancode code, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.scancode = code;
+        event.key.keysym.mod = modifiers;
         event.key.repeat = repeat ? 1 : 0;
         Push(event);
     }
@@ -205,6 +206,9 @@ TEST_F(SdlInputSourceTest, TextKeysWheelAndClosingTheWindow) {
     KeyDown(SDL_SCANCODE_BACKSPACE);
     KeyDown(SDL_SCANCODE_BACKSPACE, true);  // held: erases on
     KeyDown(SDL_SCANCODE_A);
+    KeyDown(SDL_SCANCODE_Z);  // a z alone is typed text, no key
+    KeyDown(SDL_SCANCODE_Z, false, KMOD_RCTRL);
+    KeyDown(SDL_SCANCODE_Z, true, KMOD_LCTRL);  // held: one undo is enough
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 1.5f;
@@ -215,7 +219,7 @@ TEST_F(SdlInputSourceTest, TextKeysWheelAndClosingTheWindow) {
     Push(quit);
     const InputFrame frame = source.Collect(kFrame);
     EXPECT_EQ(frame.text, "d\xC3\xA9");
-    EXPECT_EQ(frame.keys, (std::vector<Key>{Key::Back, Key::Escape, Key::Backspace, Key::Backspace}));
+    EXPECT_EQ(frame.keys, (std::vector<Key>{Key::Back, Key::Escape, Key::Backspace, Key::Backspace, Key::Undo}));
     EXPECT_FLOAT_EQ(frame.mouse.wheel, -1.5f);
     EXPECT_TRUE(frame.quitRequested);
     const InputFrame next = source.Collect(kFrame);

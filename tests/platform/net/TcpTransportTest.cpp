@@ -1,4 +1,5 @@
 #include "platform/net/TcpTransport.h"
+#include "platform/net/TrafficWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,9 @@ TEST(TcpTransportTest, TheOutgoingCapCountsHeadersAndBufferNotPayloadOnly) {
 }
 
 TEST(TcpTransportTest, SilentConnectionsDoNotKeepARealPhoneOutAndAreTimedOut) {
-    TcpTransport host;
+    NetLimits limits;
+    limits.connectionAttemptsPerSecond = 1000;  // the silent ones all come from one address
+    TcpTransport host(limits);
     const std::uint16_t port = StartHost(host);
     asio::io_context io;
     std::vector<asio::ip::tcp::socket> silent;
@@ -276,6 +279,50 @@ TEST(TcpTransportTest, SilentConnectionsDoNotKeepARealPhoneOutAndAreTimedOut) {
     host.Poll();
     EXPECT_EQ(host.ConnectionCount(), 1u);
     EXPECT_EQ(CountOf(phoneSeen, Kind::Disconnected), 0);
+}
+
+// A peer that reads nothing is dropped once what waits for it passes the larger of 1 MiB and what
+// it was sent in the last 10 s: a burst far beyond the bound is its due until it is 10 s old. A
+// peer that reads is never dropped so.
+TEST(TcpTransportTest, APeerThatDoesNotReadIsDroppedOnceItsUnreadOutputPassesTheBound) {
+    const NetLimits limits;
+    TcpTransport host(limits);
+    const std::uint16_t port = StartHost(host);
+    asio::io_context io;
+    asio::ip::tcp::socket deaf(io);
+    deaf.open(asio::ip::tcp::v4());
+    deaf.set_option(asio::socket_base::receive_buffer_size(4096));  // the system holds little for it
+    deaf.connect({asio::ip::make_address("127.0.0.1"), port});
+    const std::uint8_t hello[] = {8, 0, 0, 0, 0x46, 0x45, 0x4C, 0x54, std::uint8_t(limits.protocolVersion), 0, 0, 0};
+    asio::write(deaf, asio::buffer(hello));
+    TcpTransport reader;
+    reader.Connect("127.0.0.1", port);
+    std::vector<TransportEvent> seen, read;
+    const auto pollReader = [&] {
+        for (auto& e : reader.Poll()) read.push_back(std::move(e));
+    };
+    ASSERT_TRUE(PollUntil(host, seen, [&] { return CountOf(seen, Kind::Connected) == 2; }, pollReader));
+    // The system's buffers take a few MiB; 7 MiB leave more than 1 MiB waiting, under the 8 MiB cap.
+    const std::vector<std::uint8_t> frame(32 * 1024, 1);
+    for (int i = 0; i < 7 * 32; ++i)
+        for (const TransportEvent& e : seen)
+            if (e.kind == Kind::Connected) host.Send(e.connection, frame);
+    double time = 0;
+    ASSERT_TRUE(PollUntil(host, seen, [&] { return CountOf(seen, Kind::Disconnected) == 1 || time > 30; }, [&] {
+        pollReader();
+        host.AdvanceTime(0.05f);
+        time += 0.05;
+    }));
+    const auto end = std::find_if(seen.begin(), seen.end(), [](const TransportEvent& e) { return e.kind == Kind::Disconnected; });
+    ASSERT_NE(end, seen.end());
+    EXPECT_EQ(end->reason, "does not read what it is sent");
+    EXPECT_FALSE(end->requested);
+    EXPECT_GE(time, TrafficWindow::kSeconds - 1);
+    EXPECT_LE(time, TrafficWindow::kSeconds + 1);
+    EXPECT_EQ(CountOf(seen, Kind::Disconnected), 1);
+    EXPECT_EQ(CountOf(read, Kind::Disconnected), 0);
+    EXPECT_EQ(CountOf(read, Kind::Message), 7 * 32);
+    EXPECT_EQ(host.ConnectionCount(), 1u);
 }
 
 }  // namespace
