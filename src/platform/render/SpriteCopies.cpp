@@ -206,17 +206,15 @@ SDL_Texture* SpriteCopies::ScaledInScratch(SDL_Texture* source, SDL_Color tint, 
 bool SpriteCopies::CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend,
                             SDL_Point offset, bool opaque) {
     SDL_Rect rect = PlaceRect(place);
-    // Into the layer an upright one is scaled straight onto it: a board's scaled picture, held
-    // only for that, would be the size of the frame.
-    if (intoLayer_ && Upright(place)) {
+    // Into the layer an untinted upright one is scaled straight onto it: a board's scaled
+    // picture, held only for that, would be the size of the frame. A tinted one is tinted apart
+    // first, as elsewhere, since tinting while blending rounds otherwise.
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (intoLayer_ && white && Upright(place)) {
         rect.x += offset.x;
         rect.y += offset.y;
-        SDL_SetTextureBlendMode(source, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : blend);
-        SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(source, tint.a);
+        SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : blend);
         SDL_RenderCopy(renderer_, source, nullptr, &rect);
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
         return true;
     }
     SDL_Texture* scaled =

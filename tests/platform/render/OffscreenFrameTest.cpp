@@ -218,12 +218,13 @@ TEST_F(OffscreenFrameTest, BlurredPicturesGoInTheFrameAfterTheShuffle) {
 }
 
 // A picture that moves in every frame (a shuffle moves every card of the deck) is drawn without
-// a copy of its own; one that stays still gets its copy in its second frame. Upright flat
-// pictures need none: the picture scaled to their size is copied as it is.
+// a copy of its own; one that stays still over it gets its copy in its second frame. Upright flat
+// pictures need none: the picture scaled to their size is copied as it is. Once nothing moves,
+// the kept layer shows them all and no scaled picture is held.
 TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
     SpriteRenderer& moving = Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
-    SpriteRenderer& still = Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
-    SpriteRenderer& upright = Add("Cards/Test/white", {0, -2, 0}, {1, 1});
+    SpriteRenderer& still = Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f}, 1);
+    Add("Cards/Test/white", {0, -2, 0}, {1, 1}, 2);
     moving.transform.localRotation = still.transform.localRotation = Quat::Euler(0, 0, 30);
     Draw();
     EXPECT_EQ(renderer.Copies()->Count(), 0u);
@@ -234,14 +235,9 @@ TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
         ExpectColor(PixelOf(moving.transform.localPosition), kRed);
     }
     Draw();
-    EXPECT_EQ(renderer.Copies()->Count(), 2u);
-    // The upright one's scaled picture, and the one the last copy was just made from; the turned
-    // ones are drawn from their copies afterwards.
-    EXPECT_EQ(renderer.Copies()->ScaledCount(), 2u);
-    upright.enabled = false;
-    Draw();
     EXPECT_EQ(renderer.Copies()->ScaledCount(), 0u);
     ExpectColor(PixelOf(still.transform.localPosition), kBlue);
+    ExpectColor(PixelOf(moving.transform.localPosition), kRed);
 }
 
 // A stack of one picture at sizes a pixel or so apart (a deck seen in perspective) shares one
