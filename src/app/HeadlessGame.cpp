@@ -9,13 +9,16 @@
 #include "app/TableCensus.h"
 
 #include "catalogue/DeckBuilder.h"
+#include "catalogue/OwnDeckStore.h"
 #include "history/HistoryManager.h"
 #include "history/HistoryRecord.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/DeckTransfer.h"
 #include "session/DeviceToken.h"
 #include "session/TableFile.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
@@ -45,7 +48,7 @@ std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
 HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     : options_(std::move(options)),
       print_(std::move(print)),
-      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, false}),
+      phone_(PhoneOptions{options_.limits, {}, options_.seed, {}, false, options_.decks}),
       discovery_(options_.discovery),
       transport_(phone_.Session()) {
     SceneManager& registry = phone_.Manager();
@@ -66,6 +69,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
         FilePreferences kept(options_.tokenFile, [this](const std::string& line) { print_(line); });
         phone_.Session().SetDeviceToken(DeviceToken::Recall(kept));
     }
+    TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    handOver.listenAddress = options_.listenAddress;
+    handOver.log = print_;
+    handOver.onFailed = print_;
+    handOver.onLeft = [this] { handedOver_ = true; };
+    handOver.onHosting = [this](const SavedTable& table) { Hosting(table); };
 }
 
 bool HeadlessGame::Start(std::string& error) {
@@ -81,7 +90,14 @@ bool HeadlessGame::Start(std::string& error) {
     }
     if (options_.resume) return Resume(error);
     const std::string room = options_.roomName.empty() ? std::string(Wordings::DEFAULT_ROOM_NAME) : options_.roomName;
-    auto deck = std::make_shared<DeckBuilder>(options_.deck, std::nullopt);
+    // The five decks by id, an own deck by the name of its folder.
+    auto inventory = std::make_shared<Inventory>();
+    std::string deckId = options_.deck;
+    if (const auto own = phone_.Decks().Find(options_.deck)) {
+        deckId = own->deck.DefinitionId();
+        inventory->AddOwnDecks({own->deck});
+    }
+    auto deck = std::make_shared<DeckBuilder>(deckId, std::nullopt, inventory);
     phone_.Manager().deckBuilder = deck;
     if (!phone_.Session().StartHost(options_.listenAddress, options_.port, options_.players, error)) {
         error = "cannot host a room on TCP port " + std::to_string(options_.port) + " of " + options_.listenAddress +
@@ -119,7 +135,27 @@ bool HeadlessGame::Resume(std::string& error) {
     return true;
 }
 
+void HeadlessGame::Hosting(const SavedTable& table) {
+    const DeckBuilder& deck = *phone_.Manager().deckBuilder;
+    Advertise(table.room.name, table.room.playerLimit, deck);
+    print_("Hosting \"" + table.room.name + "\" handed over, on port " + std::to_string(table.room.port) +
+           ", found on UDP port " + std::to_string(discovery_.AdvertisingPort()));
+    KeepTable(options_.tableFile, table.room.name, table.room.playerLimit, deck);
+}
+
+bool HeadlessGame::BeginHandOver() {
+    TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    const std::optional<ConnectionId> chosen = handOver.LongestSeated();
+    if (!chosen || !handOver.Begin(*chosen)) {
+        print_("Nobody to hand the room to");
+        return false;
+    }
+    return true;
+}
+
 void HeadlessGame::Advertise(const std::string& room, int players, const DeckBuilder& deck) {
+    // A phone that takes the room over later hands it on as it was announced here.
+    phone_.GetScene().Get<TableHandOver>()->room = SavedRoom{room, players, deck.deckDefinition.id, {}, 0, 0, {}};
     discovery_.transport = &transport_;
     discovery_.roomName = room;
     discovery_.playerLimit = players;
@@ -206,6 +242,19 @@ void HeadlessGame::Frame(const FrameTime& frame) {
     PrintSearchLine(frame);
     PrintCensusWhenDue(frame);
     PrintConnectionChanges();
+    PrintDeckProgress();
+}
+
+void HeadlessGame::PrintDeckProgress() {
+    const DeckTransfer& transfer = phone_.Transfer();
+    const int tenth = transfer.GetState() == DeckTransfer::State::Receiving ? transfer.Percent() / 10 : -1;
+    const bool refused = transfer.GetState() == DeckTransfer::State::Refused;
+    if (tenth > printedDeckTenth_ || (refused && printedDeckTenth_ != kRefusalPrinted))
+        print_(transfer.StatusLine(options_.language));
+    if (transfer.GetState() == DeckTransfer::State::Done && printedDeckTenth_ >= 0) print_("Received the deck");
+    printedDeckTenth_ = refused ? kRefusalPrinted : tenth;
+    // A phone without the room's pictures cannot show its cards: the run ends, as a refused join does.
+    failed_ = failed_ || refused;
 }
 
 void HeadlessGame::PrintConnectionChanges() {
@@ -258,7 +307,9 @@ bool HeadlessGame::TableMoves() {
 }
 
 int HeadlessGame::RunUntilInterrupted() {
-    SignalWatch signals;
+    // A host that hands its room over when stopped is given the time a hand-over may take.
+    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
+    SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     // Nobody watches a headless table: at rest its timers (a bot's next move, a peer's silence)
@@ -267,7 +318,16 @@ int HeadlessGame::RunUntilInterrupted() {
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
-    while (!signals.StopRequested()) {
+    bool leaving = false;  // handing the room over before the run ends
+    const TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
+    while (true) {
+        if (!leaving && (signals.TakeHandOverRequest() || (signals.StopRequested() && options_.handOverOnExit)))
+            leaving = BeginHandOver();
+        if (signals.StopRequested() && !leaving) break;
+        if (leaving && !handOver.IsUnderWay()) {
+            if (handedOver_) return 0;
+            break;  // it failed, and said why: the room closes as it would have
+        }
         const auto now = Clock::now();
         if (now < nextFrame) {
             // Until the next frame, what arrives is handled and passed on at once, so that a
@@ -277,7 +337,7 @@ int HeadlessGame::RunUntilInterrupted() {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
-            nextFrame = now + (TableMoves() ? kFrame : kRestingFrame);
+            nextFrame = now + (TableMoves() || phone_.Transfer().Busy() ? kFrame : kRestingFrame);
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

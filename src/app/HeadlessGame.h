@@ -21,6 +21,7 @@
 #include "session/CustomNetworkDiscovery.h"
 #include "session/DiscoverySettings.h"
 #include "session/RoomProbe.h"
+#include "session/SavedTable.h"
 #include "session/SessionDiscoveryTransport.h"
 
 namespace felt {
@@ -47,6 +48,7 @@ struct HeadlessOptions {
     std::uint32_t seed = std::random_device{}();
     bool traceMoves = false;  // the bot prints "Bot move" the moment it moves
     float statusEvery = 0;  // seconds between two census lines; 0: only on request
+    std::shared_ptr<const OwnDeckStore> decks = {};  // none: the folders the environment names
     // Join: the file that keeps the phone's device token from run to run, so that a phone started
     // again takes its seat back; empty: a new token for this run.
     std::string tokenFile;
@@ -56,6 +58,8 @@ struct HeadlessOptions {
     // The host opens the room saved in tableFile (empty: the newest saved room) instead of a new one.
     bool resume = false;
     std::string historyFile;  // each history entry is appended to it as it comes; empty: none
+    // A host stopped by SIGINT or SIGTERM first hands its room to its longest-seated player.
+    bool handOverOnExit = false;
 };
 
 class HeadlessGame {
@@ -68,7 +72,8 @@ public:
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
     // Frames in real time until SIGINT or SIGTERM, 60 a second while a card moves and 10 a second
-    // while the table rests (what arrives is handled at once in between); SIGUSR1 prints a census.
+    // while the table rests (what arrives is handled at once in between); SIGUSR1 prints a census;
+    // SIGUSR2 makes a host hand its room to its longest-seated player and then exit.
     // Returns the exit code.
     int RunUntilInterrupted();
     // The census of this phone's table (TableCensus).
@@ -83,6 +88,10 @@ public:
 
 private:
     bool Resume(std::string& error);
+    // Host: hands the room to the player seated longest; false when there is nobody to take it.
+    bool BeginHandOver();
+    // This phone took a room over (TableHandOver): it hosts it from now on, as announced there.
+    void Hosting(const SavedTable& table);
     void Advertise(const std::string& room, int players, const DeckBuilder& deck);
     void KeepTable(std::filesystem::path file, const std::string& room, int players, const DeckBuilder& deck);
     void OnServerFound(const DiscoveryResponse& room);
@@ -94,6 +103,8 @@ private:
     void PrintCensusWhenDue(const FrameTime& frame);
     // A line whenever a player's connection mark changes: "Connection of Ann: slow 420 ms".
     void PrintConnectionChanges();
+    // "Receiving the deck… 40 %" every tenth of an own deck that comes, and a refusal once.
+    void PrintDeckProgress();
     // Between frames: what just arrived is handled and what it changed is sent on.
     void Relay();
     // Whether a card of this phone's table is on its way somewhere.
@@ -112,8 +123,11 @@ private:
     std::map<std::uint32_t, std::uint32_t> connectionMarks_;  // hand id -> mark last printed
     bool joining_ = false;
     bool failed_ = false;  // a join by address that cannot go ahead: the run ends
+    bool handedOver_ = false;  // the room went to another phone: the run ends
     std::optional<RoomProbe> probe_;
     std::string probedAddress_;
+    static constexpr int kRefusalPrinted = 100;
+    int printedDeckTenth_ = -1;
 };
 
 }  // namespace felt

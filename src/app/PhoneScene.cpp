@@ -1,9 +1,12 @@
 #include "app/PhoneScene.h"
 
 #include <ctime>
+#include <map>
+#include <mutex>
 
 #include "app/HandEvents.h"
 #include "audio/AudioManager.h"
+#include "catalogue/OwnDeckStore.h"
 #include "commands/BroadcastReceiver.h"
 #include "commands/CommandCode.h"
 #include "commands/CommandReceiver.h"
@@ -38,8 +41,11 @@
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
 #include "session/ConnectionMarks.h"
+#include "session/DeckTransfer.h"
 #include "session/DeviceToken.h"
 #include "session/Reconnector.h"
+#include "panels/DeckProgressCover.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "panels/ReconnectingCover.h"
 #include "session/CustomNetworkManager.h"
@@ -54,7 +60,8 @@ namespace felt {
 PhoneScene::PhoneScene(PhoneOptions options)
     : shown_(options.shown),
       device_(options.audio ? std::move(options.audio) : std::make_unique<SilentAudioDevice>()),
-      scene_(std::make_unique<Scene>()) {
+      scene_(std::make_unique<Scene>()),
+      decks_(options.decks ? std::move(options.decks) : std::make_shared<OwnDeckStore>(OwnDeckStore::FromEnvironment())) {
     manager_ = &scene_->Emplace<SceneManager>(*scene_);
     scene_->Provide<TableContext>(*manager_);
     input_ = &scene_->Emplace<PhoneInput>();
@@ -73,6 +80,7 @@ PhoneScene::PhoneScene(PhoneOptions options)
     audio_->AddStepTo(*scene_);
     RegisterTemplates();
     RegisterNetworkSteps();
+    RegisterDeckTransfer();
     RegisterCommandChannel();
     RegisterInterface();
     RegisterPanels();
@@ -99,6 +107,7 @@ void PhoneScene::RegisterPanels() {
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
     auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
     auto& save = scene.Emplace<HistorySaveButton>(scene, board);
+    auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
     if (!shown_) return;
     board.AddStepTo(scene);
     tools.AddStepTo(scene);
@@ -106,6 +115,7 @@ void PhoneScene::RegisterPanels() {
     cover.AddStepTo(scene);
     undo.AddStepTo(scene);
     save.AddStepTo(scene);
+    progress.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -193,8 +203,42 @@ void PhoneScene::RegisterCommandChannel() {
     scene.AddStep(StepPhase::SceneManager, [&reconnector](const FrameTime& frame) { reconnector.Step(frame); });
     auto& keeper = scene.Emplace<TableKeeper>(scene, *session_);
     scene.AddStep(StepPhase::Keeping, [&keeper](const FrameTime& frame) { keeper.Step(frame); });
+    auto& handOver = scene.Emplace<TableHandOver>(scene, *session_);
+    handOver.onFailed = [&scene](const std::string& line) { LogsManager::DisplayLogInGame(scene, line); };
+    scene.AddStep(StepPhase::Keeping, [&handOver](const FrameTime& frame) { handOver.Step(frame); });
     auto& marks = scene.Emplace<ConnectionMarks>(scene, *session_);
     scene.AddStep(StepPhase::SceneManager, [&marks](const FrameTime& frame) { marks.Step(frame); });
+}
+
+void PhoneScene::FindOwnDeckPicturesIn(Resources& resources) const {
+    // A deck found stays where it is for the run; while one is on its way the disk is not asked
+    // in every frame. Preloading asks from several threads.
+    struct Found {
+        std::mutex mutex;
+        std::map<std::string, std::filesystem::path> folders;
+    };
+    resources.SetFolderFinder(
+        std::string(OwnDeck::kPictureFolder),
+        [decks = decks_, transfer = transfer_, found = std::make_shared<Found>()](
+            const std::string& hash) -> std::optional<std::filesystem::path> {
+            std::lock_guard lock(found->mutex);
+            if (const auto it = found->folders.find(hash); it != found->folders.end()) return it->second;
+            const DeckTransfer::State state = transfer->GetState();
+            if (state == DeckTransfer::State::Asked || state == DeckTransfer::State::Receiving ||
+                state == DeckTransfer::State::Refused)
+                return std::nullopt;
+            std::optional<std::filesystem::path> folder = decks->FolderOf(hash);
+            if (folder) found->folders.emplace(hash, *folder);
+            return folder;
+        });
+}
+
+void PhoneScene::RegisterDeckTransfer() {
+    DeckTransfer& transfer = scene_->Emplace<DeckTransfer>(*scene_, *session_, decks_);
+    transfer_ = &transfer;
+    session_->onBulk = [&transfer](ConnectionId from, Reader& bytes) { transfer.OnBulk(from, bytes); };
+    // After the frame's table messages have been sent, so that they never wait behind its parts.
+    scene_->AddStep(StepPhase::NetworkSend, [&transfer](const FrameTime& frame) { transfer.Step(frame); });
 }
 
 void PhoneScene::RegisterNetworkSteps() {

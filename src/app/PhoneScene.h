@@ -17,6 +17,9 @@
 namespace felt {
 
 class AudioManager;
+class DeckTransfer;
+class OwnDeckStore;
+class Resources;
 class NetworkSession;
 class PhoneInput;
 
@@ -29,6 +32,7 @@ struct PhoneOptions {
     // False for a phone without a screen (headless): its interface and drag feedback are made,
     // as the game's parts look for them, but never stepped, since nobody would see them.
     bool shown = true;
+    std::shared_ptr<const OwnDeckStore> decks = {};  // none: the folders the environment names
 };
 class SceneManager;
 class TouchManager;
@@ -48,10 +52,14 @@ public:
     AudioManager& Audio() { return *audio_; }
     AudioDevice& Device() { return *device_; }
     PhoneInput& Input() { return *input_; }
+    DeckTransfer& Transfer() { return *transfer_; }
+    const OwnDeckStore& Decks() const { return *decks_; }
 
     void Step(const FrameTime& frame) { scene_->Step(frame); }
     // Reads the interface's fonts from this assets folder (the one beside the program otherwise).
     void UseAssets(const std::filesystem::path& assets);
+    // The own decks' pictures of `resources` are this phone's decks' and those it received.
+    void FindOwnDeckPicturesIn(Resources& resources) const;
     // What loading a game does for the table's input: the target takes the player's colour, the
     // deck menu its language, and the fingers are tracked from the next frame.
     void StartTableInput();
@@ -59,6 +67,7 @@ public:
 private:
     void RegisterTemplates();
     void RegisterNetworkSteps();
+    void RegisterDeckTransfer();
     void RegisterCommandChannel();
     void RegisterPanels();
     void RegisterInterface();
@@ -73,6 +82,8 @@ private:
     NetworkSession* session_;
     AudioManager* audio_;
     PhoneInput* input_;
+    std::shared_ptr<const OwnDeckStore> decks_;
+    DeckTransfer* transfer_ = nullptr;
 };
 
 }  // namespace felt

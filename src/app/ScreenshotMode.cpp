@@ -82,6 +82,7 @@ int ScreenshotMode::Run(const std::string& file, int width, int height, const st
     shown->ShownView().FitScreen(width, height, options.dpi > 0 ? options.dpi : ScreenDensity::kBaseDpi);
     if (options.postProcessing) shown->Shown().Manager().postProcessingSelection = "Enabled";
     shown->Shown().UseAssets(assets);
+    shown->Shown().FindOwnDeckPicturesIn(resources);
     shown->Prepare();
     FrameDrawer drawer;
     FramePacer pacer(options.paced);

@@ -18,6 +18,7 @@ SignalWatch::SignalWatch(std::chrono::milliseconds stopDeadline) : stopDeadline_
     sigaddset(&signals_, SIGINT);
     sigaddset(&signals_, SIGTERM);
     sigaddset(&signals_, SIGUSR1);
+    sigaddset(&signals_, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
     thread_ = std::thread([this] { Watch(); });
 }
@@ -35,6 +36,7 @@ void SignalWatch::Watch() {
     while (!finished_) {
         const int signal = sigtimedwait(&signals_, nullptr, &wake);
         if (signal == SIGUSR1) census_ = true;
+        if (signal == SIGUSR2) handOver_ = true;
         if ((signal == SIGINT || signal == SIGTERM) && !stop_) {
             stop_ = true;
             stopAt = Clock::now() + stopDeadline_;

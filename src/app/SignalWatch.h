@@ -1,4 +1,5 @@
-// The signals a headless phone answers: SIGINT and SIGTERM stop it, SIGUSR1 asks for a census.
+// The signals a headless phone answers: SIGINT and SIGTERM stop it, SIGUSR1 asks for a census,
+// SIGUSR2 asks a host to hand its room over before it exits.
 // They are blocked in the calling thread (and so in every thread it starts later) and taken by
 // one thread of this class, so no handler needs state of its own. A stop is kept whatever the
 // load: when the frame loop has not finished within the deadline after a stop signal, the
@@ -23,6 +24,8 @@ public:
     bool StopRequested() const { return stop_; }
     // True once for each run of SIGUSR1 since the last call.
     bool TakeCensusRequest() { return census_.exchange(false); }
+    // True once for each run of SIGUSR2 since the last call.
+    bool TakeHandOverRequest() { return handOver_.exchange(false); }
 
 private:
     void Watch();
@@ -32,6 +35,7 @@ private:
     sigset_t previous_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> census_{false};
+    std::atomic<bool> handOver_{false};
     std::atomic<bool> finished_{false};
     std::thread thread_;
 };

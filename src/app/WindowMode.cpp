@@ -95,6 +95,7 @@ int WindowMode::Run(int width, int height, const std::filesystem::path& assets, 
     PhoneScene& phone = shown->Shown();
     if (options.postProcessing) phone.Manager().postProcessingSelection = "Enabled";
     phone.UseAssets(assets);
+    phone.FindOwnDeckPicturesIn(resources);
     shown->Prepare();
     SdlInputSource live(window.Width(), window.Height());
     std::optional<ScriptedInputSource> scripted;

@@ -8,12 +8,22 @@
 #include "app/ScreenshotMode.h"
 #include "app/SystemClock.h"
 #include "app/WindowMode.h"
+#include "catalogue/OwnDeckStore.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/resources/Resources.h"
 #include "session/JoinAddress.h"
 #include "session/SeatGrace.h"
 #include "table/Constants.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The Debug build checks for leaks at exit. A real window loads the display's GL driver and D-Bus,
+// which keep allocations of their own until the process ends; those are theirs, not Felt's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:dri.so\nleak:libLLVM\n"
+           "leak:libX11.so\nleak:libxcb\n";
+}
+#endif
 
 namespace {
 
@@ -90,6 +100,9 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_option("--table-file", o.tableFile,
                    "The file a hosted room's table is kept in, to resume it after a crash (default: one per port "
                    "in $XDG_STATE_HOME/felt/rooms, or ~/.local/state/felt/rooms)");
+    app.add_flag("--hand-over-on-exit", o.handOverOnExit,
+                 "Headless host: when stopped, first hand the room to the player seated longest (SIGUSR2 does it "
+                 "at any time)");
     app.add_flag("--resume", o.resume,
                  "Headless host: open the room saved in --table-file (default: the newest saved room) again");
 }
@@ -104,6 +117,19 @@ int RunHeadless(felt::HeadlessOptions options, bool join) {
         return 1;
     }
     return game.RunUntilInterrupted();
+}
+
+int AddDeck(const std::string& folder) {
+    const felt::OwnDeckStore store = felt::OwnDeckStore::FromEnvironment();
+    std::string error;
+    const std::optional<felt::OwnDeck> deck = store.Add(folder, error);
+    if (!deck) {
+        std::cerr << "felt: " << error << "\n";
+        return 1;
+    }
+    std::cout << "Added \"" << deck->name_en << "\" (" << deck->cards.size() << " cards) to " << store.DecksFolder().string()
+              << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -159,7 +185,11 @@ int main(int argc, char** argv) {
                 return felt::JoinAddress::IsLink(text) ? std::string() : "not a felt:// link: " + text;
             },
             "LINK"));
+    std::string addDeck;
+    app.add_option("--add-deck", addDeck,
+                   "Check a folder of card pictures and add it to the own decks ($XDG_DATA_HOME/felt/decks), then exit");
     CLI11_PARSE(app, argc, argv);
+    if (!addDeck.empty()) return AddDeck(addDeck);
     if (!link.empty()) headlessOptions.joinAddress = link;
     if (!headlessOptions.joinAddress.empty()) join = true;
 

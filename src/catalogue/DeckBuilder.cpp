@@ -8,16 +8,21 @@ namespace felt {
 
 namespace {
 
-DeckDefinition& ChooseDeck(Inventory& inventory, std::string_view deckDefinitionId) {
+DeckDefinition& ChooseDeck(Inventory& inventory, std::string_view deckDefinitionId,
+                           const std::optional<std::vector<std::int32_t>>& cardsCount) {
     for (DeckDefinition* deck : inventory.allDeckDefinitions) {
         if (deck->id == deckDefinitionId) return *deck;
     }
+    // An own deck this phone does not hold yet still needs its size for the table's walks.
+    if (!OwnDeck::HashOfId(deckDefinitionId).empty())
+        return inventory.OwnDeckStandIn(deckDefinitionId, cardsCount ? cardsCount->size() : 0);
     return inventory.deckDefinition_1;
 }
 
-// Writes the composition's counts into `deck`, one per definition.
-DeckDefinition& ApplyCounts(DeckDefinition& deck, std::optional<std::vector<std::int32_t>> cardsCount,
-                            const Inventory& inventory) {
+// Chooses the deck and writes the composition's counts into it, one per definition.
+DeckDefinition& Compose(Inventory& inventory, std::string_view deckDefinitionId,
+                        std::optional<std::vector<std::int32_t>> cardsCount) {
+    DeckDefinition& deck = ChooseDeck(inventory, deckDefinitionId, cardsCount);
     deck.cardsCount = cardsCount ? std::move(*cardsCount) : inventory.DefaultCardsCount(deck.id);
     deck.cardsCount.resize(deck.cardDefinitions.size(), 0);
     return deck;
@@ -33,8 +38,7 @@ DeckBuilder::DeckBuilder(std::string_view deckDefinitionId,
                          std::optional<std::vector<std::int32_t>> cardsCount,
                          std::shared_ptr<Inventory> inventory)
     : inventory(inventory ? std::move(inventory) : std::make_shared<Inventory>()),
-      deckDefinition(ApplyCounts(ChooseDeck(*this->inventory, deckDefinitionId), std::move(cardsCount),
-                                 *this->inventory)),
+      deckDefinition(Compose(*this->inventory, deckDefinitionId, std::move(cardsCount))),
       cardDefinitions(deckDefinition.cardDefinitions),
       fullDeckSize(deckDefinition.GetSize()) {}
 

@@ -1,5 +1,6 @@
 #include "catalogue/Inventory.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -245,12 +246,35 @@ void Inventory::InitDeckDefinitions() {
                            DefaultCounts(recipe, cards.size()));
         allDeckDefinitions.push_back(&(this->*recipe.deck));
     }
+    ownDeckDefinitions.clear();
+    for (const OwnDeck& deck : ownDecks) allDeckDefinitions.push_back(&ownDeckDefinitions.emplace_back(deck.Definition()));
+}
+
+void Inventory::AddOwnDecks(std::vector<OwnDeck> decks) {
+    for (OwnDeck& deck : decks) {
+        allDeckDefinitions.push_back(&ownDeckDefinitions.emplace_back(deck.Definition()));
+        ownDecks.push_back(std::move(deck));
+    }
+}
+
+DeckDefinition& Inventory::OwnDeckStandIn(std::string_view deckDefinitionId, std::size_t size) {
+    for (DeckDefinition* deck : allDeckDefinitions)
+        if (deck->id == deckDefinitionId) return *deck;
+    size = std::min(size, OwnDeck::kMaxCards);
+    std::vector<CardDefinition> cards;
+    for (std::size_t i = 0; i < size; ++i) cards.emplace_back("card_" + std::to_string(i), "", "", "", "");
+    DeckDefinition& deck = ownDeckDefinitions.emplace_back(std::string(deckDefinitionId), "", "", "", "", std::move(cards),
+                                                           std::vector<std::int32_t>(size, 1));
+    allDeckDefinitions.push_back(&deck);
+    return deck;
 }
 
 std::vector<std::int32_t> Inventory::DefaultCardsCount(std::string_view deckDefinitionId) const {
     for (const DeckRecipe& recipe : RECIPES) {
         if (recipe.id == deckDefinitionId) return DefaultCounts(recipe, (this->*recipe.cards).size());
     }
+    for (const OwnDeck& deck : ownDecks)
+        if (deck.DefinitionId() == deckDefinitionId) return deck.Definition().cardsCount;
     return {};
 }
 

@@ -98,6 +98,7 @@ void BroadcastReceiver::AddHistory(BroadcastCode code, const HistoryArguments& a
         case B::RpcBackHistory: history->AddAction(h.Back(*player)); break;
         case B::RpcResumedHistory: history->AddAction(h.Resumed()); break;
         case B::RpcTookBackHistory: history->AddAction(h.TookBack(*player)); break;
+        case B::RpcNowHostsHistory: history->AddAction(h.NowHosts(*player)); break;
         case B::RpcDropCardsHistory: history->AddAction(h.DropCards(*player)); break;
         default: break;
     }

@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, 45> kCommandNames{
     "CmdResetScores",
     "CmdRollDice",
     "CmdUndoMove"};
-constexpr std::array<std::string_view, 26> kBroadcastNames{
+constexpr std::array<std::string_view, 27> kBroadcastNames{
     "RpcPlayShuffleAnimation",
     "RpcBoardToDeckHistory",
     "RpcBoardToOwnHandHistory",
@@ -77,7 +77,8 @@ constexpr std::array<std::string_view, 26> kBroadcastNames{
     "RpcScoreHistory",
     "RpcDiceRolled",
     "RpcTookBackHistory",
-    "RpcUndoRefused"};
+    "RpcUndoRefused",
+    "RpcNowHostsHistory"};
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::uint32_t code) {

@@ -82,6 +82,7 @@ enum class BroadcastCode : std::uint32_t {
     RpcDiceRolled,
     RpcTookBackHistory,
     RpcUndoRefused,
+    RpcNowHostsHistory,  // to one phone coming back to a room handed over; its player is the new host's
 };
 
 // The name of a command or broadcast, for the log; empty for a number that names none.

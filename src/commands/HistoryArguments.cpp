@@ -25,7 +25,7 @@ int HistoryArguments::ArityOf(CommandCode code) {
 int HistoryArguments::ArityOf(BroadcastCode code) {
     // The host words these itself: no phone asks for them.
     if (code == BroadcastCode::RpcBackHistory || code == BroadcastCode::RpcResumedHistory ||
-        code == BroadcastCode::RpcTookBackHistory)
+        code == BroadcastCode::RpcTookBackHistory || code == BroadcastCode::RpcNowHostsHistory)
         return 1;
     const auto n = std::uint32_t(code);
     return n >= kFirstBroadcast && n <= kLastBroadcast ? ArityAt(n - kFirstBroadcast) : 0;

@@ -130,6 +130,10 @@ std::string HistoryManager::DropCards(const Hand& player) const {
     return Phrase(player).Words(Wordings::DROPPED_CARDS).Text();
 }
 
+std::string HistoryManager::NowHosts(const Hand& player) const {
+    return Phrase(player).Words(Wordings::NOW_HOSTS).Text();
+}
+
 std::string HistoryManager::Resumed() const { return HistoryPhrase(Language()).Words(Wordings::ROOM_RESUMED).Text(); }
 
 void HistoryManager::AddAction(const std::string& action) {

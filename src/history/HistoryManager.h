@@ -61,6 +61,7 @@ class HistoryManager {
     std::string Rolled(const Hand& player, int sides, const std::vector<int>& faces) const;
     // A host started again opened its saved room: no player did it.
     std::string Resumed() const;
+    std::string NowHosts(const Hand& player) const;
 
     void AddAction(const std::string& action);
     void UpdateHistoryText();

@@ -36,6 +36,7 @@
 #include "session/RoomLink.h"
 #include "session/Reconnector.h"
 #include "session/TableFile.h"
+#include "session/TableHandOver.h"
 #include "table/Hand.h"
 #include "table/TableCamera.h"
 #include "ui/Wordings.h"
@@ -73,6 +74,15 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
                                                 [this] { FirstLoadMainMenu(); });
     adManager_.onInterstitialFinished = [this] { BackFromAdvertisement(); };
     if (auto* network = scene.Get<CustomNetworkManager>()) network->onGameLost = [this] { OnConnectionLost(); };
+    quitPopup.onHandOver = [this](ConnectionId player) { HandTableTo(player); };
+    if (auto* handOver = scene.Get<TableHandOver>()) {
+        handOver->listenAddress = endpoint_.listenAddress;
+        handOver->onLeft = [this] { QuitGame(); };
+        handOver->onHosting = [this](const SavedTable& table) {
+            Advertise(table.room);
+            KeepTable(keeping.file, table.room);
+        };
+    }
     BuildGameCanvas();
 }
 
@@ -242,8 +252,10 @@ bool GameLifecycle::HostGame(std::shared_ptr<DeckBuilder> deckBuilder, int playe
     }
     UnLoadMainMenu();
     const auto* discovery = scene_.Get<CustomNetworkDiscovery>();
-    KeepTable(keeping.file, SavedRoom{discovery ? discovery->roomName : Say(Wordings::DEFAULT_ROOM_NAME), playerLimit,
-                                      deckBuilder->deckDefinition.id, deckBuilder->deckDefinition.cardsCount, 0, 0, {}});
+    const SavedRoom room{discovery ? discovery->roomName : Say(Wordings::DEFAULT_ROOM_NAME), playerLimit,
+                         deckBuilder->deckDefinition.id, deckBuilder->deckDefinition.cardsCount, 0, 0, {}};
+    if (auto* handOver = scene_.Get<TableHandOver>()) handOver->room = room;
+    KeepTable(keeping.file, room);
     LoadGame(std::move(deckBuilder));
     return true;
 }
@@ -266,6 +278,7 @@ void GameLifecycle::KeepTable(std::filesystem::path file, const SavedRoom& room)
 }
 
 void GameLifecycle::Advertise(const SavedRoom& room) {
+    if (auto* handOver = scene_.Get<TableHandOver>()) handOver->room = room;
     auto* discovery = scene_.Get<CustomNetworkDiscovery>();
     if (discovery == nullptr) return;
     discovery->roomName = room.name;
@@ -361,8 +374,28 @@ void GameLifecycle::ShowQuitPopup() {
     CloseTablePanels(true);
     LookAtBoard();
     quitPopup.SetTexts(sceneManager_.languageSelection);
+    quitPopup.OfferHandOver(PlayersToHandTo(), sceneManager_.languageSelection);
     quitPopup.Show();
     UpdateCovers();
+}
+
+std::vector<QuitPopup::Player> GameLifecycle::PlayersToHandTo() const {
+    std::vector<QuitPopup::Player> players;
+    const auto* session = scene_.Get<NetworkSession>();
+    const auto* handOver = scene_.Get<TableHandOver>();
+    if (session == nullptr || !session->IsHost() || handOver == nullptr || handOver->IsUnderWay()) return players;
+    for (const Hand* hand : sceneManager_.AllHands()) {
+        const ConnectionId owner = hand->Identity().owner;
+        if (owner != kHostConnection && owner != kNoConnection && !session->IsAway(owner))
+            players.emplace_back(hand->name.Get(), owner);
+    }
+    return players;
+}
+
+void GameLifecycle::HandTableTo(ConnectionId player) {
+    HideQuitPopup();
+    auto* handOver = scene_.Get<TableHandOver>();
+    if (handOver == nullptr || !handOver->Begin(player)) LogsManager::DisplayLogInGame(scene_, Say(Wordings::HAND_OVER_FAILED));
 }
 
 void GameLifecycle::HideQuitPopup() {

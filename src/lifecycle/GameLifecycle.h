@@ -83,6 +83,10 @@ class GameLifecycle : public SharePopup {
 
     void ShowQuitPopup();
     void HideQuitPopup();
+    // The players a host may hand its table to: those at the table now, none on a phone that
+    // does not host.
+    std::vector<QuitPopup::Player> PlayersToHandTo() const;
+    void HandTableTo(ConnectionId player);
     void QuitGame();
     void ShowQRCodePopup() override;
     void HideQRCodePopup() override;

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "catalogue/Inventory.h"
+#include "catalogue/OwnDeckStore.h"
 #include "menus/MenuWidgets.h"
 #include "menus/UIManager.h"
 #include "platform/ui/Button.h"
@@ -25,7 +26,12 @@ constexpr int kPlayWindow = 2;  // the new-game page, where the back button lead
 }  // namespace
 
 DeckBuilderMenu::DeckBuilderMenu(SceneManager& registry, UIManager& menus, AudioManager* audio)
-    : sceneManager(registry), uIManager(menus), audioManager(audio), inventory(std::make_shared<Inventory>()) {}
+    : sceneManager(registry), uIManager(menus), audioManager(audio), inventory(std::make_shared<Inventory>()) {
+    // The decks this player made, after the five.
+    std::vector<OwnDeck> own;
+    for (OwnDeckStore::Installed& installed : OwnDeckStore::FromEnvironment().List()) own.push_back(std::move(installed.deck));
+    inventory->AddOwnDecks(std::move(own));
+}
 
 DeckBuilderMenu::~DeckBuilderMenu() = default;
 

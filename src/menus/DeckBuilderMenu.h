@@ -1,5 +1,5 @@
 // The deck builder, page 3 of the play window: the deck shown (its back in the preview, its name
-// and description), previous and next buttons that cycle through the five decks, and one row per
+// and description), previous and next buttons that cycle through the five decks and then the player's own ones, and one row per
 // card with the copies chosen. The rows are filled from the menu's own catalogue each time a deck
 // is shown, so edits not turned into a composition are dropped by paging away. The list's sizes
 // are kept in the menu canvas's units (contentHeight, visibleHeight) and drawn at kMenuUnit.

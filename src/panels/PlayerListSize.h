@@ -15,7 +15,9 @@ struct PlayerListSize {
     static constexpr float ENTRY_HEIGHT = 30;
     static constexpr float PHONE_ENTRY_HEIGHT = 40;
     static constexpr float MARGIN = 2;
-    static constexpr float WIDTH = 220;
+    // Wider than the 220 of old: an entry now holds the score and, on the own one, the "you" tag
+    // beside the name, and a numbered name ("Player 2") must still read whole.
+    static constexpr float WIDTH = 256;
     static constexpr float MAX_VISIBLE_HEIGHT = 220;
     // The scroll view's corner offsets before its size is set: LEFT from the board's left edge,
     // TOP below the board's top edge.

@@ -2,6 +2,9 @@
 
 #include "audio/ButtonHighlighter.h"
 #include "commands/UndoOffer.h"
+#include "feedback/DeckMenu.h"
+#include "input/PlayerBoardFace.h"
+#include "input/ScreenCovers.h"
 #include "panels/LogsManager.h"
 #include "panels/PanelPictures.h"
 #include "platform/input/PhoneInput.h"
@@ -71,7 +74,7 @@ void UndoChip::Step(const FrameTime&) {
     if (offer.TakeRefusal())
         LogsManager::DisplayLogInGame(scene_,
                                       Wordings::TranslationOrEnglish(Wordings::CARD_MOVED_SINCE, Language()));
-    const bool shown = offer.Offered().has_value();
+    const bool shown = offer.Offered().has_value() && !TableIsCovered();
     canvas_->SetEnabled(shown);
     if (!shown) return;
     const Vec2 size = canvas_->Size();
@@ -84,6 +87,16 @@ void UndoChip::Step(const FrameTime&) {
         picture_->sprite = PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry->cardSelection);
     const std::string label = Wordings::TranslationOrEnglish(Wordings::UNDO, Language());
     if (label_->text != label) label_->text = label;
+}
+
+bool UndoChip::TableIsCovered() const {
+    // The chip would stand over the deck menu's buttons or a popup's question; the offer lasts on
+    // and the chip comes back when they close.
+    const DeckMenu* menu = scene_.Get<DeckMenu>();
+    const PlayerBoardFace* board = scene_.Get<PlayerBoardFace>();
+    const ScreenCovers* covers = scene_.Get<ScreenCovers>();
+    return (menu != nullptr && menu->open) || (board != nullptr && board->HistoryIsShowing()) ||
+           (covers != nullptr && covers->AnyPopupShown());
 }
 
 bool UndoChip::IsShown() const {

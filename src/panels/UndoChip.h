@@ -34,6 +34,8 @@ class UndoChip {
 
   private:
     std::string Language() const;
+    // Whether the deck menu, a popup or the history panel lies over the table.
+    bool TableIsCovered() const;
 
     Scene& scene_;
     Canvas* canvas_ = nullptr;

@@ -114,7 +114,7 @@ void CustomNetworkManager::OnPlayerBack(ConnectionId connection, NetId player) {
         Writer args;
         ArgumentWriter::Encode(HistoryArguments{commands->HandId(), 0, 0, 1}, args);
         scene_.Get<NetworkSession>()->SendBroadcastTo(connection, commands->HandId(),
-                                                      std::uint32_t(BroadcastCode::RpcResumedHistory), args);
+                                                      std::uint32_t(told_), args);
     }
     commands->CmdBackHistory(player);
     commands->CmdSetAllHandsOnSceneManager();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "commands/CommandCode.h"
 #include "platform/net/NetworkIdentity.h"
 
 namespace felt {
@@ -32,7 +33,11 @@ public:
     void OnConnectionLost();
     // The room was resumed by a host started again: each of these players is told so when his
     // phone takes his seat back.
-    void MarkResumed(std::vector<NetId> players) { resumed_ = std::move(players); }
+    // `told`: the history broadcast each is sent (a resume, or a hand-over to this phone).
+    void MarkResumed(std::vector<NetId> players, BroadcastCode told = BroadcastCode::RpcResumedHistory) {
+        resumed_ = std::move(players);
+        told_ = told;
+    }
     void EndOnGameOver();
 
     // Destroys every table object of this phone and clears its history.
@@ -52,6 +57,7 @@ private:
 
     Scene& scene_;
     std::vector<NetId> resumed_;
+    BroadcastCode told_ = BroadcastCode::RpcResumedHistory;
 };
 
 }  // namespace felt

@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
+#include "session/DeckTransfer.h"
 #include "session/TableFile.h"
 #include "table/Card.h"
 #include "table/Constants.h"
@@ -137,7 +138,12 @@ bool TableKeeper::Fail(const std::string& why, std::string& error) {
 bool TableKeeper::Resume(const SavedTable& table, const std::string& address, std::string& error) {
     SceneManager* registry = scene_.Get<SceneManager>();
     if (registry == nullptr) return Fail("this phone has no table", error);
-    registry->deckBuilder = std::make_shared<DeckBuilder>(table.room.deckDefinitionId, table.room.cardCounts);
+    // An own deck is played from this phone's decks: a leaving player's cards are made again from them.
+    auto inventory = std::make_shared<Inventory>();
+    if (const DeckTransfer* transfer = scene_.Get<DeckTransfer>())
+        for (OwnDeckStore::Installed& own : transfer->Decks().List()) inventory->AddOwnDecks({std::move(own.deck)});
+    registry->deckBuilder =
+        std::make_shared<DeckBuilder>(table.room.deckDefinitionId, table.room.cardCounts, std::move(inventory));
     if (!Restore(table, error)) return false;
     std::string why;
     // A room that asked for a code still does: its phones come back with it, strangers need it.

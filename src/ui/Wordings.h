@@ -100,6 +100,9 @@ struct Wordings {
     static constexpr std::string_view HISTORY_NOT_SAVED = "The history could not be saved.";
     static constexpr std::string_view RECONNECTING = "Reconnecting…";
     static constexpr std::string_view ROOM_RESUMED = "The room was resumed.";
+    static constexpr std::string_view NOW_HOSTS = " now hosts the room.";
+    static constexpr std::string_view HAND_TABLE_TO = "Hand the table to …";
+    static constexpr std::string_view HAND_OVER_FAILED = "The table could not be handed over: the room stays on this phone.";
     // The play page's offer of a saved room; {room}, {players} and {time} are filled in.
     static constexpr std::string_view RESUME_ROOM = "Resume {room} ({players} players, {time} ago)";
     static constexpr std::string_view DAYS_SHORT = " d";

@@ -93,3 +93,44 @@ TEST(DeckBuilderTest, EachPrivateCatalogueIsItsOwn) {
 
 }  // namespace
 }  // namespace felt
+
+namespace felt {
+namespace {
+
+OwnDeck ThreeFlowers() {
+    OwnDeck deck;
+    deck.name_en = deck.name_fr = "Flowers";
+    deck.back = {"back.png", 10, std::string(64, 'b')};
+    for (const char* name : {"rose", "lily", "iris"})
+        deck.cards.push_back({{std::string(name) + ".png", 10, std::string(64, name[0] == 'r' ? 'a' : 'c')}, name, 2});
+    return deck;
+}
+
+TEST(DeckBuilderTest, AnOwnDeckComesAfterTheFiveAndKeepsItsCountsUntilTheDefaultsComeBack) {
+    auto inventory = std::make_shared<Inventory>();
+    const OwnDeck flowers = ThreeFlowers();
+    inventory->AddOwnDecks({flowers});
+    ASSERT_EQ(inventory->allDeckDefinitions.size(), 6u);
+    EXPECT_EQ(inventory->allDeckDefinitions[5]->id, flowers.DefinitionId());
+    const DeckBuilder builder(flowers.DefinitionId(), Counts{5, 0, 1}, inventory);
+    EXPECT_EQ(&builder.deckDefinition, inventory->allDeckDefinitions[5]);
+    EXPECT_EQ(builder.fullDeckSize, 6);
+    EXPECT_EQ(builder.cardDefinitions[0].GetName("French"), "rose");
+    inventory->InitDeckDefinitions();
+    ASSERT_EQ(inventory->allDeckDefinitions.size(), 6u);
+    EXPECT_EQ(inventory->allDeckDefinitions[5]->cardsCount, (Counts{2, 2, 2}));
+}
+
+TEST(DeckBuilderTest, APhoneWithoutTheOwnDeckCountsItsCardsFromTheAnnouncement) {
+    const std::string id = ThreeFlowers().DefinitionId();
+    const DeckBuilder joining(id, Counts{4, 0, 3, 1});
+    EXPECT_EQ(joining.deckDefinition.id, id);
+    EXPECT_EQ(joining.fullDeckSize, 8);
+    EXPECT_EQ(joining.cardDefinitions.size(), 4u);
+    // An id that only looks like an own deck's is any unknown id: the first deck.
+    EXPECT_EQ(DeckBuilder("own_nothex", Counts{1}).deckDefinition.id, "deck_1");
+    EXPECT_EQ(DeckBuilder(id, std::nullopt).fullDeckSize, 0);
+}
+
+}  // namespace
+}  // namespace felt

@@ -11,6 +11,7 @@
 #include "panels/PanelPictures.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardElement.h"
+#include "panels/PlayerListSize.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/ui/Canvas.h"
@@ -66,7 +67,7 @@ TEST_F(Board, TheListGrowsWithThePlayersUpToItsVisibleHeightAndThenScrolls) {
         ASSERT_EQ(board.displayedPlayers.size(), std::size_t(c.players));
         EXPECT_FLOAT_EQ(board.PlayerList().Size().y, c.content);
         EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().y, c.visible);
-        EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().x, 220);
+        EXPECT_FLOAT_EQ(board.PlayerBoardScrollView().Size().x, PlayerListSize::WIDTH);
         EXPECT_EQ(board.PlayerCountLabel().text, std::to_string(c.players));
     }
     // Turned into an upright phone's screen, the entries shown grow, and the list with them.
@@ -109,6 +110,10 @@ TEST_F(Board, EachEntryShowsItsPlayersNameAndCardsInThePlayersColour) {
     EXPECT_EQ(second.playerName, std::string(24, 'W'));
     bob.name.Set("Bob");
     EXPECT_EQ(Label(second, 2), "Bob");
+    // Beside the score and the own entry's "you" tag, a numbered name still reads whole.
+    const_cast<PlayerBoardElement&>(second).SetLocalPlayer(true);
+    bob.name.Set("Player 12");
+    EXPECT_EQ(Label(second, 2), "Player 12");
 }
 
 TEST_F(Board, ALeaveAndAJoinInOneFrameLeaveNoEntryForThePlayerWhoLeft) {

@@ -7,6 +7,7 @@
 
 #include "app/TableDemo.h"
 #include "commands/Commands.h"
+#include "feedback/DeckMenu.h"
 #include "history/HistoryManager.h"
 #include "panels/LogsManager.h"
 #include "panels/UndoChip.h"
@@ -98,6 +99,27 @@ TEST(UndoChipTest, ARefusedUndoSaysSoOnTheStripAndDeckOperationsOfferNone) {
     host.CmdShuffleDeck();
     Frames(demo, 2);
     EXPECT_FALSE(chip.IsShown());
+}
+
+// The chip would stand over the deck menu's buttons: it steps aside while the menu is open, and the
+// offer it stands for lasts.
+TEST(UndoChipTest, TheChipStepsAsideWhileTheDeckMenuIsOpen) {
+    TableDemo demo(1600, 800);
+    demo.Play();
+    Scene& scene = demo.Host().GetScene();
+    SceneManager& registry = demo.Host().Manager();
+    Commands host = *Commands::GetCommands(scene);
+    const UndoChip& chip = *scene.Get<UndoChip>();
+    host.CmdAddCardToBoard(registry.GetDeck()->GetTopCard()->GetNetId(), registry.GetBoard()->GetNetId(),
+                           {-25, -25, 0});
+    Frames(demo, 2);
+    ASSERT_TRUE(chip.IsShown());
+    scene.Get<DeckMenu>()->open = true;
+    Frames(demo, 1);
+    EXPECT_FALSE(chip.IsShown());
+    scene.Get<DeckMenu>()->open = false;
+    Frames(demo, 1);
+    EXPECT_TRUE(chip.IsShown());
 }
 
 }  // namespace

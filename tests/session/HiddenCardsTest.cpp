@@ -1,7 +1,9 @@
 // A modified phone (the spy) keeps every state the host sends it, field by field and value by
 // value for each card object, and tries to name the cards in another player's hand and the deck's
 // top card after a shuffle. It sees every card face up before each shuffle, so a spy that could
-// follow a card by its object would name them all; here it must do no better than chance.
+// follow a card by its object would name them all; here it must do no better than chance. The
+// same game is played with twelve cards of the standard deck and with an own deck of twelve
+// pictures made in the test, which every phone receives whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/OwnDeckStore.h"
 #include "commands/Commands.h"
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Reader.h"
 #include "registry/SceneManager.h"
+#include "session/DeckTransfer.h"
+#include "support/DeckFolderMaker.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
@@ -145,10 +151,33 @@ private:
     int shuffles_ = 0;
 };
 
-class HiddenCardsTest : public ::testing::Test {
+// Twelve pictures added to the host's own decks; every phone gets a cache of its own.
+struct OwnTable {
+    test::DeckFolderMaker maker;
+    std::shared_ptr<const OwnDeckStore> host =
+        std::make_shared<OwnDeckStore>(maker.Root() / "host" / "decks", maker.Root() / "host" / "cache");
+    std::string deckId;
+    int phones = 0;
+
+    OwnTable() {
+        std::string error;
+        deckId = host->Add(maker.Deck("Twelve", kCards), error).value().DefinitionId();
+    }
+};
+
+class HiddenCardsTest : public ::testing::TestWithParam<bool> {
 protected:
-    static MultiPhoneHarness::Options Table() {
+    MultiPhoneHarness::Options Table() {
         MultiPhoneHarness::Options options;
+        if (GetParam()) {
+            options.deckDefinitionId = own.deckId;
+            options.decks = [this]() -> std::shared_ptr<const OwnDeckStore> {
+                if (own.phones++ == 0) return own.host;
+                const auto root = own.maker.Root() / ("phone" + std::to_string(own.phones));
+                return std::make_shared<OwnDeckStore>(root / "decks", root / "cache");
+            };
+            return options;
+        }
         options.cardsCount.assign(54, 0);
         for (int i = 2; i < 2 + kCards; ++i) options.cardsCount[i] = 1;
         return options;
@@ -202,11 +231,12 @@ protected:
         Sync();
     }
 
+    OwnTable own;
     MultiPhoneHarness room;
     std::unique_ptr<Spy> spy;
 };
 
-TEST_F(HiddenCardsTest, ASpyNamesCardsItMayNotSeeNoBetterThanChance) {
+TEST_P(HiddenCardsTest, ASpyNamesCardsItMayNotSeeNoBetterThanChance) {
     // `followed`: guesses that name the card the object carried before the shuffle, which is what
     // a host that leaves identities on their objects would still have there.
     int guesses = 0, hits = 0, followed = 0, news = 0, controls = 0, controlHits = 0, namedInHistory = 0;
@@ -267,12 +297,16 @@ TEST_F(HiddenCardsTest, ASpyNamesCardsItMayNotSeeNoBetterThanChance) {
     EXPECT_EQ(followed, guesses) << "the spy follows each object from what it saw before the shuffle";
     EXPECT_EQ(controlHits, controls);
     EXPECT_EQ(namedInHistory, controls) << "a card laid face up from a hand is named in every history";
+    // With an own deck, all the pictures reached the spy: it is the cards' objects that say nothing.
+    if (GetParam()) {
+        EXPECT_EQ(room.Client(1).Transfer().GetState(), DeckTransfer::State::Done);
+    }
 }
 
 // A phone's history command and the move after it may reach the host in two of its frames (the
 // host reads its sockets between the two writes). The entry must still name a card laid face up
 // from a hand on the other phones, as it does on the host.
-TEST_F(HiddenCardsTest, ACardLaidFaceUpFromAHandIsNamedWhenTheHostReadsBetweenEntryAndMove) {
+TEST_P(HiddenCardsTest, ACardLaidFaceUpFromAHandIsNamedWhenTheHostReadsBetweenEntryAndMove) {
     Commands host = HostCommands();
     const NetId shown = Host().GetDeck()->TopCardId();
     host.CmdAddCardToHand(shown, AnnHand(), 0);
@@ -299,7 +333,7 @@ TEST_F(HiddenCardsTest, ACardLaidFaceUpFromAHandIsNamedWhenTheHostReadsBetweenEn
 // A host that dies and resumes its room from what it saved sends every phone that comes back only
 // what it may see, as before: the spy, sent the whole table anew, still names the hidden cards no
 // better than chance.
-TEST_F(HiddenCardsTest, AResumedRoomStillTellsTheSpyNothingItMayNotSee) {
+TEST_P(HiddenCardsTest, AResumedRoomStillTellsTheSpyNothingItMayNotSee) {
     constexpr int kResumedRounds = 15;
     int guesses = 0, hits = 0;
     for (int round = 0; round < kResumedRounds; ++round) {
@@ -333,6 +367,49 @@ TEST_F(HiddenCardsTest, AResumedRoomStillTellsTheSpyNothingItMayNotSee) {
               << ", P(X >= " << hits << ") = " << tail << ")\n";
     EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a resume";
 }
+
+// A host who leaves hands the room to a player who joined for it: the new host, which knows every
+// card, still sends the spy only what it may see, and the spy names the hidden cards no better
+// than chance.
+TEST_P(HiddenCardsTest, ARoomHandedOverStillTellsTheSpyNothingItMayNotSee) {
+    constexpr int kHandOvers = 15;
+    int guesses = 0, hits = 0;
+    for (int round = 0; round < kHandOvers; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PhoneScene& next = room.Join("Next", "Blue");
+        ASSERT_TRUE(room.Settle());
+        SpreadFaceUp();
+        GatherFaceDown();
+        Shuffle();
+        std::vector<NetId> targets{Host().GetDeck()->TopCardId()};
+        Commands host = HostCommands();
+        for (int i = 0; i < kDrawn; ++i) {
+            const NetId top = Host().GetDeck()->TopCardId();
+            host.CmdAddCardToHand(top, AnnHand(), 0);
+            targets.push_back(top);
+        }
+        Sync();
+        ASSERT_TRUE(room.Host().GetScene().Get<TableHandOver>()->Begin(room.ConnectionOf(next)));
+        ASSERT_TRUE(room.RunUntil([&] { return next.Session().IsHost(); }, 600));
+        room.HandedOverTo(next);
+        ASSERT_TRUE(room.RunUntil([&] {
+            return Ann().Manager().LocalHand() != nullptr && room.Client(1).Manager().LocalHand() != nullptr;
+        }));
+        Sync();
+        std::set<std::string> guessed;
+        for (NetId target : targets) {
+            ++guesses;
+            hits += spy->Guess(target, guessed) == Truth(target);
+        }
+    }
+    const double tail = UpperTail(guesses, hits, 1.0 / kCards);
+    std::cout << "Spy across hand-overs: " << guesses << " guesses, " << hits << " right (chance " << 1.0 / kCards
+              << ", P(X >= " << hits << ") = " << tail << ")\n";
+    EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a hand-over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, HiddenCardsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& deck) { return deck.param ? "OwnDeck" : "FixedDeck"; });
 
 }  // namespace
 }  // namespace felt

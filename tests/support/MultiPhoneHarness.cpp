@@ -1,5 +1,7 @@
 #include "support/MultiPhoneHarness.h"
 
+#include "catalogue/Inventory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "platform/net/NetworkSession.h"
 #include "platform/net/Writer.h"
 #include "registry/SceneManager.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "table/Board.h"
 #include "table/Card.h"
@@ -39,12 +42,12 @@ bool StillMoving(World& world) {
 }
 }  // namespace
 
-MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)) { OpenRoom(0); }
+MultiPhoneHarness::MultiPhoneHarness(Options options) : options_(std::move(options)), hostDecks_(MakeDecks()) { OpenRoom(0); }
 
 void MultiPhoneHarness::OpenRoom(std::uint16_t port) {
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
-    ChooseTable(*host_);
+    ChooseTable(*host_, true);
     std::string error;
     EXPECT_TRUE(host_->Session().StartHost("127.0.0.1", port, options_.connectionLimit, error)) << error;
 }
@@ -64,19 +67,25 @@ void MultiPhoneHarness::RestartHost() {
 
 bool MultiPhoneHarness::ResumeHost(const SavedTable& table, std::string& error) {
     KillHost();
-    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}()});
+    host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
     return host_->GetScene().Get<TableKeeper>()->Resume(table, "127.0.0.1", error);
 }
 
-void MultiPhoneHarness::ChooseTable(PhoneScene& phone) const {
+void MultiPhoneHarness::ChooseTable(PhoneScene& phone, bool host) const {
     std::optional<std::vector<std::int32_t>> counts;
     if (!options_.cardsCount.empty()) counts = options_.cardsCount;
-    phone.Manager().deckBuilder = std::make_shared<DeckBuilder>(options_.deckDefinitionId, counts);
+    auto inventory = std::make_shared<Inventory>();
+    if (host)
+        for (const OwnDeckStore::Installed& own : phone.Decks().List()) inventory->AddOwnDecks({own.deck});
+    // A joining phone knows the deck by its id and counts only, as from a room's announcement.
+    if (!host && host_ && host_->Manager().deckBuilder) counts = host_->Manager().deckBuilder->deckDefinition.cardsCount;
+    phone.Manager().deckBuilder = std::make_shared<DeckBuilder>(options_.deckDefinitionId, counts, inventory);
 }
 
 MultiPhoneHarness::~MultiPhoneHarness() {
     clients_.clear();
+    former_.reset();
     host_.reset();
 }
 
@@ -89,23 +98,37 @@ std::vector<PhoneScene*> MultiPhoneHarness::AllPhones() {
 PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& color, const std::string& language,
                                     const std::string& deviceToken) {
     clients_.push_back(
-        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken}));
+        std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), deviceToken, true, MakeDecks()}));
     SceneManager& registry = clients_.back()->Manager();
     registry.playerName = name;
     registry.colorSelection = color;
     registry.languageSelection = language;
-    ChooseTable(*clients_.back());
+    ChooseTable(*clients_.back(), false);
     // Each phone from an address of its own, as on a network: the host paces connections per address.
-    clients_.back()->Session().SetLocalAddress("127.0.0." + std::to_string(2 + clients_.size() % 250));
-    clients_.back()->Session().StartClient("127.0.0.1", host_->Session().ListeningPort());
+    // A phone that takes the room over listens there too, where the host saw it.
+    const std::string address = "127.0.0." + std::to_string(2 + ++joins_ % 250);
+    clients_.back()->Session().SetLocalAddress(address);
+    clients_.back()->GetScene().Get<TableHandOver>()->listenAddress = address;
+    clients_.back()->Session().StartClient(hostAddress_, host_->Session().ListeningPort());
     return *clients_.back();
+}
+
+void MultiPhoneHarness::HandedOverTo(PhoneScene& phone) {
+    const auto it = std::find_if(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == &phone; });
+    ASSERT_NE(it, clients_.end());
+    former_ = std::move(host_);
+    host_ = std::move(*it);
+    hostAddress_ = host_->GetScene().Get<TableHandOver>()->listenAddress;
+    clients_.erase(it);
 }
 
 void MultiPhoneHarness::Frame() {
     const float seconds = options_.frameTime;
     time_ += seconds;
     const FrameTime frame{seconds, seconds, time_};
-    for (PhoneScene* phone : AllPhones())
+    std::vector<PhoneScene*> phones = AllPhones();
+    if (former_) phones.push_back(former_.get());
+    for (PhoneScene* phone : phones)
         if (std::find(frozen_.begin(), frozen_.end(), phone) == frozen_.end()) phone->Step(frame);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/PhoneScene.h"
+#include "catalogue/OwnDeckStore.h"
 #include "session/SavedTable.h"
 
 namespace felt::test {
@@ -28,6 +29,9 @@ public:
         std::function<std::unique_ptr<AudioDevice>()> audio;
         // Seconds of one frame on every phone: the frame rate played at.
         float frameTime = kFrameTime;
+        // The own decks of each phone as it is made, the host first; none: the environment's.
+        // The host plays an own deck of its store when deckDefinitionId names one.
+        std::function<std::shared_ptr<const OwnDeckStore>()> decks;
     };
 
     // Starts the host, whose player is "Host" in white; clients join with Join().
@@ -51,6 +55,10 @@ public:
     // The host's process dies as above, and a new one resumes the room saved in `table` on the
     // same port (TableKeeper::Resume). False with `error` when it refuses it.
     bool ResumeHost(const SavedTable& table, std::string& error);
+    // The host handed the room to `phone` (TableHandOver), which now hosts it: it is Host() from
+    // now on, and the old host, out of the room, is still stepped as Former() but no phone of it.
+    void HandedOverTo(PhoneScene& phone);
+    PhoneScene* Former() { return former_.get(); }
     // One frame on every phone that is not frozen, host first.
     void Frame();
     // A frozen phone is not stepped (as a stopped process): it neither reads nor sends.
@@ -74,13 +82,18 @@ private:
     void OpenRoom(std::uint16_t port);
     void KillHost();
     bool Settled();
-    void ChooseTable(PhoneScene& phone) const;
+    void ChooseTable(PhoneScene& phone, bool host) const;
+    std::shared_ptr<const OwnDeckStore> MakeDecks() const { return options_.decks ? options_.decks() : nullptr; }
     std::unique_ptr<AudioDevice> MakeAudio() const { return options_.audio ? options_.audio() : nullptr; }
 
     Options options_;
+    std::shared_ptr<const OwnDeckStore> hostDecks_;  // the host's, again after a restart
     std::unique_ptr<PhoneScene> host_;
     std::vector<std::unique_ptr<PhoneScene>> clients_;
     std::vector<const PhoneScene*> frozen_;
+    std::unique_ptr<PhoneScene> former_;
+    std::size_t joins_ = 0;  // phones that joined so far: each has an address of its own
+    std::string hostAddress_ = "127.0.0.1";  // where the room listens
     double time_ = 0;
 };
 

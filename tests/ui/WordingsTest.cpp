@@ -102,10 +102,10 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 153 keys, two of which repeat an earlier English text, in declaration order.
+// 156 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 151u);
+    ASSERT_EQ(entries.size(), 154u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 

@@ -47,6 +47,23 @@ bool NetworkSession::ResumeHost(const std::string& address, std::uint16_t port, 
                                 const std::vector<Seat>& seats, std::string& error) {
     Stop();
     if (!transport_.Listen(address, port, error)) return false;
+    HoldSeats(connectionLimit, seats);
+    return true;
+}
+
+bool NetworkSession::TakeOverHost(int connectionLimit, const std::vector<Seat>& seats, std::string& error) {
+    // No leave for the old host: it is gone, and its phones come here.
+    peers_.Remove(server_);
+    Stop();
+    if (!transport_.ListenOnReserved()) {
+        error = "no listener was reserved";
+        return false;
+    }
+    HoldSeats(connectionLimit, seats);
+    return true;
+}
+
+void NetworkSession::HoldSeats(int connectionLimit, const std::vector<Seat>& seats) {
     role_ = Role::Host;
     connectionLimit_ = connectionLimit;
     world_.SetListener(this);
@@ -60,7 +77,74 @@ bool NetworkSession::ResumeHost(const std::string& address, std::uint16_t port, 
     }
     // New phones must not be taken for the seats of the earlier run.
     transport_.NumberConnectionsAbove(highest);
-    return true;
+}
+
+void NetworkSession::SendHandOver(ConnectionId connection, std::span<const std::uint8_t> table) {
+    if (role_ != Role::Host) return;
+    // Every frame stays within the limit the receiving transport holds frames to.
+    const std::size_t piece = limits_.maxFrameBytes - 16;
+    for (std::size_t at = 0; at < table.size() || at == 0; at += piece) {
+        const std::size_t size = std::min(piece, table.size() - at);
+        Writer message = Header(SessionMessage::HandOverTable, kNoNetId);
+        message.WriteBool(at + size >= table.size());
+        message.WriteBytes(table.subspan(at, size));
+        transport_.Send(connection, message.Data());
+        if (size == 0) break;
+    }
+    transport_.Flush();
+}
+
+void NetworkSession::AnswerHandOver(std::uint16_t port) {
+    if (role_ != Role::Client) return;
+    Writer message = Header(SessionMessage::HandOverAnswer, kNoNetId);
+    message.WritePackedUInt32(port);
+    transport_.Send(server_, message.Data());
+    transport_.Flush();
+}
+
+void NetworkSession::HandOff(const std::string& address, std::uint16_t port) {
+    if (role_ != Role::Host) return;
+    Writer message = Header(SessionMessage::MoveTo, kNoNetId);
+    message.WriteString(address);
+    message.WritePackedUInt32(port);
+    for (ConnectionId connection : peers_.Connections()) transport_.Send(connection, message.Data());
+    transport_.Flush();
+    handingOff_ = true;
+    Log("Handed the room over to " + address + " port " + std::to_string(port));
+}
+
+void NetworkSession::FinishHandOff() {
+    peers_.Clear();  // no goodbyes: the phones have a room to go to
+    Stop();
+}
+
+void NetworkSession::ReadHandOver(Reader& reader) {
+    bool last = false;
+    std::span<const std::uint8_t> piece;
+    if (!reader.ReadBool(last) || !reader.ReadBytes(reader.Remaining(), piece) ||
+        handOver_.size() + piece.size() > kMaxHandOverBytes) {
+        handOver_.clear();
+        return Malformed(server_, "hand-over");
+    }
+    handOver_.insert(handOver_.end(), piece.begin(), piece.end());
+    if (!last) return;
+    std::vector<std::uint8_t> table = std::move(handOver_);
+    handOver_.clear();
+    if (onHandOver) onHandOver(std::move(table));
+}
+
+void NetworkSession::MoveTo(Reader& reader) {
+    std::string address;
+    std::uint32_t port = 0;
+    if (!reader.ReadString(address) || !reader.ReadPackedUInt32(port) || port == 0 || port > 65535)
+        return Malformed(server_, "move");
+    serverHost_ = address;
+    serverPort_ = std::uint16_t(port);
+    if (onMoveTo && onMoveTo(address, serverPort_)) {
+        peers_.Remove(server_);
+        return Stop();
+    }
+    Lose("the room moved to " + address + " port " + std::to_string(port));
 }
 
 std::vector<NetworkSession::Seat> NetworkSession::Seats() const {
@@ -116,6 +200,8 @@ void NetworkSession::Stop() {
     }
     world_.SetListener(nullptr);
     transport_.Shutdown();
+    handingOff_ = false;
+    handOver_.clear();
     tokens_.clear();
     away_.clear();
     role_ = Role::None;
@@ -365,6 +451,17 @@ void NetworkSession::SendCommand(NetId player, std::uint32_t command, const Writ
     if (!followed) transport_.Flush();
 }
 
+void NetworkSession::SendBulk(ConnectionId to, const Writer& bytes) {
+    if (role_ == Role::None) return;
+    Writer writer = Header(SessionMessage::Bulk, kNoNetId);
+    writer.WriteBytes(bytes.Data());
+    transport_.Send(role_ == Role::Client ? server_ : to, writer.Data());
+}
+
+std::size_t NetworkSession::QueuedBytes(ConnectionId connection) const {
+    return transport_.WaitingBytes(connection);
+}
+
 void NetworkSession::SendBroadcast(NetId target, std::uint32_t broadcast, const Writer& args) {
     if (role_ != Role::Host) return;
     Writer writer = Header(SessionMessage::Broadcast, target);
@@ -416,6 +513,7 @@ void NetworkSession::Poll() {
         HandleEvent(event);
         if (role_ == Role::None) return;  // a lost connection ended the session
     }
+    if (handingOff_) return;
     CheckSilence();
     if (role_ == Role::Host) EndAwayPastGrace();
 }
@@ -519,7 +617,7 @@ void NetworkSession::HandleEvent(TransportEvent& event) {
         case Kind::Disconnected:
             peers_.Remove(event.connection);
             if (role_ == Role::Host) {
-                Lost(event.connection);
+                if (!handingOff_) Lost(event.connection);
             } else if (!event.requested) {
                 if (event.reason == "protocol version mismatch") SetFarewell(Farewell::OtherVersion);
                 // A phone coming back to its seat lost its room before; the new try says nothing new.
@@ -537,6 +635,7 @@ void NetworkSession::HandleMessage(TransportEvent& event) {
     peers_.Heard(event.connection, now_);
     Reader reader(event.payload);
     if (role_ == Role::Client) return ClientHandleMessage(reader);
+    if (handingOff_) return;  // the room is another phone's now
     switch (peers_.Weigh(event.connection, now_)) {
         case PeerWatch::Verdict::Take:
             return HostHandleMessage(event.connection, reader);
@@ -565,6 +664,16 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::AddPlayer)) return Join(from, reader);
     if (kind == std::uint8_t(SessionMessage::Leave)) return Drop(from, "left");
     if (kind == std::uint8_t(SessionMessage::RoomQuery)) return AnswerRoomQuery(from);
+    if (kind == std::uint8_t(SessionMessage::Bulk)) {
+        if (onBulk && std::find(ready_.begin(), ready_.end(), from) != ready_.end()) onBulk(from, reader);
+        return;
+    }
+    if (kind == std::uint8_t(SessionMessage::HandOverAnswer)) {
+        std::uint32_t port = 0;
+        if (!reader.ReadPackedUInt32(port) || port > 65535) return Malformed(from, "hand-over answer");
+        if (onHandOverAnswer) onHandOverAnswer(from, std::uint16_t(port));
+        return;
+    }
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
         return Malformed(from, "command");
@@ -579,6 +688,12 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     if (!reader.ReadPackedUInt32(netId)) return Malformed(server_, "message");
     if (kind == std::uint8_t(SessionMessage::Spawns)) return ClientSpawns(reader);
     if (kind == std::uint8_t(SessionMessage::Heartbeat)) return AnswerHeartbeat(reader);
+    if (kind == std::uint8_t(SessionMessage::Bulk)) {
+        if (onBulk) onBulk(server_, reader);
+        return;
+    }
+    if (kind == std::uint8_t(SessionMessage::HandOverTable)) return ReadHandOver(reader);
+    if (kind == std::uint8_t(SessionMessage::MoveTo)) return MoveTo(reader);
     if (kind == std::uint8_t(SessionMessage::Goodbye)) {
         lostForGood_ = true;
         std::uint8_t why = std::uint8_t(Farewell::RoomClosed);
@@ -644,6 +759,7 @@ void NetworkSession::ClientSpawns(Reader& reader) {
 
 void NetworkSession::Flush() {
     if (role_ == Role::None) return;
+    if (handingOff_) return transport_.Flush();
     SendHeartbeats();
     if (role_ == Role::Host) FlushHost();
     transport_.Flush();

@@ -68,6 +68,36 @@ public:
     // for its phone to take back with its token. False with `error` when it cannot listen.
     bool ResumeHost(const std::string& address, std::uint16_t port, int connectionLimit,
                     const std::vector<Seat>& seats, std::string& error);
+    // A room handed over from one phone to another. The host sends the encoded table to the
+    // chosen phone (SendHandOver), which reserves a listener (ReserveListener) and answers with
+    // its port, or 0 when it cannot; the host then sends every phone to that port (HandOff) and
+    // goes without goodbyes once they left (FinishHandOff). The chosen phone ends its client
+    // session quietly and opens the room on its reserved listener (TakeOverHost); the others
+    // lose their connection as if the host had gone, with the new address to come back to.
+    static constexpr std::size_t kMaxHandOverBytes = 4 * 1024 * 1024;
+    void SendHandOver(ConnectionId connection, std::span<const std::uint8_t> table);
+    void AnswerHandOver(std::uint16_t port);
+    void HandOff(const std::string& address, std::uint16_t port);
+    bool IsHandingOff() const { return handingOff_; }
+    // Host: some phone's connection is still open.
+    bool HasPeers() const { return !peers_.Connections().empty(); }
+    void FinishHandOff();
+    bool ReserveListener(const std::string& address, std::string& error) { return transport_.Reserve(address, 0, error); }
+    std::uint16_t ReservedPort() const { return transport_.ReservedPort(); }
+    void ReleaseListener() { transport_.ReleaseReserved(); }
+    bool TakeOverHost(int connectionLimit, const std::vector<Seat>& seats, std::string& error);
+    // Host: that seat's player leaves now, as at the end of his grace.
+    void GiveUpSeat(ConnectionId connection) { PlayerLeft(connection); }
+    // Host: the address a phone's connection comes from, as this phone sees it.
+    std::string AddressOf(ConnectionId connection) const { return transport_.RemoteAddress(connection); }
+    // Client: the whole table a host hands over to this phone.
+    std::function<void(std::vector<std::uint8_t> table)> onHandOver;
+    // Host: a phone's answer to a hand-over (its port, 0: it cannot).
+    std::function<void(ConnectionId connection, std::uint16_t port)> onHandOverAnswer;
+    // Client: the room moves; true when this phone takes it over itself (the session then ends
+    // quietly), false to come back to it as to a lost host.
+    std::function<bool(const std::string& address, std::uint16_t port)> onMoveTo;
+
     // Host: the seats of the phones, present and away, in connection order.
     std::vector<Seat> Seats() const;
     // Client: connects and asks for a player object once the protocol is agreed.
@@ -135,6 +165,16 @@ public:
     // view does not run it.
     void SendBroadcastTo(ConnectionId connection, NetId target, std::uint32_t broadcast, const Writer& args);
 
+    // Bytes beside the table (an own deck's pictures): the host to the phone of one of its
+    // players (`to`), a phone to its host (`to` unused). They leave with the next flush, after
+    // what was sent before them; the host takes them only from a phone that has its player.
+    void SendBulk(ConnectionId to, const Writer& bytes);
+    // Bytes waiting to leave towards that peer (the host's server connection on a phone), so that
+    // bulk bytes can be held back while the table's own messages would queue behind them.
+    std::size_t QueuedBytes(ConnectionId connection) const;
+    // Whether that peer is still connected (a host's player, or a phone's host).
+    bool IsConnected(ConnectionId connection) const { return peers_.Knows(connection); }
+
     // Frame phases: handle what arrived; send what this frame changed.
     void Poll();
     void Flush();
@@ -156,6 +196,7 @@ public:
     // token is. A connection that never became a player of the table has no seat to come back to.
     std::function<bool(ConnectionId connection, NetId player)> keepsSeat;
     LostHandler onConnectionLost;
+    std::function<void(ConnectionId from, Reader& bytes)> onBulk;
     // Client: every state the host sent, for tools that watch what a phone is told.
     StateHandler onStateRead;
     LogSink log;
@@ -202,6 +243,9 @@ private:
     void SetFarewell(Farewell why) { if (farewell_ == Farewell::None) farewell_ = why; }
     void LogLimited(const std::string& kind, std::uint64_t peer, const std::string& line);
     void HostHandleMessage(ConnectionId from, Reader& reader);
+    void HoldSeats(int connectionLimit, const std::vector<Seat>& seats);
+    void ReadHandOver(Reader& reader);
+    void MoveTo(Reader& reader);
     void ClientHandleMessage(Reader& reader);
     void AddPlayer(ConnectionId connection, const std::string& token = {});
     // A phone that asked for a player: a new seat, a seat taken back, or a refusal.
@@ -260,6 +304,8 @@ private:
         double since;
     };
     std::map<ConnectionId, Away> away_;  // host: players keeping their seats, by their old connection
+    std::vector<std::uint8_t> handOver_;  // client: the pieces of a table handed over so far
+    bool handingOff_ = false;             // host: the phones were sent to the new host
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;

@@ -21,6 +21,12 @@ enum class SessionMessage : std::uint8_t {
                     // (a Farewell byte), and for a full room its players and limit
     RoomQuery = 12,   // client to host, no id, instead of joining: describe the room
     RoomAnswer = 13,  // host to client, no id: the room's description; then the host closes
+    Bulk = 14,        // either way between the host and one of its players, no id: bytes that are no part of
+                      // the table (an own deck's pictures), for the game to read
+    HandOverTable = 15,   // host to the phone it hands the room to, no id: whether it is the last
+                          // piece, then a piece of the encoded table
+    HandOverAnswer = 16,  // that phone to the host, no id: the port it listens on for the room, 0: it cannot
+    MoveTo = 17,          // host to client, no id: the room moves to this address and port; then the host goes
     Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 

@@ -124,6 +124,7 @@ struct TcpTransport::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;  // keeps poll() working
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
+    std::unique_ptr<asio::ip::tcp::acceptor> reserved;  // bound and listening, not accepting yet
     bool accepting = false;
     std::size_t acceptedThisPoll = 0;
     std::size_t refusedThisPoll = 0;
@@ -138,16 +139,21 @@ struct TcpTransport::Impl {
 
 TcpTransport::TcpTransport(NetLimits limits) : limits_(limits), impl_(std::make_unique<Impl>(limits_, now_)) {}
 
-TcpTransport::~TcpTransport() { Shutdown(); }
+TcpTransport::~TcpTransport() {
+    Shutdown();
+    ReleaseReserved();
+}
 
-bool TcpTransport::Listen(const std::string& address, std::uint16_t port, std::string& error) {
+namespace {
+std::unique_ptr<asio::ip::tcp::acceptor> Bind(asio::io_context& io, const std::string& address, std::uint16_t port,
+                                              std::string& error) {
     asio::error_code ec;
     const auto ip = asio::ip::make_address(address, ec);
     if (ec) {
         error = "invalid address " + address;
-        return false;
+        return nullptr;
     }
-    auto acceptor = std::make_unique<asio::ip::tcp::acceptor>(impl_->io);
+    auto acceptor = std::make_unique<asio::ip::tcp::acceptor>(io);
     const asio::ip::tcp::endpoint endpoint(ip, port);
     acceptor->open(endpoint.protocol(), ec);
     if (!ec) acceptor->set_option(asio::socket_base::reuse_address(true), ec);
@@ -155,11 +161,42 @@ bool TcpTransport::Listen(const std::string& address, std::uint16_t port, std::s
     if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
         error = ec.message();
-        return false;
+        return nullptr;
     }
+    return acceptor;
+}
+}  // namespace
+
+bool TcpTransport::Listen(const std::string& address, std::uint16_t port, std::string& error) {
+    auto acceptor = Bind(impl_->io, address, port, error);
+    if (!acceptor) return false;
     impl_->acceptor = std::move(acceptor);
     impl_->Accept();
     return true;
+}
+
+bool TcpTransport::Reserve(const std::string& address, std::uint16_t port, std::string& error) {
+    ReleaseReserved();
+    impl_->reserved = Bind(impl_->io, address, port, error);
+    return impl_->reserved != nullptr;
+}
+
+std::uint16_t TcpTransport::ReservedPort() const {
+    asio::error_code ec;
+    return impl_->reserved ? impl_->reserved->local_endpoint(ec).port() : 0;
+}
+
+bool TcpTransport::ListenOnReserved() {
+    if (!impl_->reserved || impl_->acceptor) return false;
+    impl_->acceptor = std::move(impl_->reserved);
+    impl_->Accept();
+    return true;
+}
+
+void TcpTransport::ReleaseReserved() {
+    asio::error_code ignored;
+    if (impl_->reserved) impl_->reserved->close(ignored);
+    impl_->reserved.reset();
 }
 
 std::uint16_t TcpTransport::ListeningPort() const {
@@ -286,6 +323,11 @@ std::string TcpTransport::RemoteAddress(ConnectionId connection) const {
 std::size_t TcpTransport::QueuedBytes(ConnectionId connection) const {
     const TcpConnection* peer = impl_->Find(connection);
     return peer ? peer->HeldBytes() : 0;
+}
+
+std::size_t TcpTransport::WaitingBytes(ConnectionId connection) const {
+    const TcpConnection* peer = impl_->Find(connection);
+    return peer ? peer->UnsentBytes() : 0;
 }
 
 }  // namespace felt

@@ -30,6 +30,13 @@ public:
     // when the address cannot be bound.
     bool Listen(const std::string& address, std::uint16_t port, std::string& error);
     std::uint16_t ListeningPort() const;
+    // Binds and listens without accepting yet, beside whatever else the transport does: a phone
+    // about to take a room over holds its port while still a client. A shutdown leaves it be.
+    bool Reserve(const std::string& address, std::uint16_t port, std::string& error);
+    std::uint16_t ReservedPort() const;  // 0 when nothing is reserved
+    // The reserved listener becomes the transport's and accepts; false when there is none.
+    bool ListenOnReserved();
+    void ReleaseReserved();
     bool IsListening() const;
     // Starts connecting; the connection reports Connected once both sides agreed on the
     // protocol, or Disconnected when that fails.
@@ -68,6 +75,8 @@ public:
     std::string RemoteAddress(ConnectionId connection) const;
     // Memory held for what is queued towards that peer; 0 for an unknown connection.
     std::size_t QueuedBytes(ConnectionId connection) const;
+    // Bytes queued towards that peer that its socket has not taken yet; 0 for an unknown connection.
+    std::size_t WaitingBytes(ConnectionId connection) const;
     const NetLimits& Limits() const { return limits_; }
 
 private:

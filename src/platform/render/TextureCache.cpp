@@ -120,7 +120,10 @@ CachedTexture TextureCache::Get(std::string_view path) {
         it->second.lastUsed = frame_;
         return it->second.cached;
     }
-    return textures_.emplace(std::string(path), Entry{Make(path), frame_}).first->second.cached;
+    const CachedTexture made = Make(path);
+    // A picture on its way is asked for again in the next frames rather than taken as missing.
+    if (made.texture == nullptr && resources_.MayComeLater(path)) return made;
+    return textures_.emplace(std::string(path), Entry{made, frame_}).first->second.cached;
 }
 
 }  // namespace felt

@@ -42,9 +42,50 @@ std::filesystem::path Resources::DefaultRoot() {
     return base / "assets";
 }
 
+void Resources::SetFolderFinder(std::string folder, FolderFinder find) {
+    finderFolder_ = std::move(folder);
+    find_ = std::move(find);
+}
+
+namespace {
+// "<root>/<folder>/<name>/<picture>" split at its slashes; false for a path of another form.
+bool SplitFound(std::string_view path, std::string_view folder, std::string_view& root, std::string_view& name,
+                std::string_view& picture) {
+    const auto first = path.find('/');
+    if (first == std::string_view::npos || path.substr(first + 1, folder.size() + 1) != std::string(folder) + "/")
+        return false;
+    root = path.substr(0, first);
+    const std::string_view rest = path.substr(first + folder.size() + 2);
+    const auto slash = rest.find('/');
+    if (slash == std::string_view::npos) return false;
+    name = rest.substr(0, slash);
+    picture = rest.substr(slash + 1);
+    // One plain name each: nothing in a path may climb out of the found folder.
+    return !name.empty() && !picture.empty() && picture.find('/') == std::string_view::npos && picture != ".." &&
+           name != ".." && picture != "." && name != ".";
+}
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::FileOf(std::string_view path) const {
+    std::string_view root, name, picture;
+    if (!find_ || !SplitFound(path, finderFolder_, root, name, picture))
+        return root_ / (std::string(path) + ".png");
+    const std::optional<std::filesystem::path> folder = find_(std::string(name));
+    if (!folder) return std::nullopt;
+    // Found folders hold the sharp copies only.
+    const std::string sharp = root.starts_with("Blur") ? "Cards" + std::string(root.substr(9)) : std::string(root);
+    return *folder / sharp / (std::string(picture) + ".png");
+}
+
+bool Resources::MayComeLater(std::string_view path) const {
+    std::string_view root, name, picture;
+    return find_ && SplitFound(path, finderFolder_, root, name, picture) && !FileOf(path);
+}
+
 Resources::SurfacePtr Resources::Load(std::string_view path) const {
-    const std::filesystem::path file = root_ / (std::string(path) + ".png");
-    SDL_Surface* loaded = std::filesystem::is_regular_file(file) ? IMG_Load(file.c_str()) : nullptr;
+    const std::optional<std::filesystem::path> found = FileOf(path);
+    const std::filesystem::path file = found.value_or(std::filesystem::path());
+    SDL_Surface* loaded = found && std::filesystem::is_regular_file(file) ? IMG_Load(file.c_str()) : nullptr;
     if (loaded == nullptr) loaded = TablePictures::Make(path);
     if (loaded == nullptr) return nullptr;
     // One pixel layout for every picture, so that renderers and tests read them alike.
@@ -55,6 +96,7 @@ Resources::SurfacePtr Resources::Load(std::string_view path) const {
 
 SDL_Surface* Resources::GetPicture(std::string_view path) {
     if (const auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
+    if (MayComeLater(path)) return nullptr;
     SDL_Surface* picture = pictures_.emplace(std::string(path), Load(path)).first->second.get();
     loadedPictures_ += picture != nullptr;
     missingPictures_ += picture == nullptr;
@@ -62,13 +104,15 @@ SDL_Surface* Resources::GetPicture(std::string_view path) {
 }
 
 bool Resources::HasPictureFile(std::string_view path) const {
-    return std::filesystem::is_regular_file(root_ / (std::string(path) + ".png"));
+    const std::optional<std::filesystem::path> file = FileOf(path);
+    return file && std::filesystem::is_regular_file(*file);
 }
 
 void Resources::Preload(const std::vector<std::string>& paths) {
     std::vector<std::string> wanted;
     for (const std::string& path : paths)
-        if (pictures_.find(path) == pictures_.end() && std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+        if (pictures_.find(path) == pictures_.end() && std::find(wanted.begin(), wanted.end(), path) == wanted.end() &&
+            !MayComeLater(path))
             wanted.push_back(path);
     if (wanted.size() < 2) return;
     // Decoding is most of a picture's cost, and each decodes alone; the picture reader is set up

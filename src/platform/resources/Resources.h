@@ -8,8 +8,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,15 @@ class Resources {
     // Frees a loaded picture whose pixels now live elsewhere (in a texture); asked for again, it
     // is read again.
     void ReleasePicture(std::string_view path);
+    // Pictures that do not come with the game (the decks players made): a path "<root>/<folder>/
+    // <name>/<picture>" with this `folder` is the file <found>/<root>/<picture>.png, where <found>
+    // is what `find` gives for <name> ("Cards@2x/Own/<digest>/queen" is <deck's folder>/Cards@2x/
+    // queen.png; the blurred roots take the sharp copies). While `find` gives none (a deck still
+    // on its way), such a picture is not remembered as missing, so that it shows once it is there.
+    using FolderFinder = std::function<std::optional<std::filesystem::path>(const std::string& name)>;
+    void SetFolderFinder(std::string folder, FolderFinder find);
+    // Whether the picture is missing only because its folder is not there yet.
+    bool MayComeLater(std::string_view path) const;
     // The font file "Fonts/DejaVuSans" at a point size, or none.
     _TTF_Font* GetFont(std::string_view path, int pointSize);
     // Pictures read so far (one let go and read again counts twice).
@@ -59,8 +70,13 @@ class Resources {
     using FontPtr = std::unique_ptr<_TTF_Font, FontClose>;
 
     SurfacePtr Load(std::string_view path) const;
+    // The file of a picture path: below the assets folder, or in a found folder (none while
+    // that folder is not there).
+    std::optional<std::filesystem::path> FileOf(std::string_view path) const;
 
     std::filesystem::path root_;
+    std::string finderFolder_;
+    FolderFinder find_;
     std::map<std::string, SurfacePtr, std::less<>> pictures_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     bool fontsReady_ = false;

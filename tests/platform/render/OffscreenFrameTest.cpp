@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/FrameDrawer.h"
@@ -123,6 +124,31 @@ TEST_F(OffscreenFrameTest, ResourcesLoadOnlyWhatIsDrawnAndOnce) {
     EXPECT_NE(resources.GetPicture(TablePictures::kCardOutline), nullptr);
     EXPECT_NE(resources.GetPicture(TablePictures::kCardShadow), nullptr);
     EXPECT_EQ(resources.GetFont("Fonts/Missing", 20), nullptr);
+}
+
+TEST_F(OffscreenFrameTest, PicturesOfAFoundFolderShowOnceTheFolderIsThere) {
+    // Where the finder sends "Own/deck": a folder beside the assets, there only once it has come.
+    pictures.Add("Elsewhere/deck/Cards/face", kBlue);
+    pictures.Add("Elsewhere/deck/Cards@0.5x/face", kRed);
+    bool arrived = false;
+    resources.SetFolderFinder("Own", [&](const std::string& name) -> std::optional<std::filesystem::path> {
+        if (!arrived || name != "deck") return std::nullopt;
+        return pictures.Root() / "Elsewhere" / name;
+    });
+    Add("Cards/Own/deck/face", {0, 0, 0}, {2, 2});
+    Draw();
+    ExpectColor(PixelOf({0, 0, 0}), Color::White());  // a sprite without its picture is drawn plain
+    EXPECT_TRUE(resources.MayComeLater("Cards/Own/deck/face"));
+    EXPECT_FALSE(resources.MayComeLater("Cards/Test/missing"));
+    arrived = true;
+    Draw();
+    ExpectColor(PixelOf({0, 0, 0}), kBlue);
+    EXPECT_FALSE(resources.MayComeLater("Cards/Own/deck/face"));
+    // The blurred roots take the sharp copies; a name or picture that climbs is no found path.
+    ASSERT_NE(resources.GetPicture("BlurCards@0.5x/Own/deck/face"), nullptr);
+    EXPECT_EQ(resources.GetPicture("BlurCards@0.5x/Own/deck/face")->w, 50);
+    EXPECT_EQ(resources.GetPicture("Cards/Own/../deck/face"), nullptr);
+    EXPECT_EQ(resources.GetPicture("Cards/Own/deck/../../Test/red"), nullptr);
 }
 
 TEST_F(OffscreenFrameTest, FontsComeFromTheAssetsFolder) {
