@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SpriteCopies.h"
 #include "platform/resources/Resources.h"
 #include "registry/SceneManager.h"
 #include "support/MultiPhoneHarness.h"
@@ -47,6 +48,8 @@ class ShowingPhone {
             room.Frame();
             view.Draw(renderer, drawer);
             renderer.Present();
+            const SpriteCopies::Held held = renderer.Copies()->HeldBytes();
+            if (held.Total() > copiesPeak.Total()) copiesPeak = held;
         }
     }
     void ShowEveryPicture() {
@@ -82,6 +85,7 @@ class ShowingPhone {
     PhoneView view;
     FrameDrawer drawer;
     double afterShuffle = 0;
+    SpriteCopies::Held copiesPeak;
 
   private:
     static test::MultiPhoneHarness::Options Options() {
@@ -100,6 +104,14 @@ void BM_MemoryAfterEveryPicture(benchmark::State& state) {
         state.counters["resident_mb_after_shuffle"] = phone.afterShuffle;
         state.counters["peak_mb"] = StatusMegabytes("VmHWM");
         state.counters["goal_mb"] = kGoalMegabytes;
+        // What the pictures drawn through copies held at the end, and the most at the end of a
+        // frame (of which the scaled pictures and the turned copies).
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        state.counters["copies_mb"] = double(phone.renderer.Copies()->HeldBytes().Total()) / kMegabyte;
+        const SpriteCopies::Held& peak = phone.copiesPeak;
+        state.counters["copies_mb_peak"] = double(peak.Total()) / kMegabyte;
+        state.counters["copies_mb_peak_scaled"] = double(peak.scaled) / kMegabyte;
+        state.counters["copies_mb_peak_turned"] = double(peak.copies) / kMegabyte;
     }
 }
 BENCHMARK(BM_MemoryAfterEveryPicture)->Iterations(1)->Unit(benchmark::kMillisecond);

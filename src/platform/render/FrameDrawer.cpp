@@ -55,10 +55,14 @@ void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int 
     const std::size_t unchanged = std::size_t(differ.first - keys_.begin());
     previousKeys_ = keys_;
     std::size_t held = layer.Holds(keys_, width, height);
-    if (unchanged > held && layer.Begin(width, height, clear.R8(), clear.G8(), clear.B8())) {
-        for (std::size_t i = 0; i < unchanged; ++i) DrawOne(renderer, i, width, height);
-        layer.End({keys_.data(), unchanged});
-        held = unchanged;
+    if (unchanged > held) {
+        renderer.Copies()->BeginLayer();
+        if (layer.Begin(width, height, clear.R8(), clear.G8(), clear.B8())) {
+            for (std::size_t i = 0; i < unchanged; ++i) DrawOne(renderer, i, width, height);
+            layer.End({keys_.data(), unchanged});
+            held = unchanged;
+        }
+        renderer.Copies()->EndLayer();
     }
     if (held == 0) {
         renderer.Clear(clear);

@@ -48,12 +48,32 @@ SDL_Rect PlaceRect(const FlatPlace& place) {
             w, h};
 }
 
+// How many pixels wider, narrower, taller or shorter than a sprite its scaled picture may be.
+constexpr int kNearSize = 2;
+
 // Turned by so little that no corner moves by half a pixel: a plain copy shows it.
 bool Upright(const FlatPlace& place) {
     constexpr float kRadiansPerDegree = 3.14159265f / 180;
     return std::abs(place.angle) * kRadiansPerDegree * place.size.Magnitude() * 0.5f < 0.5f;
 }
+
+std::size_t TextureBytes(SDL_Texture* texture) {
+    if (texture == nullptr) return 0;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    return std::size_t(w) * std::size_t(h) * std::size_t(SDL_BYTESPERPIXEL(format));
+}
 }  // namespace
+
+SpriteCopies::Held SpriteCopies::HeldBytes() const {
+    Held held;
+    for (const auto& [key, copy] : copies_) held.copies += TextureBytes(copy.picture);
+    for (const auto& [key, scaled] : scaled_) held.scaled += TextureBytes(scaled.texture);
+    for (const auto& [key, tint] : tinted_) held.tinted += TextureBytes(tint.texture);
+    for (const ScratchTexture& s : scratch_) held.scratch += TextureBytes(s.texture);
+    return held;
+}
 
 SpriteCopies::~SpriteCopies() {
     for (auto& [key, copy] : copies_)
@@ -61,6 +81,16 @@ SpriteCopies::~SpriteCopies() {
     for (auto& [key, tint] : tinted_)
         if (tint.texture != nullptr) SDL_DestroyTexture(tint.texture);
     for (auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
+    ForgetScratch();
+}
+
+void SpriteCopies::BeginLayer() {
+    intoLayer_ = true;
+    LetGoOfUnusedScaled();
+}
+
+void SpriteCopies::EndLayer() {
+    intoLayer_ = false;
     ForgetScratch();
 }
 
@@ -117,51 +147,89 @@ std::uint64_t SpriteCopies::Key(SDL_Texture* texture, std::uint64_t projection, 
     return Mix(hash, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
 }
 
+bool SpriteCopies::Software() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SpriteCopies::Scale(SDL_Texture* target, SDL_Texture* source, SDL_Color tint, int width, int height) {
+    // The software renderer turns it by taking the nearest pixel, as it draws triangles:
+    // smoothing costs it several times as much. A graphics card smooths for nothing.
+    SDL_SetTextureScaleMode(target, Software() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
+    const SDL_Rect corner{0, 0, width, height};
+    SDL_RenderCopy(renderer_, source, nullptr, &corner);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetRenderTarget(renderer_, frame);
+}
+
 SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height) {
-    std::uint64_t key = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source));
-    key = Mix(key, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
-    key = Mix(key, std::uint64_t(width) << 32 | std::uint32_t(height));
+    std::uint64_t picture = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source));
+    picture = Mix(picture, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+    const auto keyOf = [picture](int w, int h) { return Mix(picture, std::uint64_t(w) << 32 | std::uint32_t(h)); };
+    const std::uint64_t key = keyOf(width, height);
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.used = true;
         return it->second.texture;
     }
+    // A stack of cards in perspective draws one picture at as many sizes in a frame, a pixel
+    // apart: one scaled a pixel or two off serves them all, its edges still where the sprite's
+    // are. A card that moves gets its own size, which an unscaled copy draws fastest.
+    for (int dw = -kNearSize; dw <= kNearSize; ++dw)
+        for (int dh = -kNearSize; dh <= kNearSize; ++dh)
+            if (const auto it = scaled_.find(keyOf(width + dw, height + dh));
+                it != scaled_.end() && it->second.used && it->second.source == source)
+                return it->second.texture;
     Uint32 format = format_;
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (scaled == nullptr) return nullptr;
-    // The software renderer turns it by taking the nearest pixel, as it draws triangles:
-    // smoothing costs it several times as much. A graphics card smooths for nothing.
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    SDL_SetTextureScaleMode(scaled, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, scaled);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(source, tint.a);
-    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_SetRenderTarget(renderer_, frame);
+    Scale(scaled, source, tint, width, height);
     scaled_.emplace(key, Scaled{source, scaled, true});
     return scaled;
+}
+
+SDL_Texture* SpriteCopies::ScaledInScratch(SDL_Texture* source, SDL_Color tint, int width, int height) {
+    Uint32 format = format_;
+    SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scratch = Scratch(format, width, height);
+    // Making it the target hands what was queued from it to the renderer first.
+    if (scratch != nullptr) Scale(scratch, source, tint, width, height);
+    return scratch;
 }
 
 bool SpriteCopies::CopyFlat(SDL_Texture* source, SDL_Color tint, const FlatPlace& place, SDL_BlendMode blend,
                             SDL_Point offset, bool opaque) {
     SDL_Rect rect = PlaceRect(place);
-    SDL_Texture* scaled = ScaledTo(source, tint, rect.w, rect.h);
+    // Into the layer an untinted upright one is scaled straight onto it: a board's scaled
+    // picture, held only for that, would be the size of the frame. A tinted one is tinted apart
+    // first, as elsewhere, since tinting while blending rounds otherwise.
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (intoLayer_ && white && Upright(place)) {
+        rect.x += offset.x;
+        rect.y += offset.y;
+        SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : blend);
+        SDL_RenderCopy(renderer_, source, nullptr, &rect);
+        return true;
+    }
+    SDL_Texture* scaled =
+        intoLayer_ ? ScaledInScratch(source, tint, rect.w, rect.h) : ScaledTo(source, tint, rect.w, rect.h);
     if (scaled == nullptr) return false;
+    // The scratch texture holds it in its corner; a kept picture is all of it, near the size.
+    const SDL_Rect corner{0, 0, rect.w, rect.h};
+    const SDL_Rect* from = intoLayer_ ? &corner : nullptr;
     rect.x += offset.x;
     rect.y += offset.y;
     SDL_SetTextureBlendMode(scaled, opaque && tint.a == 255 && Upright(place) ? SDL_BLENDMODE_NONE : blend);
     if (Upright(place))
-        SDL_RenderCopy(renderer_, scaled, nullptr, &rect);
+        SDL_RenderCopy(renderer_, scaled, from, &rect);
     else
-        SDL_RenderCopyEx(renderer_, scaled, nullptr, &rect, double(place.angle), nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyEx(renderer_, scaled, from, &rect, double(place.angle), nullptr, SDL_FLIP_NONE);
     return true;
 }
 
@@ -173,7 +241,7 @@ bool SpriteCopies::Same(const Copy& copy, SDL_Texture* texture, std::span<const 
 
 void SpriteCopies::Keep(std::uint64_t key) {
     const auto [first, last] = copies_.equal_range(key);
-    for (auto it = first; it != last; ++it) it->second.kept = true;
+    for (auto it = first; it != last; ++it) it->second.kept = !it->second.wasFlat;
 }
 
 void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
@@ -192,6 +260,9 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
     if (found == last) {
         const SDL_Rect area = Covered(vertices, width, height);
         if (area.w <= 0 || area.h <= 0) return;
+        // Into the layer a flat sprite goes straight, without a picture kept for it.
+        if (intoLayer_ && flat != nullptr && CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}))
+            return;
         if (!drawnOnceBefore_.contains(key)) {
             drawnOnce_.insert(key);
             if (flat != nullptr && CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0})) return;
@@ -206,6 +277,7 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
         }
         Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, area};
         copy.flat = flat;
+        copy.wasFlat = flat != nullptr;
         if (!Make(copy, vertices)) return;
         copy.flat = nullptr;
         found = copies_.emplace(key, std::move(copy));
@@ -317,14 +389,8 @@ void SpriteCopies::EndFrame() {
     if (drawnOnce_.empty()) ForgetScratch();
     std::swap(drawnOnce_, drawnOnceBefore_);
     drawnOnce_.clear();
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (std::exchange(it->second.used, false)) {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = scaled_.erase(it);
-    }
+    LetGoOfUnusedScaled();
+    for (auto& [key, scaled] : scaled_) scaled.used = false;
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.used || it->second.kept) {
             it->second.used = it->second.kept = false;
@@ -334,6 +400,14 @@ void SpriteCopies::EndFrame() {
         SDL_DestroyTexture(it->second.picture);
         it = copies_.erase(it);
     }
+}
+
+void SpriteCopies::LetGoOfUnusedScaled() {
+    std::erase_if(scaled_, [](const auto& entry) {
+        if (entry.second.used) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace felt

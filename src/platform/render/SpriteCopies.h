@@ -43,7 +43,16 @@ class SpriteCopies {
     // onto the target, which needs no blending).
     void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
               const FlatPlace* flat = nullptr, bool opaque = false);
-    // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer).
+    // Sprites drawn between these go into the static layer, which then shows them while they rest:
+    // a flat one is scaled in the scratch texture and drawn from there, keeping no picture, since
+    // it is not drawn again until it moves or the layer is made anew.
+    // The scaled pictures not drawn yet in this frame go first: the layer is made when what moved
+    // comes to rest, and it would be held on top of theirs.
+    void BeginLayer();
+    // The scratch texture grew to the largest of them (the board) and goes with the layer drawn.
+    void EndLayer();
+    // Keeps the copies of a sprite that is not drawn itself in this frame (it is in the layer):
+    // those that were rasterised, which are dear to make again; a flat one's is remade cheaply.
     void Keep(std::uint64_t key);
     // Lets go of the copies that were neither drawn nor kept since the last call.
     void EndFrame();
@@ -57,6 +66,15 @@ class SpriteCopies {
     std::size_t Count() const { return copies_.size(); }
     // The textures scaled to a flat sprite's size, kept while drawn.
     std::size_t ScaledCount() const { return scaled_.size(); }
+    // The pixels held, in bytes, by kind: what a phone's memory is spent on.
+    struct Held {
+        std::size_t copies = 0;
+        std::size_t scaled = 0;
+        std::size_t tinted = 0;
+        std::size_t scratch = 0;
+        std::size_t Total() const { return copies + scaled + tinted + scratch; }
+    };
+    Held HeldBytes() const;
 
   private:
     struct Copy {
@@ -69,6 +87,7 @@ class SpriteCopies {
         bool used = false;
         bool kept = false;
         const FlatPlace* flat = nullptr;  // while it is being made
+        bool wasFlat = false;
     };
     struct Scaled {
         SDL_Texture* source = nullptr;
@@ -93,9 +112,16 @@ class SpriteCopies {
     // `source` scaled to width x height with `tint` applied, made once while drawn; none when SDL
     // cannot.
     SDL_Texture* ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height);
+    // The same drawn into the top left corner of the scratch texture, kept by no one.
+    SDL_Texture* ScaledInScratch(SDL_Texture* source, SDL_Color tint, int width, int height);
+    // Draws `source` with `tint` scaled to fill the top left width x height of `target`, unblended.
+    void Scale(SDL_Texture* target, SDL_Texture* source, SDL_Color tint, int width, int height);
+    bool Software() const;
     // The scratch texture, at least width x height pixels in `format`; none when SDL cannot.
     SDL_Texture* Scratch(std::uint32_t format, int width, int height);
     void ForgetScratch();
+    // Lets go of the scaled pictures not drawn since the last frame ended.
+    void LetGoOfUnusedScaled();
     // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
     // path, plain ones its fast one. None when SDL cannot make it.
     SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
@@ -119,6 +145,7 @@ class SpriteCopies {
     };
     std::unordered_map<std::uint64_t, Tint> tinted_;  // by source and tint
     std::unordered_map<std::uint64_t, Scaled> scaled_;  // by source, tint and size
+    bool intoLayer_ = false;
 };
 
 }  // namespace felt

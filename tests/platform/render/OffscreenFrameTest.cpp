@@ -244,12 +244,13 @@ TEST_F(OffscreenFrameTest, BlurredPicturesGoInTheFrameAfterTheShuffle) {
 }
 
 // A picture that moves in every frame (a shuffle moves every card of the deck) is drawn without
-// a copy of its own; one that stays still gets its copy in its second frame. Upright flat
-// pictures need none: the picture scaled to their size is copied as it is.
+// a copy of its own; one that stays still over it gets its copy in its second frame. Upright flat
+// pictures need none: the picture scaled to their size is copied as it is. Once nothing moves,
+// the kept layer shows them all and no scaled picture is held.
 TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
     SpriteRenderer& moving = Add("Cards/Test/red", {-2, 0, 0}, {2, 2.8f});
-    SpriteRenderer& still = Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f});
-    SpriteRenderer& upright = Add("Cards/Test/white", {0, -2, 0}, {1, 1});
+    SpriteRenderer& still = Add("Cards/Test/blue", {2, 0, 0}, {2, 2.8f}, 1);
+    Add("Cards/Test/white", {0, -2, 0}, {1, 1}, 2);
     moving.transform.localRotation = still.transform.localRotation = Quat::Euler(0, 0, 30);
     Draw();
     EXPECT_EQ(renderer.Copies()->Count(), 0u);
@@ -260,14 +261,31 @@ TEST_F(OffscreenFrameTest, OnlyPicturesThatStayStillKeepACopy) {
         ExpectColor(PixelOf(moving.transform.localPosition), kRed);
     }
     Draw();
-    EXPECT_EQ(renderer.Copies()->Count(), 2u);
-    // The upright one's scaled picture, and the one the last copy was just made from; the turned
-    // ones are drawn from their copies afterwards.
-    EXPECT_EQ(renderer.Copies()->ScaledCount(), 2u);
-    upright.enabled = false;
-    Draw();
     EXPECT_EQ(renderer.Copies()->ScaledCount(), 0u);
     ExpectColor(PixelOf(still.transform.localPosition), kBlue);
+    ExpectColor(PixelOf(moving.transform.localPosition), kRed);
+}
+
+// A stack of one picture at sizes a pixel or so apart (a deck seen in perspective) shares one
+// scaled picture per few pixels of size while it moves; once it rests in the kept layer, no
+// scaled picture is held for it at all.
+TEST_F(OffscreenFrameTest, AStackSharesItsScaledPicturesAndTheLayerHoldsNone) {
+    constexpr int kCards = 12;
+    std::vector<SpriteRenderer*> stack;
+    for (int i = 0; i < kCards; ++i)
+        stack.push_back(&Add("Cards/Test/red", {0, 0, 0}, {2 + 0.01f * float(i), 2.8f + 0.014f * float(i)}));
+    for (int frame = 0; frame < 3; ++frame) {
+        for (SpriteRenderer* card : stack) card->transform.localPosition = {0.05f * float(frame), 0, 0};
+        Draw();
+        EXPECT_GT(renderer.Copies()->ScaledCount(), 0u);
+        EXPECT_LE(renderer.Copies()->ScaledCount(), std::size_t(kCards) / 2) << "frame " << frame;
+        ExpectColor(PixelOf(stack.front()->transform.localPosition), kRed);
+    }
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer.Copies()->ScaledCount(), 0u);
+    EXPECT_EQ(renderer.Copies()->HeldBytes().Total(), 0u);
+    ExpectColor(PixelOf(stack.front()->transform.localPosition), kRed);
 }
 
 // A flat picture drawn as one turned copy of its texture covers the pixels its triangles cover,
