@@ -18,7 +18,8 @@
 namespace felt {
 
 namespace {
-constexpr float kRowHeight = 24;
+// Tall enough that its - and + buttons are a finger's 7 mm on an upright phone.
+constexpr float kRowHeight = 28;
 constexpr float kListPadding = 2;
 constexpr float kMaxVisibleHeight = 110.5f;
 constexpr float kListWidth = 142;

@@ -194,7 +194,7 @@ TEST(LobbyTest, DecksCycleBothWaysAndPagingDropsUnsavedEdits) {
     EXPECT_EQ(deck.deckIndex, 0);
     EXPECT_EQ(deck.rows[3]->count, decks[0]->cardsCount[3]);
     EXPECT_NE(deck.rows[3]->count, 9);
-    EXPECT_EQ(deck.contentHeight, 24 * 54 + 4);
+    EXPECT_EQ(deck.contentHeight, 28 * 54 + 4);
     EXPECT_EQ(deck.visibleHeight, 110.5f);
     // Counts a composition left in the catalogue go back to the defaults with the main menu.
     const std::int32_t defaultCount = decks[0]->cardsCount[3];
