@@ -7,7 +7,7 @@
 
 #include "platform/net/Compression.h"
 #include "platform/net/SessionMessage.h"
-#include "platform/net/Sha256.h"
+#include "platform/resources/Sha256.h"
 
 namespace felt {
 
@@ -232,7 +232,7 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
         (!reader.AtEnd() && !reader.ReadString(code)))
         return Malformed(connection, "join");
     // Only the digest is kept: whoever reads the host's memory or its saved table learns no token.
-    if (!token.empty()) token = Sha256::HexDigest(token);
+    if (!token.empty()) token = Sha256::Of(token);
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (!CodeOpens(connection, code)) return;
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/net/Crc32.h"
-#include "platform/net/Sha256.h"
+#include "platform/resources/Sha256.h"
 
 namespace felt {
 namespace {
@@ -22,8 +22,8 @@ TEST(Sha256Test, GivesTheStandardsDigests) {
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Sha256::HexDigest(c.text), c.digest) << c.text.size() << " bytes";
-    EXPECT_NE(Sha256::HexDigest("0123456789abcdef0123456789abcdef"), Sha256::HexDigest("0123456789abcdef0123456789abcdee"));
+    for (const Case& c : cases) EXPECT_EQ(Sha256::Of(c.text), c.digest) << c.text.size() << " bytes";
+    EXPECT_NE(Sha256::Of("0123456789abcdef0123456789abcdef"), Sha256::Of("0123456789abcdef0123456789abcdee"));
 }
 
 TEST(Crc32Test, GivesTheCheckValue) {
