@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "panels/PanelPictures.h"
+#include "panels/StatusStrip.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSet.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
 #include "session/Reconnector.h"
@@ -18,24 +16,11 @@ namespace felt {
 
 namespace {
 constexpr CanvasScaler kScaler = CanvasScaler::Physical({1280, 720});
-constexpr float kSideMargin = 10;
 }  // namespace
 
 ReconnectingCover::ReconnectingCover(Scene& scene, CanvasSet& canvases, const std::string& style) : scene_(scene) {
     canvas_ = &canvases.Add(kName, kSortOrder, kScaler);
-    const PanelPictures::Size size = PanelPictures::SizeOf(PanelPictures::Kind::MessageStrip);
-    RectTransform& strip = canvas_->Root().AddChild("ReconnectingStrip");
-    // Its own width where the screen is wide enough, the screen's less a margin where not.
-    strip.Place({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-2 * kSideMargin, size.height});
-    strip.SetMaxSize({size.width, 0});
-    strip.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style)).raycastTarget = false;
-    RectTransform& line = strip.AddChild("Text");
-    line.StretchToParent();
-    TextStyle textStyle;
-    textStyle.fontSize = 20;
-    textStyle.bold = true;
-    textStyle.alignment = TextAnchor::MiddleCenter;
-    text_ = &line.Add<Text>("", textStyle);
+    text_ = &StatusStrip::Build(*canvas_, "ReconnectingStrip", 0.5f, style);
     canvas_->SetEnabled(false);
 }
 
