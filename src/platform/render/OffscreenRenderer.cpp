@@ -5,9 +5,11 @@
 
 namespace felt {
 
-OffscreenRenderer::OffscreenRenderer(Resources& resources, int width, int height) : Renderer(resources) {
+OffscreenRenderer::OffscreenRenderer(Resources& resources, int width, int height, SpriteDrawing drawing)
+    : Renderer(resources) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_ != nullptr) Attach(SDL_CreateSoftwareRenderer(surface_), width, height, SDL_PIXELFORMAT_RGBA32);
+    if (surface_ != nullptr)
+        Attach(SDL_CreateSoftwareRenderer(surface_), width, height, SDL_PIXELFORMAT_RGBA32, drawing);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

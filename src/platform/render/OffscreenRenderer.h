@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteCopies.h"
 
 struct SDL_Surface;
 
@@ -13,7 +14,9 @@ namespace felt {
 
 class OffscreenRenderer : public Renderer {
   public:
-    OffscreenRenderer(Resources& resources, int width, int height);
+    // `drawing`: how sprites are drawn; straight draws as on a graphics card.
+    OffscreenRenderer(Resources& resources, int width, int height,
+                      SpriteDrawing drawing = SpriteDrawing::ThroughCopies);
     ~OffscreenRenderer() override;
 
     void Present() override;

@@ -28,16 +28,18 @@ Renderer::~Renderer() {
     Release();
 }
 
-void Renderer::Attach(SDL_Renderer* native, int width, int height, std::uint32_t pictureFormat) {
+void Renderer::Attach(SDL_Renderer* native, int width, int height, std::uint32_t pictureFormat,
+                      std::optional<SpriteDrawing> drawing) {
     Release();
     native_ = native;
     width_ = width;
     height_ = height;
     pictureFormat_ = pictureFormat;
     if (native_ == nullptr) return;
+    drawing_ = drawing.value_or(SpriteCopies::DrawingFor(native_));
     textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(), pictureFormat_);
     keyed_ = std::make_unique<KeyedTextures>(native_);
-    copies_ = std::make_unique<SpriteCopies>(native_, pictureFormat_);
+    copies_ = std::make_unique<SpriteCopies>(native_, pictureFormat_, drawing_);
     layer_ = std::make_unique<StaticLayer>(native_, pictureFormat_);
 }
 
@@ -62,7 +64,7 @@ void Renderer::UsePictureCopies(std::string_view suffix) {
     if (!textures_ || textures_->CopySuffix() == suffix) return;
     textures_ = std::make_unique<TextureCache>(native_, resources_, std::string(suffix), pictureFormat_);
     // The copies were drawn from the textures just let go.
-    copies_ = std::make_unique<SpriteCopies>(native_, pictureFormat_);
+    copies_ = std::make_unique<SpriteCopies>(native_, pictureFormat_, drawing_);
     layer_ = std::make_unique<StaticLayer>(native_, pictureFormat_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace felt {
 class KeyedTextures;
 class Resources;
 class SpriteCopies;
+enum class SpriteDrawing;
 class StaticLayer;
 class TextureCache;
 struct CachedTexture;
@@ -57,8 +59,10 @@ class Renderer {
   protected:
     explicit Renderer(Resources& resources);
     // Takes over the native renderer of a surface of the given size. Textures, copies and the
-    // kept layer are made in `pictureFormat`, the layout the surface copies fastest from.
-    void Attach(SDL_Renderer* native, int width, int height, std::uint32_t pictureFormat);
+    // kept layer are made in `pictureFormat`, the layout the surface copies fastest from. Sprites
+    // are drawn as suits the native renderer unless `drawing` says how.
+    void Attach(SDL_Renderer* native, int width, int height, std::uint32_t pictureFormat,
+                std::optional<SpriteDrawing> drawing = std::nullopt);
     // Lets the textures go before the native renderer does.
     void Release();
 
@@ -78,6 +82,7 @@ class Renderer {
     Resources& resources_;
     SDL_Renderer* native_ = nullptr;
     std::uint32_t pictureFormat_ = 0;
+    SpriteDrawing drawing_{};
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<TextureCache> textures_;

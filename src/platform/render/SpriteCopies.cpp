@@ -148,8 +148,33 @@ std::uint64_t SpriteCopies::Key(SDL_Texture* texture, std::uint64_t projection, 
 }
 
 bool SpriteCopies::Software() const {
+    return DrawingFor(renderer_) == SpriteDrawing::ThroughCopies;
+}
+
+SpriteDrawing SpriteCopies::DrawingFor(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? SpriteDrawing::ThroughCopies : SpriteDrawing::Straight;
+}
+
+void SpriteCopies::DrawStraight(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, const FlatPlace* flat,
+                                bool opaque) {
+    const SDL_Color tint = vertices[0].color;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, opaque && white ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture == nullptr || flat == nullptr) {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+        return;
+    }
+    const SDL_Rect rect = PlaceRect(*flat);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (Upright(*flat))
+        SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+    else
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, double(flat->angle), nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SpriteCopies::Scale(SDL_Texture* target, SDL_Texture* source, SDL_Color tint, int width, int height) {
@@ -248,6 +273,10 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
                         int height, const FlatPlace* flat, bool opaque) {
     if (vertices.empty()) return;
     if (texture == nullptr) flat = nullptr;
+    if (straight_) {
+        DrawStraight(texture, vertices, flat, opaque);
+        return;
+    }
     // An upright flat sprite's scaled picture is a copy already.
     if (flat != nullptr && Upright(*flat)) {
         if (CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}, opaque)) return;

@@ -12,6 +12,10 @@
 // texture is scaled once to the size it is drawn at, tint included, and that picture is copied
 // (upright) or turned by the renderer (SDL_RenderCopyEx); a turned one at rest keeps a copy as
 // the others do. The scaled pictures not drawn in a frame are let go.
+// All of that is for a renderer that draws on the processor. A graphics card blends, scales and
+// turns for nothing, and each picture kept there costs its memory (and, for SDL's OpenGL renderer,
+// each size of drawing target keeps its last texture alive after it is destroyed): there the
+// sprites are drawn straight onto the frame and nothing is kept.
 #pragma once
 
 #include <cstddef>
@@ -27,10 +31,16 @@
 
 namespace felt {
 
+// How a surface draws its sprites: through copies (the software renderer), or straight.
+enum class SpriteDrawing { ThroughCopies, Straight };
+
 class SpriteCopies {
   public:
     // `format`: the layout of copies of plain-colour sprites (others take their texture's).
-    SpriteCopies(SDL_Renderer* renderer, std::uint32_t format) : renderer_(renderer), format_(format) {}
+    SpriteCopies(SDL_Renderer* renderer, std::uint32_t format, SpriteDrawing drawing = SpriteDrawing::ThroughCopies)
+        : renderer_(renderer), format_(format), straight_(drawing == SpriteDrawing::Straight) {}
+    // The way that suits `renderer`: straight unless it draws on the processor.
+    static SpriteDrawing DrawingFor(SDL_Renderer* renderer);
     SpriteCopies(const SpriteCopies&) = delete;
     SpriteCopies& operator=(const SpriteCopies&) = delete;
     ~SpriteCopies();
@@ -117,6 +127,9 @@ class SpriteCopies {
     // Draws `source` with `tint` scaled to fill the top left width x height of `target`, unblended.
     void Scale(SDL_Texture* target, SDL_Texture* source, SDL_Color tint, int width, int height);
     bool Software() const;
+    // Draws the sprite onto the current target as it is, keeping nothing: a flat one as a
+    // (turned) copy of its texture, others as triangles.
+    void DrawStraight(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, const FlatPlace* flat, bool opaque);
     // The scratch texture, at least width x height pixels in `format`; none when SDL cannot.
     SDL_Texture* Scratch(std::uint32_t format, int width, int height);
     void ForgetScratch();
@@ -128,6 +141,7 @@ class SpriteCopies {
 
     SDL_Renderer* renderer_;
     std::uint32_t format_;
+    bool straight_;
     std::unordered_multimap<std::uint64_t, Copy> copies_;
     // The keys drawn without a copy in this frame and in the last one.
     std::unordered_set<std::uint64_t> drawnOnce_;

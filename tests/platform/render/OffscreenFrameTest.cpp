@@ -376,5 +376,48 @@ TEST_F(OffscreenFrameTest, FramesFromKeptCopiesMatchFramesDrawnAfresh) {
     }
 }
 
+// Drawn straight, as on a graphics card, a frame keeps no picture of its own, moving or at rest,
+// and shows what a frame drawn through copies shows but for pixels along the pictures' edges.
+TEST_F(OffscreenFrameTest, DrawnStraightAFrameKeepsNoPictureAndLooksTheSame) {
+    Add("Cards/Test/blue", {0, 0, 1}, {30, 20}, -1);  // a board under everything
+    SpriteRenderer& red = Add("Cards/Test/red", {-2, 1, 0}, {2, 2.8f});
+    red.transform.localRotation = Quat::Euler(0, 0, 20);
+    SpriteRenderer& shadow = Add(std::string(TablePictures::kCardShadow).c_str(), {1, 0, 0}, {2, 2.8f}, 1);
+    shadow.color = Color{0, 0, 0, 0.45f};
+    SpriteRenderer& tilted = Add("Cards/Test/white", {2, -1, -0.2f}, {1.5f, 1.5f}, 2);
+    tilted.transform.localRotation = Quat::Euler(50, 0, 0);  // in perspective: drawn as triangles
+    OffscreenRenderer straight(resources, 320, 160, SpriteDrawing::Straight);
+    FrameDrawer straightDrawer;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { red.transform.localPosition = {-1, 0.5f, 0}; },
+        [&] { red.transform.localRotation = Quat::Euler(0, 0, -35); },
+        [&] { shadow.color = Color{0, 0, 0, 0.2f}; },
+        [&] { tilted.transform.localPosition = {-3, -2, -0.2f}; },
+        [] {},
+        [] {},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        Draw();
+        std::vector<const SpriteRenderer*> list;
+        for (const auto& s : sprites) list.push_back(s.get());
+        DrawOptions options;
+        options.clearColor = kBlack;
+        straightDrawer.Draw(straight, camera, list, options);
+        straight.Present();
+        EXPECT_EQ(straight.Copies()->Count(), 0u) << "frame " << i;
+        EXPECT_EQ(straight.Copies()->HeldBytes().Total(), 0u) << "frame " << i;
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = renderer.PixelAt(x, y), b = straight.PixelAt(x, y);
+                differing += std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())}) > 64;
+            }
+        // The three pictures' outlines are some 330 pixels long.
+        EXPECT_LE(differing, 330) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace felt
