@@ -21,6 +21,9 @@ Renderer::Renderer(Resources& resources) : resources_(resources) {
     // its threshold for giving a block a mapping of its own with each one freed, and then keep
     // the freed ones in its heap; with the threshold fixed each is handed back whole when freed.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // The graphics library's drawing threads would each get a heap of their own, and each keeps
+    // what its thread freed; they allocate little and rarely, so two heaps serve all.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -37,6 +37,10 @@ WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, i
         error_ = "no display to show it on (set DISPLAY, or use --screenshot or --headless)";
         return;
     }
+    // Sprites are drawn in order, never tested for depth: a depth or stencil buffer beside the
+    // window's pixels would be a second frame's worth of memory for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     if (videoStarted_)
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, SDL_WINDOW_SHOWN);
