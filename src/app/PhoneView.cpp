@@ -108,18 +108,24 @@ std::string_view PhoneView::CardPictureCopy() const {
 void PhoneView::Draw(Renderer& renderer, FrameDrawer& drawer) const {
     renderer.UsePictureCopies(CardPictureCopy());
     const auto sprites = Sprites();
+    const auto carried = CarriedSprites();
+    // On a surface that still shows the last frame, a card dragged over a still table changes
+    // the frame only where it was and is.
+    const bool kept = renderer.KeepsLastFrame();
+    const SDL_Rect reach = kept ? carried_->Reach(renderer, *camera_, carried) : SDL_Rect{};
+    const SDL_Rect* changedWithin = kept ? &reach : nullptr;
     const CanvasSet* canvases = scene_.Get<CanvasSet>();
     if (canvases == nullptr) {
-        drawer.Draw(renderer, *camera_, sprites, Options());
+        drawer.Draw(renderer, *camera_, sprites, Options(), nullptr, changedWithin);
     } else {
         // The canvases go over the table as the frame's overlay, so that those that look as in the
         // last frame stay in its kept bottom with the table at rest.
         const UiDrawer interface(*canvases, renderer.Height());
-        drawer.Draw(renderer, *camera_, sprites, Options(), &interface);
+        drawer.Draw(renderer, *camera_, sprites, Options(), &interface, changedWithin);
         interface.EndFrame(renderer);
     }
-    const auto carried = CarriedSprites();
     if (!carried.empty()) carried_->DrawOver(renderer, *camera_, carried);
+    renderer.Unclip();
 }
 
 namespace {

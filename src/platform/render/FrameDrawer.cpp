@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteCopies.h"
@@ -20,8 +21,9 @@ FrameDrawer::FrameDrawer() = default;
 FrameDrawer::~FrameDrawer() = default;
 
 void FrameDrawer::Draw(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites,
-                       const DrawOptions& options, const FrameOverlay* overlay) {
+                       const DrawOptions& options, const FrameOverlay* overlay, const SDL_Rect* changedWithin) {
     if (!renderer.IsOpen()) return;
+    changedWithin_ = changedWithin;
     LayerFilter sharp = LayerFilter::Everything();
     if (options.blurBackground) {
         renderer.Clear(options.clearColor);
@@ -36,7 +38,37 @@ void FrameDrawer::Draw(Renderer& renderer, const Camera& camera, std::span<const
     else
         DrawOverLayer(renderer, options.clearColor, width, height);
     overlay_ = nullptr;
+    changedWithin_ = nullptr;
     renderer.EndFrame();
+}
+
+SDL_Rect FrameDrawer::Reach(const Renderer& renderer, const Camera& camera,
+                            std::span<const SpriteRenderer* const> sprites) {
+    const int width = renderer.Width(), height = renderer.Height();
+    queue_.Build(camera, sprites, LayerFilter::Everything(), {float(width), float(height)});
+    SDL_Rect reach{};
+    if (!queue_.Vertices().empty()) {
+        float left = 1, right = 0, top = 1, bottom = 0;
+        for (const DrawVertex& v : queue_.Vertices()) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        // A pixel more on each side for the smoothing along the edges.
+        const int x0 = std::max(0, int(std::floor(left * float(width))) - 1);
+        const int y0 = std::max(0, int(std::floor(top * float(height))) - 1);
+        const int x1 = std::min(width, int(std::ceil(right * float(width))) + 1);
+        const int y1 = std::min(height, int(std::ceil(bottom * float(height))) + 1);
+        if (x1 > x0 && y1 > y0) reach = {x0, y0, x1 - x0, y1 - y0};
+    }
+    SDL_Rect both = reach;
+    if (SDL_RectEmpty(&reach))
+        both = lastReach_;
+    else if (!SDL_RectEmpty(&lastReach_))
+        SDL_UnionRect(&reach, &lastReach_, &both);
+    lastReach_ = reach;
+    return both;
 }
 
 void FrameDrawer::DrawOver(Renderer& renderer, const Camera& camera,
@@ -53,6 +85,7 @@ void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int 
     // The sprites that look as they did in the last frame, from the bottom up.
     const auto differ = std::mismatch(keys_.begin(), keys_.end(), previousKeys_.begin(), previousKeys_.end());
     const std::size_t unchanged = std::size_t(differ.first - keys_.begin());
+    const bool same = unchanged == keys_.size() && previousKeys_.size() == keys_.size();
     previousKeys_ = keys_;
     std::size_t held = layer.Holds(keys_, width, height);
     if (unchanged > held) {
@@ -67,6 +100,8 @@ void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int 
     if (held == 0) {
         renderer.Clear(clear);
     } else {
+        if (same && held == keys_.size() && changedWithin_ != nullptr)
+            SDL_RenderSetClipRect(renderer.Native(), changedWithin_);
         layer.Copy();
         for (std::size_t i = 0; i < std::min(held, starts_.size()); ++i) renderer.Copies()->Keep(keys_[i]);
     }

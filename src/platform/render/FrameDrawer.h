@@ -6,6 +6,8 @@
 // changes nothing in it; only the renderer's textures and the drawer's own buffers change.
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,8 +29,16 @@ class FrameDrawer {
     FrameDrawer();
     ~FrameDrawer();
 
+    // `changedWithin`: where alone the frame may differ from the last one, which the surface
+    // still shows (the sprites carried over the table move there). When nothing else changed,
+    // drawing is clipped to it, and the clip stays for what is drawn over the frame: a processor
+    // that shades every pixel then shades a card's worth instead of a screen's.
     void Draw(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites,
-              const DrawOptions& options = {}, const FrameOverlay* overlay = nullptr);
+              const DrawOptions& options = {}, const FrameOverlay* overlay = nullptr,
+              const SDL_Rect* changedWithin = nullptr);
+    // The pixels the sprites cover in this frame and covered when last asked: where a frame that
+    // moves only them differs from the last.
+    SDL_Rect Reach(const Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites);
     // Draws the sprites over what the surface shows already, clearing nothing and keeping nothing:
     // the few that lie above the interface (a drawer of their own keeps the frame's queue apart).
     void DrawOver(Renderer& renderer, const Camera& camera, std::span<const SpriteRenderer* const> sprites);
@@ -57,6 +67,8 @@ class FrameDrawer {
     std::vector<const FlatPlace*> places_;  // into the queue drawn, none for a sprite that is not flat
     std::vector<std::uint64_t> keys_;  // the sprites' then the overlay's
     std::vector<std::uint64_t> previousKeys_;
+    const SDL_Rect* changedWithin_ = nullptr;  // during Draw
+    SDL_Rect lastReach_{};
 };
 
 }  // namespace felt

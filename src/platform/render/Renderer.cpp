@@ -109,6 +109,10 @@ SDL_Texture* Renderer::ScratchTarget(int slot, int width, int height) {
     return s.texture;
 }
 
+void Renderer::Unclip() {
+    if (native_ != nullptr) SDL_RenderSetClipRect(native_, nullptr);
+}
+
 void Renderer::Clear(Color color) {
     if (native_ == nullptr) return;
     SDL_SetRenderTarget(native_, nullptr);

@@ -55,6 +55,11 @@ class Renderer {
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);
     virtual void Present() = 0;
+    // Whether the surface still shows the frame last presented, so that the next may redraw only
+    // what changed in it.
+    virtual bool KeepsLastFrame() const { return false; }
+    // Drawing goes to the whole surface again after a frame drawn only where it changed.
+    void Unclip();
 
   protected:
     explicit Renderer(Resources& resources);

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include "platform/render/SpriteCopies.h"
 
 namespace felt {
 
@@ -63,6 +67,10 @@ WindowRenderer::WindowRenderer(Resources& resources, const std::string& title, i
     const Uint32 surface = SDL_GetWindowPixelFormat(window_);
     const bool rgb = surface == SDL_PIXELFORMAT_RGB888 || surface == SDL_PIXELFORMAT_ARGB8888;
     Attach(native, w, h, rgb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
+    // Only a graphics card gains: the software renderer copies its kept layer at memory speed.
+    // The first frames may be of one colour (a fade from black): probing goes on until one tells.
+    constexpr int kProbes = 1000;
+    if (SpriteCopies::DrawingFor(native) == SpriteDrawing::Straight) probesLeft_ = kProbes;
     SDL_AddEventWatch(&WindowRenderer::WatchEvent, this);
     watching_ = true;
 }
@@ -75,7 +83,30 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::Present() {
-    if (Native() != nullptr) SDL_RenderPresent(Native());
+    if (Native() == nullptr) return;
+    if (probesLeft_ > 0) {
+        --probesLeft_;
+        if (const std::optional<bool> kept = PresentAndProbe()) {
+            keepsFrames_ = *kept;
+            probesLeft_ = 0;
+        }
+    } else {
+        SDL_RenderPresent(Native());
+    }
+    shown_ = true;
+}
+
+std::optional<bool> WindowRenderer::PresentAndProbe() {
+    const SDL_Rect row{0, Height() / 2, Width(), 1};
+    const auto pixels = static_cast<std::size_t>(Width());
+    std::vector<Uint32> before(pixels), after(pixels);
+    const int pitch = Width() * int(sizeof(Uint32));
+    const bool read = SDL_RenderReadPixels(Native(), &row, SDL_PIXELFORMAT_ARGB8888, before.data(), pitch) == 0;
+    SDL_RenderPresent(Native());
+    if (!read) return false;
+    if (std::all_of(before.begin(), before.end(), [&](Uint32 p) { return p == before[0]; })) return std::nullopt;
+    if (SDL_RenderReadPixels(Native(), &row, SDL_PIXELFORMAT_ARGB8888, after.data(), pitch) != 0) return false;
+    return before == after;
 }
 
 int WindowRenderer::WatchEvent(void* self, SDL_Event* event) {
@@ -89,6 +120,7 @@ int WindowRenderer::WatchEvent(void* self, SDL_Event* event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             window.lost_ = true;
+            window.shown_ = false;
             break;
         default:
             break;

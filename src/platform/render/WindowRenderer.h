@@ -2,9 +2,12 @@
 // otherwise). Its events are read by the input layer's SDL source, not here; the window only
 // watches them for the moments it lost what it showed (uncovered, resized, restored). A software
 // renderer writes straight into the window's own pixels, never through a texture of another
-// renderer: that copy would cost a frame's worth of time and memory for nothing.
+// renderer: that copy would cost a frame's worth of time and memory for nothing. A graphics
+// card's window whose drawing target keeps the frame presented lets the next frame redraw only
+// what changed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -22,6 +25,7 @@ class WindowRenderer : public Renderer {
     // Why the window could not open, when it did not.
     const std::string& Error() const { return error_; }
     void Present() override;
+    bool KeepsLastFrame() const override { return keepsFrames_ && shown_; }
     // The density of the display the window is on, in dots per inch; 0 when the display tells none.
     float DisplayDpi() const;
     // The display's frames a second, 60 where it tells none.
@@ -34,9 +38,16 @@ class WindowRenderer : public Renderer {
 
   private:
     static int WatchEvent(void* self, SDL_Event* event);
+    // Presents the frame and tells whether the drawing target still holds it afterwards: some
+    // drivers copy it to the screen and keep it, others swap in an older one. Reads back a row
+    // across the middle before and after; a row of one colour tells nothing (none is known).
+    std::optional<bool> PresentAndProbe();
 
     SDL_Window* window_ = nullptr;
     bool lost_ = false;
+    bool keepsFrames_ = false;
+    bool shown_ = false;  // a frame was presented since the window last lost what it showed
+    int probesLeft_ = 0;
     bool watching_ = false;
     bool videoStarted_ = false;
     std::string error_;

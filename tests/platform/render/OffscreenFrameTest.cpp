@@ -419,5 +419,78 @@ TEST_F(OffscreenFrameTest, DrawnStraightAFrameKeepsNoPictureAndLooksTheSame) {
     }
 }
 
+// A surface that still shows its last frame, as a graphics card's window may.
+class KeptOffscreen : public OffscreenRenderer {
+  public:
+    using OffscreenRenderer::OffscreenRenderer;
+    bool KeepsLastFrame() const override { return true; }
+};
+
+// While only the sprites carried over a still table move, a frame is drawn where they were and
+// are and nowhere else, and shows what a frame drawn afresh shows; once the table changes, the
+// whole frame is drawn again. Both ways of drawing sprites alike.
+TEST_F(OffscreenFrameTest, AFrameMovingOnlyWhatIsCarriedIsDrawnWhereItWasAndIs) {
+    Add("Cards/Test/blue", {0, 0, 1}, {30, 20}, -1);  // a board under everything
+    SpriteRenderer& red = Add("Cards/Test/red", {-2, 1, 0}, {2, 2.8f});
+    SpriteRenderer carried;
+    carried.texturePath = "Cards/Test/white";
+    carried.size = {2, 2.8f};
+    const std::vector<const SpriteRenderer*> over{&carried};
+    const auto list = [&] {
+        std::vector<const SpriteRenderer*> all;
+        for (const auto& s : sprites) all.push_back(s.get());
+        return all;
+    };
+    DrawOptions options;
+    options.clearColor = kBlack;
+    constexpr Color kMark = Color::FromBytes(0, 255, 0);
+    for (const SpriteDrawing drawing : {SpriteDrawing::ThroughCopies, SpriteDrawing::Straight}) {
+        red.transform.localPosition = {-2, 1, 0};
+        carried.transform.localPosition = {3, 0, -0.5f};
+        carried.transform.localRotation = Quat::Euler(0, 0, 15);
+        KeptOffscreen kept(resources, 320, 160, drawing);
+        FrameDrawer table, carriedDrawer;
+        const auto frame = [&] {
+            const SDL_Rect reach = carriedDrawer.Reach(kept, camera, over);
+            table.Draw(kept, camera, list(), options, nullptr, &reach);
+            carriedDrawer.DrawOver(kept, camera, over);
+            kept.Unclip();
+            kept.Present();
+        };
+        frame();
+        frame();
+        struct Step {
+            std::function<void()> change;
+            bool whole;
+        };
+        const Step steps[] = {
+            {[&] { carried.transform.localPosition = {2, -0.5f, -0.5f}; }, false},
+            {[&] { carried.transform.localRotation = Quat::Euler(0, 0, -40); }, false},
+            {[&] { red.transform.localPosition = {-3, 0, 0}; }, true},
+            {[&] { carried.transform.localPosition = {-1, 0.5f, -0.5f}; }, false},  // with the layer made again
+            {[&] { carried.transform.localPosition = {0, 0, -0.5f}; }, false},
+        };
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            // A mark in a corner, far from what is carried, tells whether the frame was drawn whole.
+            SDL_SetRenderDrawColor(kept.Native(), kMark.R8(), kMark.G8(), kMark.B8(), 255);
+            SDL_RenderDrawPoint(kept.Native(), 2, 2);
+            kept.Present();
+            steps[i].change();
+            frame();
+            EXPECT_EQ(kept.PixelAt(2, 2) != kMark, steps[i].whole)
+                << "step " << i << (drawing == SpriteDrawing::Straight ? ", straight" : "");
+            OffscreenRenderer fresh(resources, 320, 160, drawing);
+            FrameDrawer freshTable, freshCarried;
+            freshTable.Draw(fresh, camera, list(), options);
+            freshCarried.DrawOver(fresh, camera, over);
+            fresh.Present();
+            int differing = 0;
+            for (int y = 0; y < 160; ++y)
+                for (int x = 0; x < 320; ++x) differing += (x > 2 || y > 2) && kept.PixelAt(x, y) != fresh.PixelAt(x, y);
+            EXPECT_EQ(differing, 0) << "step " << i << (drawing == SpriteDrawing::Straight ? ", straight" : "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace felt
