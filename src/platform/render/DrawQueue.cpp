@@ -119,6 +119,10 @@ bool DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite, con
     item.distance = Vec3::Distance(position, camera.position);
     item.projection = Fingerprint(camera, pose);
     item.flat = pose.textured && FlatPlaceOf(camera, corners, item.place);
+    item.whole = std::all_of(std::begin(corners), std::end(corners),
+                             [&](const ViewPoint& p) { return p.view.z >= camera.nearClip; });
+    if (item.whole)
+        for (int k = 0; k < 4; ++k) item.corners[k] = Project(camera, corners[k]);
     if (item.flat) {
         for (const int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(Project(camera, corners[k]));
     } else {

@@ -16,6 +16,8 @@
 #include "platform/render/FrameOverlay.h"
 #include "platform/render/TextureCache.h"
 
+struct SDL_Color;
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace felt {
@@ -47,6 +49,9 @@ class FrameDrawer {
     // The frame from its kept bottom up: the sprites unchanged since the last frame come from the
     // renderer's static layer (made again when more of them are unchanged than it holds).
     void DrawOverLayer(Renderer& renderer, Color clear, int width, int height);
+    static SDL_Surface* FrameOf(const Renderer& renderer);
+    // Fills a moving item's picture straight into the frame's pixels; false when it cannot.
+    bool Fill(Renderer& renderer, std::size_t item, SDL_Color tint) const;
 
     DrawQueue queue_;
     DrawQueue blurredQueue_;  // of the background layer, when it is drawn apart
@@ -55,6 +60,9 @@ class FrameDrawer {
     std::vector<std::size_t> starts_;
     std::vector<CachedTexture> textures_;
     std::vector<const FlatPlace*> places_;  // into the queue drawn, none for a sprite that is not flat
+    // Into the queue drawn, none for a sprite not wholly in front of the camera.
+    std::vector<const DrawVertex (*)[4]> corners_;
+    SDL_Surface* frame_ = nullptr;  // the frame's pixels, while a frame is drawn into them
     std::vector<std::uint64_t> keys_;  // the sprites' then the overlay's
     std::vector<std::uint64_t> previousKeys_;
 };

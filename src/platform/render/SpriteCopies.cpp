@@ -1,5 +1,7 @@
 #include "platform/render/SpriteCopies.h"
 
+#include "platform/render/SurfaceFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -107,7 +109,14 @@ SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
     Uint32 format = format_;
     int w = 0, h = 0;
     SDL_QueryTexture(source, &format, nullptr, &w, &h);
-    SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    // The software renderer's pictures are tinted in memory, so that the copy can be filled from.
+    SDL_Texture* tinted = SurfaceFill::TintedCopy(renderer_, source, tint);
+    if (tinted != nullptr) {
+        SDL_SetTextureScaleMode(tinted, SDL_ScaleModeLinear);
+        tinted_.emplace(key, Tint{source, tinted});
+        return tinted;
+    }
+    tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (tinted != nullptr) {
         SDL_SetTextureScaleMode(tinted, SDL_ScaleModeLinear);
         SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
@@ -239,13 +248,19 @@ bool SpriteCopies::Same(const Copy& copy, SDL_Texture* texture, std::span<const 
            std::equal(copy.vertices.begin(), copy.vertices.end(), vertices.begin(), vertices.end(), SameVertex);
 }
 
+bool SpriteCopies::DrawnAfresh(std::uint64_t key) {
+    if (intoLayer_ || copies_.contains(key) || drawnOnceBefore_.contains(key)) return false;
+    drawnOnce_.insert(key);
+    return true;
+}
+
 void SpriteCopies::Keep(std::uint64_t key) {
     const auto [first, last] = copies_.equal_range(key);
     for (auto it = first; it != last; ++it) it->second.kept = !it->second.wasFlat;
 }
 
 void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
-                        int height, const FlatPlace* flat, bool opaque) {
+                        int height, const FlatPlace* flat, bool opaque, const DrawVertex (*corners)[4]) {
     if (vertices.empty()) return;
     if (texture == nullptr) flat = nullptr;
     // An upright flat sprite's scaled picture is a copy already.
@@ -277,9 +292,11 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
         }
         Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, area};
         copy.flat = flat;
+        copy.corners = corners;
         copy.wasFlat = flat != nullptr;
         if (!Make(copy, vertices)) return;
         copy.flat = nullptr;
+        copy.corners = nullptr;
         found = copies_.emplace(key, std::move(copy));
     }
     found->second.used = true;
@@ -290,6 +307,15 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     // The copy takes the source's pixel layout, so that drawing into it is a plain pixel copy.
     Uint32 format = format_;
     if (copy.source != nullptr) SDL_QueryTexture(copy.source, &format, nullptr, nullptr, nullptr);
+    if (copy.corners != nullptr && copy.flat == nullptr && copy.source != nullptr) {
+        const SDL_Color tint = vertices[0].color;
+        const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        SDL_Texture* source = white ? copy.source : Tinted(copy.source, tint);
+        if (source != nullptr)
+            copy.picture = SurfaceFill::Picture(renderer_, source, *copy.corners, copy.surfaceWidth,
+                                                copy.surfaceHeight, copy.area);
+        if (copy.picture != nullptr) return true;
+    }
     copy.picture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, copy.area.w, copy.area.h);
     if (copy.picture == nullptr) return false;
     SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_BLEND);

@@ -40,9 +40,18 @@ class SpriteCopies {
     // `key` is Key() of the other arguments. `flat`: the rectangle the triangles form, when they
     // form one (the sprite is then drawn as a copy of its texture, not rasterised).
     // `opaque`: the texture has no transparent pixel (a moving one is then rasterised straight
-    // onto the target, which needs no blending).
+    // onto the target, which needs no blending). `corners`: the sprite's four (DrawItem::corners),
+    // when it lies wholly in front of the camera: a copy is then filled in exact perspective where
+    // the texture's pixels are at hand, as moving pictures are.
     void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
-              const FlatPlace* flat = nullptr, bool opaque = false);
+              const FlatPlace* flat = nullptr, bool opaque = false, const DrawVertex (*corners)[4] = nullptr);
+    // True when a sprite that looks so is drawn once, keeping no copy: none is kept for it and it
+    // looked otherwise in the last frame (it moves); it then counts as drawn once. Such a sprite
+    // may be drawn by other means than Draw.
+    bool DrawnAfresh(std::uint64_t key);
+    // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
+    // path, plain ones its fast one. None when SDL cannot make it.
+    SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
     // Sprites drawn between these go into the static layer, which then shows them while they rest:
     // a flat one is scaled in the scratch texture and drawn from there, keeping no picture, since
     // it is not drawn again until it moves or the layer is made anew.
@@ -87,6 +96,7 @@ class SpriteCopies {
         bool used = false;
         bool kept = false;
         const FlatPlace* flat = nullptr;  // while it is being made
+        const DrawVertex (*corners)[4] = nullptr;  // while it is being made
         bool wasFlat = false;
     };
     struct Scaled {
@@ -122,9 +132,6 @@ class SpriteCopies {
     void ForgetScratch();
     // Lets go of the scaled pictures not drawn since the last frame ended.
     void LetGoOfUnusedScaled();
-    // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
-    // path, plain ones its fast one. None when SDL cannot make it.
-    SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     std::uint32_t format_;
