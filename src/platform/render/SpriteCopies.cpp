@@ -177,10 +177,29 @@ void SpriteCopies::Scale(SDL_Texture* target, SDL_Texture* source, SDL_Color tin
     SDL_SetRenderTarget(renderer_, frame);
 }
 
-SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height) {
+std::uint64_t SpriteCopies::ScaledKey(SDL_Texture* source, SDL_Color tint, int width, int height) {
     std::uint64_t picture = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source));
     picture = Mix(picture, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
-    const auto keyOf = [picture](int w, int h) { return Mix(picture, std::uint64_t(w) << 32 | std::uint32_t(h)); };
+    return Mix(picture, std::uint64_t(width) << 32 | std::uint32_t(height));
+}
+
+bool SpriteCopies::ResizedWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace& place) {
+    if (intoLayer_ || !Upright(place)) return false;
+    const SDL_Rect rect = PlaceRect(place);
+    if (scaled_.contains(ScaledKey(source, tint, rect.w, rect.h))) return false;
+    for (int dw = -kNearSize; dw <= kNearSize; ++dw)
+        for (int dh = -kNearSize; dh <= kNearSize; ++dh)
+            if (const auto it = scaled_.find(ScaledKey(source, tint, rect.w + dw, rect.h + dh));
+                it != scaled_.end() && it->second.source == source) {
+                if (it->second.used && !it->second.keptWhileResized) return false;
+                it->second.used = it->second.keptWhileResized = true;
+                return true;
+            }
+    return false;
+}
+
+SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height) {
+    const auto keyOf = [&](int w, int h) { return ScaledKey(source, tint, w, h); };
     const std::uint64_t key = keyOf(width, height);
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.used = true;
@@ -416,7 +435,7 @@ void SpriteCopies::EndFrame() {
     std::swap(drawnOnce_, drawnOnceBefore_);
     drawnOnce_.clear();
     LetGoOfUnusedScaled();
-    for (auto& [key, scaled] : scaled_) scaled.used = false;
+    for (auto& [key, scaled] : scaled_) scaled.used = scaled.keptWhileResized = false;
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.used || it->second.kept) {
             it->second.used = it->second.kept = false;

@@ -45,6 +45,11 @@ class SpriteCopies {
     // the texture's pixels are at hand, as moving pictures are.
     void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
               const FlatPlace* flat = nullptr, bool opaque = false, const DrawVertex (*corners)[4] = nullptr);
+    // True when this upright flat sprite's size keeps changing (it moves towards or away from
+    // the camera): there is a scaled picture of a size near its own from the last frame, but none
+    // of its own size. Scaling its picture anew in every frame costs more than filling it; the
+    // near one is kept, for the sprite to be copied from once it rests.
+    bool ResizedWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace& place);
     // True when a sprite that looks so is drawn once, keeping no copy: none is kept for it and it
     // looked otherwise in the last frame (it moves); it then counts as drawn once. Such a sprite
     // may be drawn by other means than Draw.
@@ -103,6 +108,7 @@ class SpriteCopies {
         SDL_Texture* source = nullptr;
         SDL_Texture* texture = nullptr;
         bool used = false;
+        bool keptWhileResized = false;  // used in this frame only to be kept (ResizedWhileMoving)
     };
 
     static bool Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
@@ -122,6 +128,8 @@ class SpriteCopies {
     // `source` scaled to width x height with `tint` applied, made once while drawn; none when SDL
     // cannot.
     SDL_Texture* ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height);
+    // The key of `source` with `tint` scaled to width x height.
+    static std::uint64_t ScaledKey(SDL_Texture* source, SDL_Color tint, int width, int height);
     // The same drawn into the top left corner of the scratch texture, kept by no one.
     SDL_Texture* ScaledInScratch(SDL_Texture* source, SDL_Color tint, int width, int height);
     // Draws `source` with `tint` scaled to fill the top left width x height of `target`, unblended.

@@ -394,6 +394,38 @@ TEST_F(OffscreenFrameTest, APictureInPerspectiveLandsAsItsTrianglesMovingOrAtRes
     }
 }
 
+// A flat picture that grows as it comes towards the camera is filled rather than scaled anew in
+// each frame: frame by frame it covers what a frame drawn afresh covers, but along its edges.
+TEST_F(OffscreenFrameTest, AFlatPictureGrowingAsItMovesLandsAsDrawnAfresh) {
+    const Color quarters[4] = {kRed, kBlue, Color::White(), Color::FromBytes(30, 200, 60)};
+    pictures.AddQuarters("Cards/Test/quarters", quarters);
+    SpriteRenderer& card = Add("Cards/Test/quarters", {0.5f, -0.3f, 0}, {3, 4});
+    Add(std::string(TablePictures::kCardShadow).c_str(), {0.7f, -0.5f, 0.01f}, {3, 4}, -1).color =
+        Color{0, 0, 0, 0.45f};
+    for (int frame = 0; frame < 8; ++frame) {
+        card.transform.localPosition = {0.5f, -0.3f, -0.15f * float(frame)};
+        Draw();
+        ASSERT_TRUE(drawer.LastQueue().Items().back().flat) << frame;
+        OffscreenRenderer other(resources, 320, 160);
+        FrameDrawer fresh;
+        std::vector<const SpriteRenderer*> list;
+        for (const auto& s : sprites) list.push_back(s.get());
+        DrawOptions options;
+        options.clearColor = kBlack;
+        fresh.Draw(other, camera, list, options);
+        other.Present();
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = renderer.PixelAt(x, y), b = other.PixelAt(x, y);
+                differing += std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())}) > 64;
+            }
+        const FlatPlace& place = drawer.LastQueue().Items().back().place;
+        EXPECT_LE(float(differing), 2 * 3 * (place.size.x + place.size.y)) << "frame " << frame;
+        ExpectColor(PixelOf(card.transform.localPosition + Vec3{-0.7f, 1, 0}), kRed);
+    }
+}
+
 // Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn
 // afresh, also after a sprite moved, changed colour or went away.
 TEST_F(OffscreenFrameTest, FramesFromKeptCopiesMatchFramesDrawnAfresh) {
