@@ -13,9 +13,9 @@ namespace felt {
 namespace {
 // Texel coordinates are exact at the ends of runs of pixels and stepped linearly between; how
 // far, in texels, they may stray from exact in between.
-constexpr double kStray = 0.02;
+constexpr double kStray = 0.08;
 // The shortest run: a picture seen so steeply needs exact texels every few pixels.
-constexpr int kShortestRun = 4;
+constexpr int kShortestRun = 8;
 constexpr double kFixedOne = 65536.0;
 
 // x / 255 rounded down, for x up to 255 * 255, in each 16-bit lane of a word.
@@ -43,33 +43,50 @@ class PerspectiveFill::Kernel {
 
     template <bool kBlend, bool kTint>
     void Run(std::uint32_t* out, int n, Steps s, const Source& source) const {
-        const std::uint32_t* pixels = source.pixels;
-        const std::ptrdiff_t pitch = source.pitch;
+        // Along a run that keeps to one row of the picture (an upright picture lying level
+        // before the camera: the board) the texel is found without a multiplication.
+        if (s.dv == 0) {
+            const std::uint32_t* line = source.pixels + std::ptrdiff_t(s.v >> 16) * source.pitch;
+            Loop<kBlend, kTint>(out, n, [&] {
+                const std::uint32_t texel = line[s.u >> 16];
+                s.u += s.du;
+                return texel;
+            });
+            return;
+        }
+        Loop<kBlend, kTint>(out, n, [&] {
+            const std::uint32_t texel = source.pixels[std::ptrdiff_t(s.v >> 16) * source.pitch + (s.u >> 16)];
+            s.u += s.du;
+            s.v += s.dv;
+            return texel;
+        });
+    }
+
+    // n pixels from `out` on, each from the texel `next()` hands out.
+    template <bool kBlend, bool kTint, typename Next>
+    void Loop(std::uint32_t* out, int n, Next next) const {
+        const auto texel = [&] {
+            if constexpr (kTint) return Tinted(next());
+            return next();
+        };
         int i = 0;
 #if defined(__SSE2__)
         if constexpr (kBlend)
             for (; i + 4 <= n; i += 4) {
-                std::uint32_t texels[4];
-                for (std::uint32_t& texel : texels) {
-                    texel = pixels[std::ptrdiff_t(s.v >> 16) * pitch + (s.u >> 16)];
-                    if constexpr (kTint) texel = Tinted(texel);
-                    s.u += s.du;
-                    s.v += s.dv;
-                }
                 // Assembled in registers: four stores read back as one would stall the load.
-                const auto two = [](std::uint32_t a, std::uint32_t b) {
-                    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b)));
+                const auto two = [&] {
+                    const __m128i a = _mm_cvtsi32_si128(int(texel()));
+                    return _mm_unpacklo_epi32(a, _mm_cvtsi32_si128(int(texel())));
                 };
-                OverFour(_mm_unpacklo_epi64(two(texels[0], texels[1]), two(texels[2], texels[3])), out + i);
+                const __m128i low = two();
+                OverFour(_mm_unpacklo_epi64(low, two()), out + i);
             }
 #endif
-        for (; i < n; ++i, s.u += s.du, s.v += s.dv) {
-            std::uint32_t texel = pixels[std::ptrdiff_t(s.v >> 16) * pitch + (s.u >> 16)];
-            if constexpr (kTint) texel = Tinted(texel);
+        for (; i < n; ++i) {
             if constexpr (kBlend)
-                out[i] = Over(texel, out[i]);
+                out[i] = Over(texel(), out[i]);
             else
-                out[i] = texel;
+                out[i] = texel();
         }
     }
 

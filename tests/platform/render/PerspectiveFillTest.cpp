@@ -118,9 +118,9 @@ TEST(PerspectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
                 ++inside;
                 const double u = s * picture.width, v = t * picture.height;
                 const double du = std::abs(double(got & 0xffu) + 0.5 - u), dv = std::abs(double((got >> 8) & 0xffu) + 0.5 - v);
-                // The texel holding u, v, or its neighbour where they lie within a twentieth of
+                // The texel holding u, v, or its neighbour where they lie within an eighth of
                 // a texel of the border between the two.
-                if (got == kBackground || du > 0.55 || dv > 0.55) ++wrong;
+                if (got == kBackground || du > 0.62 || dv > 0.62) ++wrong;
             }
         EXPECT_GT(inside, 1000) << c.name;
         EXPECT_EQ(wrong, 0) << c.name;
