@@ -156,13 +156,12 @@ void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int h
         return;
     }
     const std::span<const SDL_Vertex> vertices = ItemVertices(item);
-    // A moving picture in perspective is filled straight into the frame's pixels where they are
-    // at hand; a flat one is a plain copy of its scaled picture, unless that would have to be
-    // scaled anew in each frame.
+    // A moving picture is filled straight into the frame's pixels where they are at hand, but
+    // an upright flat one that is a plain copy of its scaled picture.
     const FlatPlace* flat = places_[item];
     SDL_Texture* texture = textures_[item].texture;
     if (frame_ != nullptr && corners_[item] != nullptr && !vertices.empty() && texture != nullptr &&
-        (flat == nullptr || renderer.Copies()->ResizedWhileMoving(texture, vertices[0].color, *flat)) &&
+        renderer.Copies()->FilledWhileMoving(texture, vertices[0].color, flat) &&
         renderer.Copies()->DrawnAfresh(keys_[item]) && Fill(renderer, item, vertices[0].color))
         return;
     renderer.Copies()->Draw(keys_[item], textures_[item].texture, vertices, width, height, places_[item],

@@ -183,6 +183,10 @@ std::uint64_t SpriteCopies::ScaledKey(SDL_Texture* source, SDL_Color tint, int w
     return Mix(picture, std::uint64_t(width) << 32 | std::uint32_t(height));
 }
 
+bool SpriteCopies::FilledWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace* flat) {
+    return flat == nullptr || !Upright(*flat) || ResizedWhileMoving(source, tint, *flat);
+}
+
 bool SpriteCopies::ResizedWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace& place) {
     if (intoLayer_ || !Upright(place)) return false;
     const SDL_Rect rect = PlaceRect(place);
@@ -294,7 +298,11 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
     if (found == last) {
         const SDL_Rect area = Covered(vertices, width, height);
         if (area.w <= 0 || area.h <= 0) return;
-        // Into the layer a flat sprite goes straight, without a picture kept for it.
+        // Into the layer a flat sprite goes straight, without a picture kept for it; a turned
+        // one as it was filled while it moved.
+        if (intoLayer_ && flat != nullptr && corners != nullptr &&
+            DrawFilledOnce(area, texture, vertices[0].color, *corners, width, height))
+            return;
         if (intoLayer_ && flat != nullptr && CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}))
             return;
         if (!drawnOnceBefore_.contains(key)) {
@@ -326,7 +334,7 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     // The copy takes the source's pixel layout, so that drawing into it is a plain pixel copy.
     Uint32 format = format_;
     if (copy.source != nullptr) SDL_QueryTexture(copy.source, &format, nullptr, nullptr, nullptr);
-    if (copy.corners != nullptr && copy.flat == nullptr && copy.source != nullptr) {
+    if (copy.corners != nullptr && copy.source != nullptr) {
         const SDL_Color tint = vertices[0].color;
         const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
         SDL_Texture* source = white ? copy.source : Tinted(copy.source, tint);
@@ -358,6 +366,18 @@ SDL_Texture* SpriteCopies::Scratch(std::uint32_t format, int width, int height) 
     s = {SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height};
     if (s.texture != nullptr) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     return s.texture;
+}
+
+bool SpriteCopies::DrawFilledOnce(const SDL_Rect& area, SDL_Texture* source, SDL_Color tint,
+                                  const DrawVertex (&corners)[4], int width, int height) {
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (!white) source = Tinted(source, tint);
+    SDL_Texture* picture = source == nullptr ? nullptr : SurfaceFill::Picture(renderer_, source, corners, width, height, area);
+    if (picture == nullptr) return false;
+    SDL_RenderCopy(renderer_, picture, nullptr, &area);
+    // Destroying it first hands the copy queued from it to the renderer.
+    SDL_DestroyTexture(picture);
+    return true;
 }
 
 void SpriteCopies::DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices) {

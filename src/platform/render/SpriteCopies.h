@@ -45,6 +45,10 @@ class SpriteCopies {
     // the texture's pixels are at hand, as moving pictures are.
     void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
               const FlatPlace* flat = nullptr, bool opaque = false, const DrawVertex (*corners)[4] = nullptr);
+    // True when a moving sprite is better filled than drawn through Draw: one in perspective,
+    // a flat one turned on the surface (the renderer turns a copy through a picture of its own),
+    // or an upright one whose size keeps changing (ResizedWhileMoving).
+    bool FilledWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace* flat);
     // True when this upright flat sprite's size keeps changing (it moves towards or away from
     // the camera): there is a scaled picture of a size near its own from the last frame, but none
     // of its own size. Scaling its picture anew in every frame costs more than filling it; the
@@ -119,6 +123,10 @@ class SpriteCopies {
     // `target` without blending, the rest of that corner transparent.
     void Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices,
                 const FlatPlace* flat);
+    // Blends the sprite filled in perspective onto the target through a picture of its own,
+    // keeping none; false when its texture's pixels are not at hand.
+    bool DrawFilledOnce(const SDL_Rect& area, SDL_Texture* source, SDL_Color tint, const DrawVertex (&corners)[4],
+                        int width, int height);
     // Blends the triangles onto the frame through the scratch texture, keeping no copy.
     void DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
     // Copies a flat sprite onto the current target, its rectangle moved by `offset` pixels, without
