@@ -1,6 +1,8 @@
 // Draws one frame of sprites as a camera sees them into a renderer: in drawing order, each sprite
 // through the renderer's copies of it (a flat one as a turned copy of its texture, the others as
-// textured triangles, SDL_RenderGeometry), then the overlay (the interface) on top. When the
+// textured triangles, SDL_RenderGeometry), then the overlay (the interface) on top. Where the
+// frame's pixels are at hand (the software renderer), a moving sprite is instead filled straight
+// into them in exact perspective (SurfaceFill), which costs a fraction of its triangles. When the
 // background layer is blurred it is drawn first into a reduced target, reduced once more and
 // scaled up smoothly; every other layer is then drawn sharp on top. Drawing reads the scene and
 // changes nothing in it; only the renderer's textures and the drawer's own buffers change.

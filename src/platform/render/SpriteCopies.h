@@ -11,7 +11,9 @@
 // A flat sprite (one that lands on the surface as a rectangle) is not rasterised at all: its
 // texture is scaled once to the size it is drawn at, tint included, and that picture is copied
 // (upright) or turned by the renderer (SDL_RenderCopyEx); a turned one at rest keeps a copy as
-// the others do. The scaled pictures not drawn in a frame are let go.
+// the others do. The scaled pictures not drawn in a frame are let go. With the software renderer
+// the copies of sprites in perspective or turned are filled in exact perspective (SurfaceFill)
+// rather than rasterised or turned, so that they look as the same sprites filled while moving.
 #pragma once
 
 #include <cstddef>

@@ -101,6 +101,14 @@ bool SurfaceFill::Draw(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture*
                        const DrawVertex (&corners)[4], SDL_Color tint, bool opaque) {
     if (renderer == nullptr || target == nullptr || texture == nullptr || SDL_GetRenderTarget(renderer) != nullptr)
         return false;
+    // The renderer's clipping, viewport and scale would place the picture otherwise.
+    SDL_Rect viewport{};
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE || viewport.x != 0 || viewport.y != 0 ||
+        viewport.w != target->w || viewport.h != target->h || scaleX != 1 || scaleY != 1)
+        return false;
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||

@@ -3,7 +3,8 @@
 // pixel. It reads the picture from its texture's own memory, which the software renderer hands
 // out only for a streaming texture, and first lets the renderer draw what it has queued, so that
 // the picture lands in drawing order. Anything it cannot read or write that way (a graphics
-// card's texture, a render target, another pixel layout) it leaves to the renderer: false.
+// card's texture, a render target, another pixel layout, a clipped or scaled view) it leaves to
+// the renderer: false.
 #pragma once
 
 #include <SDL.h>
