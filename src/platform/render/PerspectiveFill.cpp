@@ -36,8 +36,8 @@ class PerspectiveFill::Kernel {
   public:
     Kernel(Layout layout, Tint tint) : alphaShift_(layout.alpha) {
         const auto at = [](std::uint8_t m, int shift) { return std::uint32_t(m) << shift; };
-        const std::uint32_t mods = at(tint.r, layout.red) | at(tint.g, layout.green) | at(tint.b, layout.blue) |
-                                   at(tint.a, layout.alpha);
+        const std::uint32_t mods = at(tint.r, layout.red) | at(tint.g, layout.green) |
+                                   at(tint.b, layout.blue) | at(tint.a, layout.alpha);
         for (int k = 0; k < 4; ++k) mod_[k] = (mods >> (8 * k)) & 0xffu;
     }
 
@@ -112,7 +112,8 @@ class PerspectiveFill::Kernel {
     // Over for four pixels side by side, in 16-bit lanes.
     void OverFour(__m128i texel, std::uint32_t* pixels) const {
         const __m128i alphaMask = _mm_set1_epi32(int(0xffu << alphaShift_));
-        const __m128i alpha = _mm_and_si128(_mm_srl_epi32(texel, _mm_cvtsi32_si128(alphaShift_)), _mm_set1_epi32(0xff));
+        const __m128i alpha =
+            _mm_and_si128(_mm_srl_epi32(texel, _mm_cvtsi32_si128(alphaShift_)), _mm_set1_epi32(0xff));
         // Four opaque texels cover what lies under them, four clear ones show it: neither needs
         // the pixels read (which, in a frame far larger than the caches, costs the most).
         const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xff)));
@@ -126,7 +127,8 @@ class PerspectiveFill::Kernel {
         const __m128i colour = _mm_or_si128(texel, alphaMask);
         const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
         const auto mix = [&](__m128i c, __m128i d, __m128i a) {
-            const __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+            const __m128i x =
+                _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
             return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
         };
         const __m128i low = mix(_mm_unpacklo_epi8(colour, zero), _mm_unpacklo_epi8(pixel, zero),
@@ -152,9 +154,10 @@ struct PerspectiveFill::Row {
     bool blend;
 };
 
-bool PerspectiveFill::Fill(const Target& target, const Source& source, Layout layout, const Corner (&corners)[4],
-                           Tint tint, bool blend) {
-    if (target.pixels == nullptr || source.pixels == nullptr || source.width <= 0 || source.height <= 0) return false;
+bool PerspectiveFill::Fill(const Target& target, const Source& source, Layout layout,
+                           const Corner (&corners)[4], Tint tint, bool blend) {
+    if (target.pixels == nullptr || source.pixels == nullptr || source.width <= 0 || source.height <= 0)
+        return false;
     if (!Convex(corners)) return false;
     Map map;
     if (!MakeMap(corners, source.width, source.height, map)) return false;
@@ -169,8 +172,8 @@ bool PerspectiveFill::Fill(const Target& target, const Source& source, Layout la
         const double centreY = y + 0.5;
         int first = 0, end = 0;
         if (!Span(corners, centreY, target.width, first, end)) continue;
-        FillRow({target.pixels + std::ptrdiff_t(y) * target.pitch, centreY, map, source, layout, tint, blend}, first,
-                end);
+        FillRow({target.pixels + std::ptrdiff_t(y) * target.pitch, centreY, map, source, layout, tint, blend},
+                first, end);
     }
     return true;
 }
@@ -187,7 +190,8 @@ void PerspectiveFill::Tinted(const Target& target, const Source& source, Layout 
 bool PerspectiveFill::Convex(const Corner (&corners)[4]) {
     int positive = 0, negative = 0;
     for (int k = 0; k < 4; ++k) {
-        const Vec2 a = corners[k].position, b = corners[(k + 1) % 4].position, c = corners[(k + 2) % 4].position;
+        const Vec2 a = corners[k].position, b = corners[(k + 1) % 4].position,
+                   c = corners[(k + 2) % 4].position;
         if (!std::isfinite(a.x) || !std::isfinite(a.y)) return false;
         const double cross = double(b.x - a.x) * double(c.y - b.y) - double(b.y - a.y) * double(c.x - b.x);
         positive += cross > 0;
@@ -207,17 +211,22 @@ bool PerspectiveFill::MakeMap(const Corner (&corners)[4], int textureWidth, int 
     const double det = dx1 * dy2 - dx2 * dy1;
     if (!(std::abs(det) > 1e-12)) return false;
     const double g = (sx * dy2 - dx2 * sy) / det, h = (dx1 * sy - sx * dy1) / det;
-    const double q[3][3] = {{x1 - x0 + g * x1, x3 - x0 + h * x3, x0}, {y1 - y0 + g * y1, y3 - y0 + h * y3, y0}, {g, h, 1}};
+    const double q[3][3] = {
+        {x1 - x0 + g * x1, x3 - x0 + h * x3, x0}, {y1 - y0 + g * y1, y3 - y0 + h * y3, y0}, {g, h, 1}};
     // Its inverse up to scale (the adjugate) takes the surface back to the square.
     const double inverse[3][3] = {
-        {q[1][1] * q[2][2] - q[1][2] * q[2][1], q[0][2] * q[2][1] - q[0][1] * q[2][2], q[0][1] * q[1][2] - q[0][2] * q[1][1]},
-        {q[1][2] * q[2][0] - q[1][0] * q[2][2], q[0][0] * q[2][2] - q[0][2] * q[2][0], q[0][2] * q[1][0] - q[0][0] * q[1][2]},
-        {q[1][0] * q[2][1] - q[1][1] * q[2][0], q[0][1] * q[2][0] - q[0][0] * q[2][1], q[0][0] * q[1][1] - q[0][1] * q[1][0]}};
+        {q[1][1] * q[2][2] - q[1][2] * q[2][1], q[0][2] * q[2][1] - q[0][1] * q[2][2],
+         q[0][1] * q[1][2] - q[0][2] * q[1][1]},
+        {q[1][2] * q[2][0] - q[1][0] * q[2][2], q[0][0] * q[2][2] - q[0][2] * q[2][0],
+         q[0][2] * q[1][0] - q[0][0] * q[1][2]},
+        {q[1][0] * q[2][1] - q[1][1] * q[2][0], q[0][1] * q[2][0] - q[0][0] * q[2][1],
+         q[0][0] * q[1][1] - q[0][1] * q[1][0]}};
     // And the square to texels: affine, the uv of the corners being a parallelogram.
     const Vec2 uv0 = corners[0].uv, across = corners[1].uv - uv0, down = corners[3].uv - uv0;
-    const double toTexels[3][3] = {{double(across.x) * textureWidth, double(down.x) * textureWidth, double(uv0.x) * textureWidth},
-                                   {double(across.y) * textureHeight, double(down.y) * textureHeight, double(uv0.y) * textureHeight},
-                                   {0, 0, 1}};
+    const double toTexels[3][3] = {
+        {double(across.x) * textureWidth, double(down.x) * textureWidth, double(uv0.x) * textureWidth},
+        {double(across.y) * textureHeight, double(down.y) * textureHeight, double(uv0.y) * textureHeight},
+        {0, 0, 1}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             map.m[i][j] = 0;

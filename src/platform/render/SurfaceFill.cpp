@@ -7,7 +7,8 @@ bool SurfaceFill::Compatible(const SDL_PixelFormat& target, Uint32 textureFormat
     int bits = 0;
     Uint32 r = 0, g = 0, b = 0, a = 0;
     if (SDL_PixelFormatEnumToMasks(textureFormat, &bits, &r, &g, &b, &a) != SDL_TRUE || a == 0) return false;
-    return r == target.Rmask && g == target.Gmask && b == target.Bmask && (target.Amask == 0 || target.Amask == a);
+    return r == target.Rmask && g == target.Gmask && b == target.Bmask &&
+           (target.Amask == 0 || target.Amask == a);
 }
 
 PerspectiveFill::Layout SurfaceFill::LayoutOf(Uint32 format) {
@@ -30,13 +31,14 @@ void SurfaceFill::Place(const DrawVertex (&corners)[4], int width, int height, S
                      corners[k].uv};
 }
 
-SDL_Texture* SurfaceFill::Picture(SDL_Renderer* renderer, SDL_Texture* texture, const DrawVertex (&corners)[4],
-                                  int width, int height, const SDL_Rect& area) {
+SDL_Texture* SurfaceFill::Picture(SDL_Renderer* renderer, SDL_Texture* texture,
+                                  const DrawVertex (&corners)[4], int width, int height,
+                                  const SDL_Rect& area) {
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
-    if (texture == nullptr || area.w <= 0 || area.h <= 0 || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4 ||
-        SDL_ISPIXELFORMAT_ALPHA(format) == SDL_FALSE)
+    if (texture == nullptr || area.w <= 0 || area.h <= 0 ||
+        SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_ALPHA(format) == SDL_FALSE)
         return nullptr;
     SDL_Texture* picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
     if (picture == nullptr) return nullptr;
@@ -52,12 +54,13 @@ SDL_Texture* SurfaceFill::Picture(SDL_Renderer* renderer, SDL_Texture* texture, 
         SDL_DestroyTexture(picture);
         return nullptr;
     }
-    for (int y = 0; y < area.h; ++y) SDL_memset(static_cast<Uint8*>(into) + std::ptrdiff_t(y) * intoPitch, 0, 4 * std::size_t(area.w));
+    for (int y = 0; y < area.h; ++y)
+        SDL_memset(static_cast<Uint8*>(into) + std::ptrdiff_t(y) * intoPitch, 0, 4 * std::size_t(area.w));
     PerspectiveFill::Corner placed[4];
     Place(corners, width, height, {area.x, area.y}, placed);
-    const bool filled = PerspectiveFill::Fill({static_cast<std::uint32_t*>(into), intoPitch / 4, area.w, area.h},
-                                              {static_cast<const std::uint32_t*>(from), fromPitch / 4, w, h},
-                                              LayoutOf(format), placed, {}, false);
+    const bool filled = PerspectiveFill::Fill(
+        {static_cast<std::uint32_t*>(into), intoPitch / 4, area.w, area.h},
+        {static_cast<const std::uint32_t*>(from), fromPitch / 4, w, h}, LayoutOf(format), placed, {}, false);
     SDL_UnlockTexture(picture);
     SDL_UnlockTexture(texture);
     if (!filled) {
@@ -99,7 +102,8 @@ SDL_Texture* SurfaceFill::TintedCopy(SDL_Renderer* renderer, SDL_Texture* source
 
 bool SurfaceFill::Draw(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture* texture,
                        const DrawVertex (&corners)[4], SDL_Color tint, bool opaque) {
-    if (renderer == nullptr || target == nullptr || texture == nullptr || SDL_GetRenderTarget(renderer) != nullptr)
+    if (renderer == nullptr || target == nullptr || texture == nullptr ||
+        SDL_GetRenderTarget(renderer) != nullptr)
         return false;
     // The renderer's clipping, viewport and scale would place the picture otherwise.
     SDL_Rect viewport{};
@@ -126,8 +130,8 @@ bool SurfaceFill::Draw(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture*
         return false;
     }
     const PerspectiveFill::Layout layout = LayoutOf(format);
-    const PerspectiveFill::Target into{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w,
-                                       target->h};
+    const PerspectiveFill::Target into{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
+                                       target->w, target->h};
     const PerspectiveFill::Source from{static_cast<const std::uint32_t*>(pixels), pitch / 4, w, h};
     const PerspectiveFill::Tint tinted{tint.r, tint.g, tint.b, tint.a};
     const bool blend = !(opaque && tinted == PerspectiveFill::Tint{});

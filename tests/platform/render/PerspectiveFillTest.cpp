@@ -24,7 +24,8 @@ std::uint32_t Pixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint
 // the band (and the sanitizer catches anything further).
 struct Canvas {
     static constexpr int kGuard = 2;
-    Canvas(int w, int h) : width(w), height(h), pixels(std::size_t((w + 2 * kGuard) * (h + 2 * kGuard)), kBackground) {}
+    Canvas(int w, int h)
+        : width(w), height(h), pixels(std::size_t((w + 2 * kGuard) * (h + 2 * kGuard)), kBackground) {}
     PerspectiveFill::Target Target() {
         return {pixels.data() + kGuard * Pitch() + kGuard, Pitch(), width, height};
     }
@@ -44,7 +45,8 @@ struct Canvas {
 struct Coded {
     Coded(int w, int h) : width(w), height(h), texels(std::size_t(w * h)) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) texels[std::size_t(y * w + x)] = Pixel(std::uint32_t(x), std::uint32_t(y), 0, 255);
+            for (int x = 0; x < w; ++x)
+                texels[std::size_t(y * w + x)] = Pixel(std::uint32_t(x), std::uint32_t(y), 0, 255);
     }
     PerspectiveFill::Source Source() const { return {texels.data(), width, width, height}; }
     int width, height;
@@ -100,7 +102,8 @@ TEST(PerspectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
         Canvas canvas(200, 130);
         Corner corners[4];
         c.view.Corners(corners);
-        ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, false)) << c.name;
+        ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, false))
+            << c.name;
         int inside = 0, wrong = 0;
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x) {
@@ -117,7 +120,8 @@ TEST(PerspectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
                 if (!clearlyIn) continue;
                 ++inside;
                 const double u = s * picture.width, v = t * picture.height;
-                const double du = std::abs(double(got & 0xffu) + 0.5 - u), dv = std::abs(double((got >> 8) & 0xffu) + 0.5 - v);
+                const double du = std::abs(double(got & 0xffu) + 0.5 - u),
+                             dv = std::abs(double((got >> 8) & 0xffu) + 0.5 - v);
                 // The texel holding u, v, or its neighbour where they lie within an eighth of
                 // a texel of the border between the two.
                 if (got == kBackground || du > 0.62 || dv > 0.62) ++wrong;
@@ -144,22 +148,30 @@ TEST(PerspectiveFillTest, TintAndBlendFollowTheRenderersRules) {
         {"copied tinted", Pixel(200, 100, 50, 255), {255, 128, 0, 51}, false, Pixel(200, 50, 0, 51)},
         {"opaque covers", Pixel(200, 100, 50, 255), {}, true, Pixel(200, 100, 50, 255)},
         {"clear shows through", Pixel(200, 100, 50, 0), {}, true, kBackground},
-        {"half over", Pixel(200, 100, 50, 128), {}, true,
-         Pixel((200 * 128 + 0x30 * 127) / 255, (100 * 128 + 0x20 * 127) / 255, (50 * 128 + 0x10 * 127) / 255, 255)},
-        {"a shadow: black at a quarter", Pixel(255, 255, 255, 255), {0, 0, 0, 64}, true,
+        {"half over",
+         Pixel(200, 100, 50, 128),
+         {},
+         true,
+         Pixel((200 * 128 + 0x30 * 127) / 255, (100 * 128 + 0x20 * 127) / 255, (50 * 128 + 0x10 * 127) / 255,
+               255)},
+        {"a shadow: black at a quarter",
+         Pixel(255, 255, 255, 255),
+         {0, 0, 0, 64},
+         true,
          Pixel(0x30 * 191 / 255, 0x20 * 191 / 255, 0x10 * 191 / 255, 255)},
     };
     for (const Case& c : cases)
         for (const int width : {1, 3, 4, 9, 37}) {
             const std::vector<std::uint32_t> texels(4 * 4, c.texel);
             Canvas canvas(width, 2);
-            const Corner corners[4] = {{{0, 0}, {0, 0}}, {{float(width), 0}, {1, 0}}, {{float(width), 2}, {1, 1}},
-                                       {{0, 2}, {0, 1}}};
-            ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), {texels.data(), 4, 4, 4}, kLayout, corners, c.tint,
-                                              c.blend));
+            const Corner corners[4] = {
+                {{0, 0}, {0, 0}}, {{float(width), 0}, {1, 0}}, {{float(width), 2}, {1, 1}}, {{0, 2}, {0, 1}}};
+            ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), {texels.data(), 4, 4, 4}, kLayout, corners,
+                                              c.tint, c.blend));
             for (int y = 0; y < 2; ++y)
                 for (int x = 0; x < width; ++x)
-                    EXPECT_EQ(canvas.At(x, y), c.expected) << c.name << ", " << width << " wide, at " << x << "," << y;
+                    EXPECT_EQ(canvas.At(x, y), c.expected)
+                        << c.name << ", " << width << " wide, at " << x << "," << y;
         }
 }
 
@@ -185,7 +197,8 @@ TEST(PerspectiveFillTest, CornersThatFormNoQuadDrawNothing) {
         const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Corner corners[4];
         for (int k = 0; k < 4; ++k) corners[k] = {c.p[k], uv[k]};
-        EXPECT_FALSE(PerspectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, true)) << c.name;
+        EXPECT_FALSE(PerspectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, true))
+            << c.name;
         EXPECT_EQ(std::count(canvas.pixels.begin(), canvas.pixels.end(), kBackground),
                   std::ptrdiff_t(canvas.pixels.size()))
             << c.name;
@@ -203,8 +216,10 @@ TEST(PerspectiveFillTest, QuadsSharingAnEdgeLeaveNoGap) {
         for (int i = 0; i < kTiles; ++i) {
             const float s0 = float(i) / kTiles, s1 = float(i + 1) / kTiles, t0 = float(j) / kTiles,
                         t1 = float(j + 1) / kTiles;
-            const Corner corners[4] = {{view.Project(s0, t0), {0, 0}}, {view.Project(s1, t0), {1, 0}},
-                                       {view.Project(s1, t1), {1, 1}}, {view.Project(s0, t1), {0, 1}}};
+            const Corner corners[4] = {{view.Project(s0, t0), {0, 0}},
+                                       {view.Project(s1, t0), {1, 0}},
+                                       {view.Project(s1, t1), {1, 1}},
+                                       {view.Project(s0, t1), {0, 1}}};
             ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), source, kLayout, corners, {}, false));
         }
     for (int y = 0; y < canvas.height; ++y)
