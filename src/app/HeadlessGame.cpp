@@ -308,7 +308,7 @@ bool HeadlessGame::TableMoves() {
 
 int HeadlessGame::RunUntilInterrupted() {
     // A host that hands its room over when stopped is given the time a hand-over may take.
-    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
+    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kLongest + 1 : 1;
     SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);

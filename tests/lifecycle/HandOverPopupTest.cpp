@@ -54,7 +54,10 @@ TEST(HandOverPopupTest, TheQuitPopupListsThePlayersAndTheOneTappedHostsTheRoom) 
     EXPECT_EQ(LabelAt(host, "PlayerList/Players/Player1/Button"), "Bob");
     phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "PlayerList/Players/Player0/Button") + "wait 2\n");
 
-    ASSERT_TRUE(phones.RunUntil([&] { return ann.Phone().Session().IsHost() && bob.Phone().Manager().LocalHand(); }));
+    ASSERT_TRUE(phones.RunUntil([&] {
+        return ann.Phone().Session().IsHost() && bob.Phone().Manager().LocalHand() &&
+               bob.Phone().Session().ServerPort() == ann.Phone().Session().ListeningPort();
+    }));
     // The old host leaves as a player who quits does: its game goes, through the advertisement.
     EXPECT_TRUE(phones.RunUntil([&] { return !SceneOf(host).Get<CanvasSet>()->Find("GameCanvas")->IsEnabled(); }));
     EXPECT_FALSE(host.Phone().Session().IsActive());
