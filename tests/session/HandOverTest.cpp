@@ -14,6 +14,9 @@
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
 #include "registry/SceneManager.h"
+#include "session/CustomNetworkDiscovery.h"
+#include "session/Reconnector.h"
+#include "session/SessionDiscoveryTransport.h"
 #include "session/TableFile.h"
 #include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
@@ -297,6 +300,84 @@ TEST_F(HandOverTest, ANewHostThatDiesOnceThePhonesMovedResumesFromItsOwnFile) {
     }
     EXPECT_EQ(DeckOrder(room.Host()), deck);
     EXPECT_EQ(OwnHandId(room.Host()), hands.begin()->first);
+}
+
+// A phone away in its grace while the room is handed over comes back to the old address, which
+// no longer answers: it finds its room among the rooms that answer a search (its name, deck and
+// version; any other room it does not ask) and takes its seat and cards back at the new host.
+TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
+    const ConnectionId cidConnection = room.ConnectionOf(cid);
+    const NetId cidHand = OwnHandId(cid);
+    const std::vector<NetId> held = CardsIn(room.Host(), cidHand);
+    Reconnector& reconnector = *cid.GetScene().Get<Reconnector>();
+    reconnector.roomName = "Den";
+    bool lookedFor = false;
+    reconnector.lookForRoom = [&] { lookedFor = true; };
+    cid.Session().SetOffline(true);
+    ASSERT_TRUE(room.RunUntil([&] { return room.Host().Session().IsAway(cidConnection) && reconnector.IsReconnecting(); }, 600));
+    EXPECT_TRUE(lookedFor);
+
+    ASSERT_TRUE(HandOver(room.Host()).Begin(room.ConnectionOf(ann)));
+    ASSERT_TRUE(room.RunUntil([&] { return ann.Session().IsHost(); }, 600));
+    room.HandedOverTo(ann);
+    ASSERT_TRUE(room.RunUntil([&] { return AtTheHost(bob); }, 1200));
+    cid.Session().SetOffline(false);
+
+    // The new host announces its room on its own address.
+    const std::string there = HandOver(ann).listenAddress;
+    DiscoverySettings settings;
+    settings.port = 0;
+    settings.handshake = DiscoverySettings::kDefaultHandshake ^ ::getpid();
+    settings.listenAddress = there;
+    settings.broadcastAddress = there;
+    CustomNetworkDiscovery announcer(settings);
+    SessionDiscoveryTransport transport(ann.Session());
+    announcer.transport = &transport;
+    announcer.roomName = "Den";
+    announcer.playerLimit = 16;
+    announcer.deckDefinitionId = "deck_1";
+    announcer.cardCounts = ann.Manager().deckBuilder->deckDefinition.cardsCount;
+    ASSERT_TRUE(announcer.StartAdvertising());
+    const std::optional<DiscoveryResponse> real = announcer.ProcessRequest({}, {there, 1});
+    ASSERT_TRUE(real);
+
+    // Rooms that are not this one, however reachable, are not asked.
+    struct Other {
+        const char* what;
+        std::function<void(DiscoveryResponse&)> change;
+    };
+    const Other others[] = {
+        {"another name", [](DiscoveryResponse& r) { r.name = "Kitchen"; }},
+        {"another deck", [](DiscoveryResponse& r) { r.deckDefinitionId = "deck_3"; }},
+        {"other counts", [](DiscoveryResponse& r) { r.cardCounts->front() += 1; }},
+        {"another version", [](DiscoveryResponse& r) { r.version = "V 0.9"; }},
+    };
+    for (const Other& other : others) {
+        DiscoveryResponse answer = *real;
+        answer.uri = answer.uri.WithHost(there);
+        other.change(answer);
+        reconnector.Consider(answer);
+    }
+    room.RunUntil([] { return false; }, int(3 * Reconnector::RETRY_INTERVAL / room.FrameSeconds()));
+    EXPECT_TRUE(reconnector.IsReconnecting());
+    EXPECT_EQ(cid.Manager().LocalHand(), nullptr);
+
+    settings.port = announcer.AdvertisingPort();
+    CustomNetworkDiscovery search(settings);
+    search.OnServerFound.push_back([&](const DiscoveryResponse& found) { reconnector.Consider(found); });
+    ASSERT_TRUE(search.StartSearching());
+    ASSERT_TRUE(room.RunUntil([&] {
+        const FrameTime frame{room.FrameSeconds(), room.FrameSeconds(), room.Time()};
+        announcer.Step(frame);
+        search.Step(frame);
+        return AtTheHost(cid);
+    }, 1200));
+    ASSERT_TRUE(room.Settle());
+    EXPECT_EQ(OwnHandId(cid), cidHand);
+    EXPECT_EQ(CardsIn(cid, cidHand), held);
+    EXPECT_EQ(CardsIn(ann, cidHand), held);
+    EXPECT_EQ(cid.Session().ServerHost(), there);
+    EXPECT_FALSE(reconnector.IsReconnecting());
 }
 
 // A table larger than a frame goes to the chosen phone in pieces, each within the frame limit,

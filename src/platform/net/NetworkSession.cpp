@@ -192,7 +192,11 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
 
 void NetworkSession::Rejoin() {
     const std::string host = serverHost_;
-    StartClient(host, serverPort_);
+    RejoinAt(host, serverPort_);
+}
+
+void NetworkSession::RejoinAt(const std::string& host, std::uint16_t port) {
+    StartClient(host, port);
     rejoining_ = true;
 }
 

@@ -113,6 +113,8 @@ public:
     // that seat only: a host that holds none for it (another room opened on that address, a seat
     // already given up) closes the connection with a goodbye instead of seating a stranger.
     void Rejoin();
+    // Client: the same, at another address where this phone's room may be now.
+    void RejoinAt(const std::string& host, std::uint16_t port);
     // Client: the address of this machine its connections start from (TcpTransport::SetLocalAddress).
     void SetLocalAddress(std::string address) { transport_.SetLocalAddress(std::move(address)); }
     // Client: the token sent with every join from now on; empty joins as a stranger.
