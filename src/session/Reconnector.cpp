@@ -22,7 +22,12 @@ bool Reconnector::TakeOver() {
         }
         reconnecting_ = false;  // refused: no seat to take back
     }
-    if (reconnecting_) return true;
+    if (reconnecting_) {
+        // The old address did not take the phone back: the room may be elsewhere now.
+        if (!lookedForRoom_ && lookForRoom) lookForRoom();
+        lookedForRoom_ = true;
+        return true;
+    }
     if (session_.LostForGood()) return false;
     SceneManager* registry = scene_.Get<SceneManager>();
     if (registry == nullptr || registry->LocalHand() == nullptr || session_.ServerHost().empty() ||
@@ -35,8 +40,8 @@ bool Reconnector::TakeOver() {
     elsewhere_.clear();
     refused_.clear();
     askingElsewhere_ = false;
+    lookedForRoom_ = false;
     TakeTableDown();
-    if (lookForRoom) lookForRoom();
     return true;
 }
 

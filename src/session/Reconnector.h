@@ -43,7 +43,7 @@ public:
     // A room that answered a search, while the phone tries: kept to ask when it may be this
     // phone's room at another address.
     void Consider(const DiscoveryResponse& room);
-    // Asked when the phone starts trying, for rooms to be searched for (and Consider called).
+    // Asked once a try failed, for rooms to be searched for (and Consider called).
     std::function<void()> lookForRoom;
     // The name of the room this phone is in, when known: only a room of that name is asked.
     std::string roomName;
@@ -66,6 +66,7 @@ private:
     std::vector<Address> elsewhere_;  // rooms found that may be it, not asked yet
     std::vector<Address> refused_;    // rooms asked that hold no seat for this phone
     bool askingElsewhere_ = false;    // the attempt under way is at one of those
+    bool lookedForRoom_ = false;
 };
 
 }  // namespace felt

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/DeckBuilder.h"
 #include "commands/Commands.h"
 #include "history/HistoryManager.h"
 #include "platform/net/NetworkSession.h"
@@ -304,7 +305,8 @@ TEST_F(HandOverTest, ANewHostThatDiesOnceThePhonesMovedResumesFromItsOwnFile) {
 
 // A phone away in its grace while the room is handed over comes back to the old address, which
 // no longer answers: it finds its room among the rooms that answer a search (its name, deck and
-// version; any other room it does not ask) and takes its seat and cards back at the new host.
+// version; any other room it does not ask, and one like it that refuses it is not asked again)
+// and takes its seat and cards back at the new host.
 TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
     const ConnectionId cidConnection = room.ConnectionOf(cid);
     const NetId cidHand = OwnHandId(cid);
@@ -315,13 +317,13 @@ TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
     reconnector.lookForRoom = [&] { lookedFor = true; };
     cid.Session().SetOffline(true);
     ASSERT_TRUE(room.RunUntil([&] { return room.Host().Session().IsAway(cidConnection) && reconnector.IsReconnecting(); }, 600));
-    EXPECT_TRUE(lookedFor);
 
     ASSERT_TRUE(HandOver(room.Host()).Begin(room.ConnectionOf(ann)));
     ASSERT_TRUE(room.RunUntil([&] { return ann.Session().IsHost(); }, 600));
     room.HandedOverTo(ann);
     ASSERT_TRUE(room.RunUntil([&] { return AtTheHost(bob); }, 1200));
     cid.Session().SetOffline(false);
+    EXPECT_TRUE(lookedFor);
 
     // The new host announces its room on its own address.
     const std::string there = HandOver(ann).listenAddress;
@@ -358,9 +360,27 @@ TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
         other.change(answer);
         reconnector.Consider(answer);
     }
-    room.RunUntil([] { return false; }, int(3 * Reconnector::RETRY_INTERVAL / room.FrameSeconds()));
+    // A room like it that holds no seat for the phone refuses it; the phone tries on.
+    PhoneScene stranger(PhoneOptions{Room().limits, nullptr, 7, {}, false});
+    stranger.Manager().deckBuilder = std::make_shared<DeckBuilder>("deck_1", std::nullopt);
+    std::string error;
+    ASSERT_TRUE(stranger.Session().StartHost("127.0.0.1", 0, 16, error)) << error;
+    DiscoveryResponse alike = *real;
+    alike.uri = alike.uri.WithHost("127.0.0.1");
+    alike.uri.port = stranger.Session().ListeningPort();
+    reconnector.Consider(alike);
+    int strangers = 0;
+    int refusals = 0;
+    stranger.Session().onPlayerAdded = [&](ConnectionId, NetId) { ++strangers; };
+    stranger.Session().log = [&](const std::string& line) { refusals += line.find("does not hold") != std::string::npos; };
+    room.RunUntil([&] {
+        stranger.Step({room.FrameSeconds(), room.FrameSeconds(), room.Time()});
+        return false;
+    }, int(3 * Reconnector::RETRY_INTERVAL / room.FrameSeconds()));
     EXPECT_TRUE(reconnector.IsReconnecting());
     EXPECT_EQ(cid.Manager().LocalHand(), nullptr);
+    EXPECT_EQ(strangers, 0);
+    EXPECT_EQ(refusals, 1);  // asked, and not again
 
     settings.port = announcer.AdvertisingPort();
     CustomNetworkDiscovery search(settings);
