@@ -234,7 +234,9 @@ void TableHandOver::TakeOver() {
     }
     std::string error;
     session_.SetRoomCode(table.room.roomCode);
-    if (registry == nullptr || keeper == nullptr || !keeper->Restore(table, error)) {
+    const std::uint16_t port = session_.ReservedPort();
+    if (port == 0) error = "no listener was reserved";
+    if (port == 0 || registry == nullptr || keeper == nullptr || !keeper->Restore(table, error)) {
         Log("Cannot take the room over: " + error);
         session_.AnswerHandOver(0);
         session_.ReleaseListener();
@@ -244,7 +246,6 @@ void TableHandOver::TakeOver() {
     }
     // Said while the old host can still hear it: the listener takes the phones that come from
     // now on, and the old host sends them only once it has read this.
-    const std::uint16_t port = session_.ReservedPort();
     session_.AnswerHandOver(port, true);
     if (!session_.TakeOverHost(table.room.playerLimit, table.seats, error)) {
         Log("Cannot take the room over: " + error);
