@@ -60,7 +60,14 @@ float Reconnector::SecondsLeft() const {
 }
 
 void Reconnector::Consider(const DiscoveryResponse& room) {
-    if (!reconnecting_ || room.version != Constants::APP_VERSION) return;
+    if (!reconnecting_) {
+        // The room this phone sits in, answering a search: known by its name from now on.
+        if (session_.IsActive() && !session_.IsHost() && room.uri.host == session_.ServerHost() &&
+            room.uri.port == session_.ServerPort())
+            roomName = room.name;
+        return;
+    }
+    if (room.version != Constants::APP_VERSION) return;
     if (!roomName.empty() && room.name != roomName) return;
     // The same deck, card for card: the phone rebuilt it from its room's announcement.
     const SceneManager* registry = scene_.Get<SceneManager>();

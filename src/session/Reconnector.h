@@ -40,8 +40,9 @@ public:
     // Seconds until the phone gives the seat up, while it tries; 0 otherwise.
     float SecondsLeft() const;
 
-    // A room that answered a search, while the phone tries: kept to ask when it may be this
-    // phone's room at another address.
+    // A room that answered a search. While the phone tries, kept to ask when it may be this
+    // phone's room at another address; while it sits in a room, that room's own answer tells
+    // its name.
     void Consider(const DiscoveryResponse& room);
     // Asked once a try failed, for rooms to be searched for (and Consider called).
     std::function<void()> lookForRoom;

@@ -312,7 +312,12 @@ TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
     const NetId cidHand = OwnHandId(cid);
     const std::vector<NetId> held = CardsIn(room.Host(), cidHand);
     Reconnector& reconnector = *cid.GetScene().Get<Reconnector>();
-    reconnector.roomName = "Den";
+    // The phone learns its room's name from the room's own answer to a search.
+    DiscoveryResponse own;
+    own.uri = RoomUri{"tcp4", "127.0.0.1", room.Host().Session().ListeningPort(), ""};
+    own.name = "Den";
+    reconnector.Consider(own);
+    EXPECT_EQ(reconnector.roomName, "Den");
     bool lookedFor = false;
     reconnector.lookForRoom = [&] { lookedFor = true; };
     cid.Session().SetOffline(true);
