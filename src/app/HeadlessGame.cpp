@@ -334,7 +334,10 @@ int HeadlessGame::RunUntilInterrupted() {
         if (signals.StopRequested() && !leaving) break;
         if (leaving && !handOver.IsUnderWay()) {
             if (handedOver_) return 0;
-            break;  // it failed, and said why: the room closes as it would have
+            // It failed, and said why. Asked for on the way out, the room closes as it would
+            // have; asked for alone (SIGUSR2), the room stays here and goes on.
+            if (signals.StopRequested()) break;
+            leaving = false;
         }
         const auto now = Clock::now();
         if (now < nextFrame) {

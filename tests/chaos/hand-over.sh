@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A headless host asked by SIGUSR2 hands its room to the player seated longest and exits: that
 # bot hosts the room from then on and keeps playing, the two other bots come back to their seats
-# there with their tokens, and every one of them reads who hosts the room now. Bot3 is stopped
+# there with their tokens, and every one of them reads who hosts the room now. A first SIGUSR2,
+# while Bot1 is stopped (SIGSTOP), fails: the host says so and keeps the room, and Bot1, let go
+# on, takes its seat back there. Bot3 is stopped
 # (SIGSTOP) through that hand-over, away in its grace: let go on again, it finds the room at its
 # new host by a search and takes its seat back there. Real processes on loopback, ports of the
 # system's choice. Then Bot1, stopped with SIGTERM, hands the room on to Bot2
@@ -45,8 +47,19 @@ for i in 1 2 3; do
     await "$work/host.log" 30 "^Bot$i joined the game.$" || fail "Bot$i never joined"
 done
 sleep 3  # they play
+
+# Bot1, seated longest, is stopped as it is chosen: the room stays with the host, which goes on.
+kill -STOP "${pids[1]}"
+kill -USR2 "$host"
+await "$work/host.log" 20 "^The table could not be handed over: the room stays on this phone.$" ||
+    fail "the host did not say that the hand-over to a stopped Bot1 failed"
+kill -0 "$host" 2>/dev/null || fail "the host did not keep its room after a failed hand-over"
+kill -CONT "${pids[1]}"
+await "$work/host.log" 20 "took back the seat" || fail "Bot1 did not take its seat back at the host"
+grep -q "Connection lost\|Disconnected" "$work/bot1.log" && fail "Bot1 gave up after the failed hand-over"
+
 kill -STOP "${pids[3]}"
-await "$work/host.log" 15 "keeps his seat" || fail "the host did not keep the seat of the stopped Bot3"
+await "$work/host.log" 15 "keeps his seat" 2 || fail "the host did not keep the seat of the stopped Bot3"
 
 handed=$(date +%s.%N)
 kill -USR2 "$host"
