@@ -4,10 +4,10 @@
 // port. The host then holds the phones' commands, so that the table stays as it is, sends it the
 // table again as it stands (the room went on meanwhile) and tells that phone alone to move. The
 // phone opens the room on that listener as its host (same name, limit, deck and code), says so
-// while it still can, keeps the table on its own disk, and lets the old host's seat go as a
-// quitting player's (his cards to the board, face down). Only when the host has read that does it
-// let its own file go, send every other phone there and leave; they come back to their seats with
-// their device tokens, each told who hosts the room now.
+// while it still can, lets the old host's seat go as a quitting player's (his cards to the board,
+// face down) and writes the table to its own disk at once. Only when the host has read that does
+// it let its own file go, send every other phone there and leave; they come back to their seats
+// with their device tokens, each told who hosts the room now.
 // Until then the room stays with the host, which goes on with it and says so when the chosen
 // phone cannot listen, drops out or does not answer in time: nothing was sent anywhere else. A
 // chosen phone the host gave up on is let go (as a lost connection) before it could open a room
@@ -64,7 +64,8 @@ class TableHandOver {
     std::function<void(const std::string& line)> onFailed;
     // Host: the phones went to the new host; this phone is no longer in the room.
     std::function<void()> onLeft;
-    // Chosen phone: it hosts the room now, listening where `table` says, as announced there.
+    // Chosen phone: it hosts the room now, listening where `table` says, as announced there. A
+    // table kept on disk from here on (TableKeeper::Keep) is written before the frame ends.
     std::function<void(const SavedTable& table)> onHosting;
     std::function<void(const std::string&)> log;
 
