@@ -86,7 +86,9 @@ std::filesystem::path TemporaryFile(const std::string& name) {
 
 // A host and three players, each holding a few cards, the host's table kept on disk.
 struct DealtRoom {
-    MultiPhoneHarness room{Room()};
+    explicit DealtRoom(MultiPhoneHarness::Options options = Room()) : room(options) {}
+
+    MultiPhoneHarness room;
     PhoneScene& ann = room.Join("Ann", "Red");
     PhoneScene& bob = room.Join("Bob", "Green");
     PhoneScene& cid = room.Join("Cid", "Blue", "French");
@@ -203,6 +205,8 @@ TEST(HandOverFailure, AtEveryStepTheRoomStaysWithItsHostAndNothingIsLost) {
         Fault fault;
         // The chosen phone's step (or the host's, for Serving) it fails at; Idle: at once.
         Step at;
+        // Seconds of silence after which a phone is lost.
+        float peerTimeout = 2;
     };
     const Case cases[] = {
         {"the chosen phone cannot listen", Fault::CannotListen, Step::Idle},
@@ -210,11 +214,16 @@ TEST(HandOverFailure, AtEveryStepTheRoomStaysWithItsHostAndNothingIsLost) {
         {"the chosen phone dies before it answers", Fault::Killed, Step::Idle},
         {"the chosen phone dies once it answered, before it is told to move", Fault::Killed, Step::Chosen},
         {"the chosen phone dies once told to move, before it says it hosts", Fault::Killed, Step::Serving},
-        {"the chosen phone stops answering once told to move, and wakes too late", Fault::Hangs, Step::Serving},
+        {"the chosen phone stops answering once told to move, and wakes when it is found lost", Fault::Hangs,
+         Step::Serving},
+        {"the chosen phone stops answering once told to move, and wakes when the host gave up waiting", Fault::Hangs,
+         Step::Serving, 4 * TableHandOver::kServeTimeout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DealtRoom t;
+        MultiPhoneHarness::Options options = Room();
+        options.limits.peerTimeout = c.peerTimeout;
+        DealtRoom t(options);
         t.Open();
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         MultiPhoneHarness& room = t.room;
