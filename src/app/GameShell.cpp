@@ -124,7 +124,8 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
         reconnector->lookForRoom = [&discovery] {
             if (!discovery.IsSearching()) discovery.StartSearching();
         };
-        discovery.OnServerFound.push_back([reconnector](const DiscoveryResponse& room) { reconnector->Consider(room); });
+        discovery.OnServerFound.push_back(
+            [reconnector](const DiscoveryResponse& room) { reconnector->Consider(room); });
     }
     auto& deckBuilder = scene.Emplace<DeckBuilderMenu>(registry, menus, audio);
     auto& newGame = scene.Emplace<NewGameMenu>(scene, registry, menus, audio);

@@ -514,7 +514,8 @@ void GameLifecycle::Step(float deltaTime) {
     }
     // A hand-over moves the room while the link may be on show: a friend is sent where it is now.
     if (qrCodePopup.IsShown() && gameState == Constants::GameState::InGame) {
-        if (const std::string now = RoomWhereabouts(); !now.empty() && now != sharedWhereabouts_) ShowShareLink();
+        if (const std::string now = RoomWhereabouts(); !now.empty() && now != sharedWhereabouts_)
+            ShowShareLink();
     }
     UpdateCovers();
 }

@@ -76,7 +76,9 @@ void Reconnector::Consider(const DiscoveryResponse& room) {
         (room.cardCounts && *room.cardCounts != deck->deckDefinition.cardsCount))
         return;
     const Address at{room.uri.host, room.uri.port};
-    const auto known = [&at](const std::vector<Address>& list) { return std::find(list.begin(), list.end(), at) != list.end(); };
+    const auto known = [&at](const std::vector<Address>& list) {
+        return std::find(list.begin(), list.end(), at) != list.end();
+    };
     if (at == home_ || known(elsewhere_) || known(refused_)) return;
     elsewhere_.push_back(at);
 }

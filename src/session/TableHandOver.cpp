@@ -96,7 +96,8 @@ std::size_t TableHandOver::SendTable(ConnectionId chosen) {
 }
 
 void TableHandOver::Answered(ConnectionId from, std::uint16_t port, bool serving) {
-    if (from != chosen_ || (state_ != State::Waiting && state_ != State::Serving)) return;  // nobody else was asked
+    if (from != chosen_ || (state_ != State::Waiting && state_ != State::Serving))
+        return;  // nobody else was asked
     if (port == 0) return Fail("the chosen phone cannot open the room");
     if (state_ == State::Waiting) return SendChosenThere(port);
     if (serving && port == port_) Served();
@@ -193,7 +194,8 @@ void TableHandOver::Step(const FrameTime& frame) {
             } else if (!Seated(session_, chosen_)) {
                 Fail("the chosen phone left");
             } else if (elapsed_ > (state_ == State::Waiting ? kAnswerTimeout : kServeTimeout)) {
-                Fail(state_ == State::Waiting ? "the chosen phone did not answer" : "the chosen phone did not open the room");
+                Fail(state_ == State::Waiting ? "the chosen phone did not answer"
+                                              : "the chosen phone did not open the room");
             }
             return;
         case State::Leaving:

@@ -73,7 +73,8 @@ TEST(HandOverPopupTest, TheQuitPopupListsThePlayersAndTheOneTappedHostsTheRoom) 
     const std::string there = ":" + std::to_string(ann.Phone().Session().ListeningPort()) + "/";
     for (FeltApp* phone : {&ann, &bob}) {
         EXPECT_TRUE(phone->Lifecycle().qrCodePopup.IsShown());
-        EXPECT_NE(phone->Lifecycle().qrCodePopup.Link().find(there), std::string::npos) << phone->Lifecycle().qrCodePopup.Link();
+        EXPECT_NE(phone->Lifecycle().qrCodePopup.Link().find(there), std::string::npos)
+            << phone->Lifecycle().qrCodePopup.Link();
         phone->Lifecycle().HideQRCodePopup();
     }
     // The room the new host opened is the one it was given, and a player of it can be offered it.

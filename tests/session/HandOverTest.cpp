@@ -102,8 +102,8 @@ struct DealtRoom {
         int count = 1;
         for (PhoneScene* phone : {&ann, &bob, &cid, &room.Host()}) Deal(*phone, count++);
         HandOver(room.Host()).onFailed = [this](const std::string& line) { failed = line; };
-        room.Host().GetScene().Get<TableKeeper>()->Keep(hostFile, SavedRoom{"Den", 16, "deck_1", std::nullopt, 0, 0, {}},
-                                                        [] { return 1000; });
+        room.Host().GetScene().Get<TableKeeper>()->Keep(
+            hostFile, SavedRoom{"Den", 16, "deck_1", std::nullopt, 0, 0, {}}, [] { return 1000; });
         ASSERT_TRUE(room.RunUntil([&] { return std::filesystem::exists(hostFile); }));
     }
 
@@ -123,7 +123,8 @@ struct DealtRoom {
 
     // The phone is at the host that listens where the room is now, in its seat.
     bool AtTheHost(PhoneScene& phone) {
-        return phone.Manager().LocalHand() != nullptr && phone.Session().IsActive() && !phone.Session().IsHost() &&
+        return phone.Manager().LocalHand() != nullptr && phone.Session().IsActive() &&
+               !phone.Session().IsHost() &&
                phone.Session().ServerPort() == room.Host().Session().ListeningPort();
     }
 };
@@ -216,8 +217,8 @@ TEST(HandOverFailure, AtEveryStepTheRoomStaysWithItsHostAndNothingIsLost) {
         {"the chosen phone dies once told to move, before it says it hosts", Fault::Killed, Step::Serving},
         {"the chosen phone stops answering once told to move, and wakes when it is found lost", Fault::Hangs,
          Step::Serving},
-        {"the chosen phone stops answering once told to move, and wakes when the host gave up waiting", Fault::Hangs,
-         Step::Serving, 4 * TableHandOver::kServeTimeout},
+        {"the chosen phone stops answering once told to move, and wakes when the host gave up waiting",
+         Fault::Hangs, Step::Serving, 4 * TableHandOver::kServeTimeout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,7 +331,8 @@ TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
     bool lookedFor = false;
     reconnector.lookForRoom = [&] { lookedFor = true; };
     cid.Session().SetOffline(true);
-    ASSERT_TRUE(room.RunUntil([&] { return room.Host().Session().IsAway(cidConnection) && reconnector.IsReconnecting(); }, 600));
+    ASSERT_TRUE(room.RunUntil(
+        [&] { return room.Host().Session().IsAway(cidConnection) && reconnector.IsReconnecting(); }, 600));
 
     ASSERT_TRUE(HandOver(room.Host()).Begin(room.ConnectionOf(ann)));
     ASSERT_TRUE(room.RunUntil([&] { return ann.Session().IsHost(); }, 600));
@@ -386,11 +388,15 @@ TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
     int strangers = 0;
     int refusals = 0;
     stranger.Session().onPlayerAdded = [&](ConnectionId, NetId) { ++strangers; };
-    stranger.Session().log = [&](const std::string& line) { refusals += line.find("does not hold") != std::string::npos; };
-    room.RunUntil([&] {
-        stranger.Step({room.FrameSeconds(), room.FrameSeconds(), room.Time()});
-        return false;
-    }, int(3 * Reconnector::RETRY_INTERVAL / room.FrameSeconds()));
+    stranger.Session().log = [&](const std::string& line) {
+        refusals += line.find("does not hold") != std::string::npos;
+    };
+    room.RunUntil(
+        [&] {
+            stranger.Step({room.FrameSeconds(), room.FrameSeconds(), room.Time()});
+            return false;
+        },
+        int(3 * Reconnector::RETRY_INTERVAL / room.FrameSeconds()));
     EXPECT_TRUE(reconnector.IsReconnecting());
     EXPECT_EQ(cid.Manager().LocalHand(), nullptr);
     EXPECT_EQ(strangers, 0);
@@ -400,12 +406,14 @@ TEST_F(HandOverTest, APhoneAwayDuringTheHandOverFindsTheRoomAtItsNewHost) {
     CustomNetworkDiscovery search(settings);
     search.OnServerFound.push_back([&](const DiscoveryResponse& found) { reconnector.Consider(found); });
     ASSERT_TRUE(search.StartSearching());
-    ASSERT_TRUE(room.RunUntil([&] {
-        const FrameTime frame{room.FrameSeconds(), room.FrameSeconds(), room.Time()};
-        announcer.Step(frame);
-        search.Step(frame);
-        return AtTheHost(cid);
-    }, 1200));
+    ASSERT_TRUE(room.RunUntil(
+        [&] {
+            const FrameTime frame{room.FrameSeconds(), room.FrameSeconds(), room.Time()};
+            announcer.Step(frame);
+            search.Step(frame);
+            return AtTheHost(cid);
+        },
+        1200));
     ASSERT_TRUE(room.Settle());
     EXPECT_EQ(OwnHandId(cid), cidHand);
     EXPECT_EQ(CardsIn(cid, cidHand), held);
