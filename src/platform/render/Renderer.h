@@ -12,6 +12,7 @@
 #include "platform/math/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace felt {
@@ -60,6 +61,9 @@ class Renderer {
     virtual bool KeepsLastFrame() const { return false; }
     // Drawing goes to the whole surface again after a frame drawn only where it changed.
     void Unclip();
+    // The pixels a software renderer draws the frame into, when they are at hand (none where a
+    // graphics card draws): moving pictures are filled into them directly.
+    virtual SDL_Surface* FrameSurface() const { return nullptr; }
 
   protected:
     explicit Renderer(Resources& resources);

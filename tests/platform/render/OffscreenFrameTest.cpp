@@ -331,6 +331,101 @@ TEST_F(OffscreenFrameTest, AFlatPictureAsACopyMatchesItsTriangles) {
     }
 }
 
+// A picture seen in perspective (lying back from the camera, turned on its plane) is filled in
+// the frame where its triangles would be rasterised, quarter by quarter: only pixels along the
+// edges differ. Moving (drawn straight into the frame) and at rest (through its kept copy and
+// the kept layer) it looks exactly the same.
+TEST_F(OffscreenFrameTest, APictureInPerspectiveLandsAsItsTrianglesMovingOrAtRest) {
+    const Color quarters[4] = {kRed, kBlue, Color::White(), Color::FromBytes(30, 200, 60)};
+    pictures.AddQuarters("Cards/Test/quarters", quarters);
+    SpriteRenderer& card = Add("Cards/Test/quarters", {0.5f, -0.3f, 0}, {3, 4});
+    struct Case {
+        float tilt;
+        float turn;
+        float distance;
+    };
+    for (const Case c : {Case{50, 0, 10}, Case{35, 25, 10}, Case{-60, 140, 8}, Case{70, 10, 6}, Case{20, -80, 14}}) {
+        card.transform.localRotation = Quat::Euler(c.tilt, 0, c.turn);
+        camera.transform.localPosition = {0, 0, -c.distance};
+        Draw();
+        const DrawQueue& queue = drawer.LastQueue();
+        ASSERT_EQ(queue.Items().size(), 1u);
+        const DrawItem& item = queue.Items()[0];
+        ASSERT_FALSE(item.flat) << c.tilt;
+        ASSERT_TRUE(item.whole) << c.tilt;
+        std::vector<Color> moving;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) moving.push_back(renderer.PixelAt(x, y));
+        // The same triangles through the renderer's rasteriser, onto black.
+        OffscreenRenderer triangles(resources, 320, 160);
+        triangles.Clear(kBlack);
+        std::vector<SDL_Vertex> vertices;
+        for (const DrawVertex& v : queue.Vertices())
+            vertices.push_back({{v.position.x * 320, v.position.y * 160}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+        SDL_Texture* texture = triangles.Texture("Cards/Test/quarters").texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(triangles.Native(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
+        triangles.Present();
+        int covered = 0, differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = moving[std::size_t(y * 320 + x)], b = triangles.PixelAt(x, y);
+                if (b != kBlack) ++covered;
+                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
+                if (d > 64) ++differing;
+            }
+        // Two pixels along the outline and the lines between the quarters.
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const DrawVertex& v : item.corners) {
+            low = {std::min(low.x, v.position.x * 320), std::min(low.y, v.position.y * 160)};
+            high = {std::max(high.x, v.position.x * 320), std::max(high.y, v.position.y * 160)};
+        }
+        const float edges = 3 * ((high.x - low.x) + (high.y - low.y));
+        EXPECT_GT(covered, 200) << c.tilt;
+        EXPECT_LE(float(differing), 2 * edges) << "tilt " << c.tilt << ", turn " << c.turn;
+        // At rest: a kept copy, then the kept layer.
+        for (int rest = 0; rest < 2; ++rest) {
+            Draw();
+            int changed = 0;
+            for (int y = 0; y < 160; ++y)
+                for (int x = 0; x < 320; ++x) changed += renderer.PixelAt(x, y) != moving[std::size_t(y * 320 + x)];
+            EXPECT_EQ(changed, 0) << "tilt " << c.tilt << ", turn " << c.turn << ", frame at rest " << rest;
+        }
+    }
+}
+
+// A flat picture that grows as it comes towards the camera is filled rather than scaled anew in
+// each frame: frame by frame it covers what a frame drawn afresh covers, but along its edges.
+TEST_F(OffscreenFrameTest, AFlatPictureGrowingAsItMovesLandsAsDrawnAfresh) {
+    const Color quarters[4] = {kRed, kBlue, Color::White(), Color::FromBytes(30, 200, 60)};
+    pictures.AddQuarters("Cards/Test/quarters", quarters);
+    SpriteRenderer& card = Add("Cards/Test/quarters", {0.5f, -0.3f, 0}, {3, 4});
+    Add(std::string(TablePictures::kCardShadow).c_str(), {0.7f, -0.5f, 0.01f}, {3, 4}, -1).color =
+        Color{0, 0, 0, 0.45f};
+    for (int frame = 0; frame < 8; ++frame) {
+        card.transform.localPosition = {0.5f, -0.3f, -0.15f * float(frame)};
+        Draw();
+        ASSERT_TRUE(drawer.LastQueue().Items().back().flat) << frame;
+        OffscreenRenderer other(resources, 320, 160);
+        FrameDrawer fresh;
+        std::vector<const SpriteRenderer*> list;
+        for (const auto& s : sprites) list.push_back(s.get());
+        DrawOptions options;
+        options.clearColor = kBlack;
+        fresh.Draw(other, camera, list, options);
+        other.Present();
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = renderer.PixelAt(x, y), b = other.PixelAt(x, y);
+                differing += std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())}) > 64;
+            }
+        const FlatPlace& place = drawer.LastQueue().Items().back().place;
+        EXPECT_LE(float(differing), 2 * 3 * (place.size.x + place.size.y)) << "frame " << frame;
+        ExpectColor(PixelOf(card.transform.localPosition + Vec3{-0.7f, 1, 0}), kRed);
+    }
+}
+
 // Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn
 // afresh, also after a sprite moved, changed colour or went away.
 TEST_F(OffscreenFrameTest, FramesFromKeptCopiesMatchFramesDrawnAfresh) {
@@ -419,16 +514,22 @@ TEST_F(OffscreenFrameTest, DrawnStraightAFrameKeepsNoPictureAndLooksTheSame) {
     }
 }
 
-// A surface that still shows its last frame, as a graphics card's window may.
-class KeptOffscreen : public OffscreenRenderer {
+// A surface drawn as a graphics card draws: sprites straight, its pixels not at hand, and, when
+// it `keeps` them, still showing its last frame, as a graphics card's window may.
+class CardLikeOffscreen : public OffscreenRenderer {
   public:
-    using OffscreenRenderer::OffscreenRenderer;
-    bool KeepsLastFrame() const override { return true; }
+    CardLikeOffscreen(Resources& resources, bool keeps)
+        : OffscreenRenderer(resources, 320, 160, SpriteDrawing::Straight), keeps_(keeps) {}
+    bool KeepsLastFrame() const override { return keeps_; }
+    SDL_Surface* FrameSurface() const override { return nullptr; }
+
+  private:
+    bool keeps_;
 };
 
 // While only the sprites carried over a still table move, a frame is drawn where they were and
-// are and nowhere else, and shows what a frame drawn afresh shows; once the table changes, the
-// whole frame is drawn again. Both ways of drawing sprites alike.
+// are and nowhere else, and shows what the same frames drawn whole show; once the table changes,
+// the whole frame is drawn again.
 TEST_F(OffscreenFrameTest, AFrameMovingOnlyWhatIsCarriedIsDrawnWhereItWasAndIs) {
     Add("Cards/Test/blue", {0, 0, 1}, {30, 20}, -1);  // a board under everything
     SpriteRenderer& red = Add("Cards/Test/red", {-2, 1, 0}, {2, 2.8f});
@@ -444,51 +545,46 @@ TEST_F(OffscreenFrameTest, AFrameMovingOnlyWhatIsCarriedIsDrawnWhereItWasAndIs) 
     DrawOptions options;
     options.clearColor = kBlack;
     constexpr Color kMark = Color::FromBytes(0, 255, 0);
-    for (const SpriteDrawing drawing : {SpriteDrawing::ThroughCopies, SpriteDrawing::Straight}) {
-        red.transform.localPosition = {-2, 1, 0};
-        carried.transform.localPosition = {3, 0, -0.5f};
-        carried.transform.localRotation = Quat::Euler(0, 0, 15);
-        KeptOffscreen kept(resources, 320, 160, drawing);
-        FrameDrawer table, carriedDrawer;
-        const auto frame = [&] {
-            const SDL_Rect reach = carriedDrawer.Reach(kept, camera, over);
-            table.Draw(kept, camera, list(), options, nullptr, &reach);
-            carriedDrawer.DrawOver(kept, camera, over);
-            kept.Unclip();
-            kept.Present();
-        };
+    carried.transform.localPosition = {3, 0, -0.5f};
+    carried.transform.localRotation = Quat::Euler(0, 0, 15);
+    CardLikeOffscreen kept(resources, true);
+    CardLikeOffscreen whole(resources, false);
+    FrameDrawer table, carriedDrawer, wholeTable, wholeCarried;
+    const auto frame = [&] {
+        const SDL_Rect reach = carriedDrawer.Reach(kept, camera, over);
+        table.Draw(kept, camera, list(), options, nullptr, &reach);
+        carriedDrawer.DrawOver(kept, camera, over);
+        kept.Unclip();
+        kept.Present();
+        wholeTable.Draw(whole, camera, list(), options);
+        wholeCarried.DrawOver(whole, camera, over);
+        whole.Present();
+    };
+    frame();
+    frame();
+    struct Step {
+        std::function<void()> change;
+        bool whole;
+    };
+    const Step steps[] = {
+        {[&] { carried.transform.localPosition = {2, -0.5f, -0.5f}; }, false},
+        {[&] { carried.transform.localRotation = Quat::Euler(0, 0, -40); }, false},
+        {[&] { red.transform.localPosition = {-3, 0, 0}; }, true},
+        {[&] { carried.transform.localPosition = {-1, 0.5f, -0.5f}; }, false},  // with the layer made again
+        {[&] { carried.transform.localPosition = {0, 0, -0.5f}; }, false},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        // A mark in a corner, far from what is carried, tells whether the frame was drawn whole.
+        SDL_SetRenderDrawColor(kept.Native(), kMark.R8(), kMark.G8(), kMark.B8(), 255);
+        SDL_RenderDrawPoint(kept.Native(), 2, 2);
+        kept.Present();
+        steps[i].change();
         frame();
-        frame();
-        struct Step {
-            std::function<void()> change;
-            bool whole;
-        };
-        const Step steps[] = {
-            {[&] { carried.transform.localPosition = {2, -0.5f, -0.5f}; }, false},
-            {[&] { carried.transform.localRotation = Quat::Euler(0, 0, -40); }, false},
-            {[&] { red.transform.localPosition = {-3, 0, 0}; }, true},
-            {[&] { carried.transform.localPosition = {-1, 0.5f, -0.5f}; }, false},  // with the layer made again
-            {[&] { carried.transform.localPosition = {0, 0, -0.5f}; }, false},
-        };
-        for (std::size_t i = 0; i < std::size(steps); ++i) {
-            // A mark in a corner, far from what is carried, tells whether the frame was drawn whole.
-            SDL_SetRenderDrawColor(kept.Native(), kMark.R8(), kMark.G8(), kMark.B8(), 255);
-            SDL_RenderDrawPoint(kept.Native(), 2, 2);
-            kept.Present();
-            steps[i].change();
-            frame();
-            EXPECT_EQ(kept.PixelAt(2, 2) != kMark, steps[i].whole)
-                << "step " << i << (drawing == SpriteDrawing::Straight ? ", straight" : "");
-            OffscreenRenderer fresh(resources, 320, 160, drawing);
-            FrameDrawer freshTable, freshCarried;
-            freshTable.Draw(fresh, camera, list(), options);
-            freshCarried.DrawOver(fresh, camera, over);
-            fresh.Present();
-            int differing = 0;
-            for (int y = 0; y < 160; ++y)
-                for (int x = 0; x < 320; ++x) differing += (x > 2 || y > 2) && kept.PixelAt(x, y) != fresh.PixelAt(x, y);
-            EXPECT_EQ(differing, 0) << "step " << i << (drawing == SpriteDrawing::Straight ? ", straight" : "");
-        }
+        EXPECT_EQ(kept.PixelAt(2, 2) != kMark, steps[i].whole) << "step " << i;
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) differing += (x > 2 || y > 2) && kept.PixelAt(x, y) != whole.PixelAt(x, y);
+        EXPECT_EQ(differing, 0) << "step " << i;
     }
 }
 
