@@ -22,8 +22,8 @@ Renderer::Renderer(Resources& resources) : resources_(resources) {
     // the freed ones in its heap; with the threshold fixed each is handed back whole when freed.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     // The graphics library's drawing threads would each get a heap of their own, and each keeps
-    // what its thread freed; they allocate little and rarely, so two heaps serve all.
-    mallopt(M_ARENA_MAX, 2);
+    // what its thread freed; they allocate little and rarely, so one heap serves all.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
