@@ -10,6 +10,8 @@
 #include "menus/RoomButton.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -217,6 +219,8 @@ bool PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& vers
     }
     std::string code;
     if (addressJoin != nullptr && !addressJoin->RoomCode(code)) return false;
+    if (auto* session = scene_.Get<NetworkSession>()) session->SetWatching(watchNext);
+    watchNext = false;
     if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition), code);
     return true;
 }

@@ -51,6 +51,8 @@ class PlayMenu {
     AddressJoin* addressJoin = nullptr;
     SceneManager& sceneManager;
     JoinGame joinGame;
+    // The next join watches the room instead of taking a seat (the Watch button, a link to watch).
+    bool watchNext = false;
     // The play page's button that opens the saved room again, shown while there is one.
     Button* resumeButton = nullptr;
     std::function<void()> resumeGame;

@@ -18,6 +18,10 @@
 // away, as if all their connections had just been lost. The session's clock is the time passed in with AdvanceTime.
 // The host sends each phone only the fields its objects let that phone see (see NetworkObject):
 // a spawn carries blanks for the others, and each frame's deltas are made per phone.
+// A phone may join to watch: it is sent the table, its changes and the broadcasts as a player's
+// phone is, but has no player object, no seat and no command; watchers have a bound of their own
+// (NetLimits::maxWatchers), and a room may take none. A watcher may ask for a free seat later and
+// is then seated as a phone that joins. Every phone is told how many watch.
 #pragma once
 
 #include <cstdint>
@@ -127,6 +131,22 @@ public:
     Farewell LossReason() const { return farewell_; }
     int RefusedAtPlayers() const { return refusedAtPlayers_; }
     int RefusedAtLimit() const { return refusedAtLimit_; }
+    // Host: whether phones may join to watch (they may by default).
+    void SetWatchersAllowed(bool allowed);
+    // Host: its own setting and watchers; client: what the host last told (nothing before it did).
+    bool WatchersAllowed() const { return role_ == Role::Client ? toldAllowed_ : watchersAllowed_; }
+    int WatcherCount() const { return role_ == Role::Client ? toldWatchers_ : int(watchers_.size()); }
+    // Players the room seats at most: the connection limit on the host, as told on a client.
+    int PlayerLimit() const { return role_ == Role::Client ? toldLimit_ : connectionLimit_; }
+    // Host: whether that connection is a watcher's.
+    bool IsWatcher(ConnectionId connection) const { return watchers_.count(connection) != 0; }
+    // Client: whether the joins from now on ask to watch.
+    void SetWatching(bool watch) { watch_ = watch; }
+    // Client: this phone joined to watch and has no seat (yet).
+    bool IsWatching() const { return role_ == Role::Client && watch_; }
+    // Client, watching: asks the host for a free seat; the phone's player comes as at a join,
+    // and until then (or when no seat is free) it goes on watching.
+    void SitDown();
     // Host: the code a phone must give to join; empty for an open room. Client: the code given
     // with every join from now on. Never logged nor sent anywhere else.
     void SetRoomCode(std::string code) { roomCode_ = std::move(code); }
@@ -247,7 +267,17 @@ private:
     void ReadHandOver(Reader& reader);
     void MoveTo(Reader& reader);
     void ClientHandleMessage(Reader& reader);
-    void AddPlayer(ConnectionId connection, const std::string& token = {});
+    // `hasWorld`: the phone was sent the table already (a watcher who sits down).
+    void AddPlayer(ConnectionId connection, const std::string& token = {}, bool hasWorld = false);
+    void AddWatcher(ConnectionId connection, const std::string& token);
+    // A watcher that asks for a seat: seated when one is free, watching on otherwise.
+    void SeatWatcher(ConnectionId connection, const std::string& token);
+    void WatcherLeft(ConnectionId connection);
+    // Host: the connections sent the table: its players' and its watchers'.
+    std::vector<ConnectionId> Observers() const;
+    bool Observes(ConnectionId connection) const;
+    void SendWatchers();
+    void ReadWatchers(Reader& reader);
     // A phone that asked for a player: a new seat, a seat taken back, or a refusal.
     void Join(ConnectionId connection, Reader& reader);
     // The connection of the away player with that token, if any; tokens compared in full.
@@ -280,6 +310,13 @@ private:
     Role role_ = Role::None;
     int connectionLimit_ = 16;
     std::vector<ConnectionId> ready_;  // host: connections whose player exists
+    std::map<ConnectionId, std::string> watchers_;  // host: the watchers' connections, with their tokens' digests
+    bool watchersAllowed_ = true;  // host
+    bool watchersTold_ = false;    // host: the phones know how many watch
+    bool watch_ = false;           // client: joins ask to watch
+    int toldWatchers_ = 0;         // client: as the host told
+    bool toldAllowed_ = false;
+    int toldLimit_ = 0;
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
