@@ -14,7 +14,9 @@ bool Reconnector::TakeOver() {
     if (reconnecting_) return true;
     if (session_.LostForGood()) return false;
     SceneManager* registry = scene_.Get<SceneManager>();
-    if (registry == nullptr || registry->LocalHand() == nullptr || session_.ServerHost().empty() ||
+    // A watcher has no seat, but comes back to watch as he first came.
+    const bool watcher = session_.WantsToWatch();
+    if (registry == nullptr || (registry->LocalHand() == nullptr && !watcher) || session_.ServerHost().empty() ||
         session_.Limits().seatGrace <= 0)
         return false;
     reconnecting_ = true;
@@ -43,8 +45,9 @@ void Reconnector::Step(const FrameTime& frame) {
     elapsed_ += frame.deltaTime;
     sinceAttempt_ += frame.deltaTime;
     const SceneManager* registry = scene_.Get<SceneManager>();
-    if (registry != nullptr && registry->LocalHand() != nullptr) {
-        reconnecting_ = false;  // back in the seat
+    const bool watchingAgain = session_.IsWatching() && scene_.GetWorld().Count() > 0;
+    if ((registry != nullptr && registry->LocalHand() != nullptr) || watchingAgain) {
+        reconnecting_ = false;  // back in the seat, or watching again
         return;
     }
     if (elapsed_ > session_.Limits().seatGrace) {

@@ -144,6 +144,8 @@ public:
     void SetWatching(bool watch) { watch_ = watch; }
     // Client: this phone joined to watch and has no seat (yet).
     bool IsWatching() const { return role_ == Role::Client && watch_; }
+    // Client: the joins ask to watch, whether a session runs or not.
+    bool WantsToWatch() const { return watch_; }
     // Client, watching: asks the host for a free seat; the phone's player comes as at a join,
     // and until then (or when no seat is free) it goes on watching.
     void SitDown();
