@@ -31,6 +31,7 @@
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/SitDownButton.h"
 #include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
@@ -108,6 +109,7 @@ void PhoneScene::RegisterPanels() {
     auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
     auto& save = scene.Emplace<HistorySaveButton>(scene, board);
     auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
+    auto& sitDown = scene.Emplace<SitDownButton>(scene, canvases, manager_->cardSelection);
     if (!shown_) return;
     board.AddStepTo(scene);
     tools.AddStepTo(scene);
@@ -116,6 +118,7 @@ void PhoneScene::RegisterPanels() {
     undo.AddStepTo(scene);
     save.AddStepTo(scene);
     progress.AddStepTo(scene);
+    sitDown.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
