@@ -25,6 +25,7 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "input/WatcherCamera.h"
 #include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
 #include "panels/UndoChip.h"
@@ -158,6 +159,8 @@ void PhoneScene::RegisterTableInput() {
     scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
+    auto& watcher = scene.Emplace<WatcherCamera>(scene);
+    scene.AddStep(StepPhase::TableObjects, [&watcher](const FrameTime& frame) { watcher.Step(frame); });
     if (!shown_) return;
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {
         shadow.Step(frame);

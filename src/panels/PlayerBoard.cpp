@@ -112,7 +112,9 @@ std::string PlayerBoard::WatchersLine(int watchers, const std::string& language)
 void PlayerBoard::ShowWatchers() {
     const NetworkSession* session = scene_.Get<NetworkSession>();
     const std::string line = WatchersLine(session ? session->WatcherCount() : 0, sceneManager_.languageSelection);
-    if (parts_.watcherCountLabel != nullptr && parts_.watcherCountLabel->text != line) parts_.watcherCountLabel->text = line;
+    if (parts_.watcherCountLabel == nullptr || parts_.watcherCountLabel->text == line) return;
+    parts_.watcherCountLabel->text = line;
+    if (RectTransform* plate = parts_.watcherCountLabel->Owner().Parent()) plate->SetActive(!line.empty());
 }
 
 float PlayerBoard::EntryHeight() const {

@@ -111,12 +111,17 @@ void PlayerBoardCanvas::BuildHeader(RectTransform& panel, const std::string& sty
     RectTransform& count = header.AddChild("PlayerCount");
     PlaceTopLeft(count, x0 + kButtonSize, (kHeaderHeight - kButtonSize) / 2, {kButtonSize, kButtonSize});
     parts.playerCountLabel = &count.Add<Text>("0", Style(26, TextAnchor::MiddleCenter, true, kCountColor));
-    // Under the count, across the header's lower band: wider than the count, centred on it.
-    constexpr float kWatchersWidth = 110, kWatchersHeight = 20;
+    // Under the count, a plate hanging from the header's lower edge: wider than the count, centred
+    // on it, and shown only while somebody watches.
+    constexpr float kWatchersWidth = 104, kWatchersHeight = 22;
     RectTransform& watchers = header.AddChild("WatcherCount");
-    PlaceTopLeft(watchers, x0 + 1.5f * kButtonSize - kWatchersWidth / 2, kHeaderHeight - kWatchersHeight - 2,
+    PlaceTopLeft(watchers, x0 + 1.5f * kButtonSize - kWatchersWidth / 2, kHeaderHeight - kWatchersHeight / 2,
                  {kWatchersWidth, kWatchersHeight});
-    parts.watcherCountLabel = &watchers.Add<Text>("", Style(15, TextAnchor::MiddleCenter, true, kCountColor));
+    AddPicture(watchers, "").color = Color::FromBytes(0x14, 0x14, 0x14, 0xd8);
+    RectTransform& line = watchers.AddChild("Text");
+    line.StretchToParent();
+    parts.watcherCountLabel = &line.Add<Text>("", Style(15, TextAnchor::MiddleCenter, true, kCountColor));
+    watchers.SetActive(false);
     parts.historyButton = &AddButton(header, "HistoryButton", x0 + 2 * kButtonSize + gap,
                                      PanelPictures::PathOf(Kind::HistoryButton, style));
     parts.qrCodeButton = &AddButton(header, "QRCodeButton", x0 + 3 * kButtonSize + 2 * gap,

@@ -1,14 +1,17 @@
 // Watching from the menus, on two phones running the whole shell over loopback: the new-game
 // page's watchers setting, kept in the preferences; a room that takes watchers listed with its
 // watchers and a Watch button; a watcher's phone that moves nothing, shows the watchers on the
-// board and sits down with its "Sit down" button.
+// board, pans and zooms, and sits down with its "Sit down" button.
 #include <gtest/gtest.h>
 
+#include "feedback/DeckMenu.h"
+#include "feedback/Shadow.h"
 #include "menus/NewGameMenu.h"
 #include "menus/PlayMenu.h"
 #include "panels/PlayerBoard.h"
 #include "panels/SitDownButton.h"
 #include "platform/net/NetworkSession.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/CanvasSet.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -68,11 +71,25 @@ TEST(WatchLobbyTest, AWatcherJoinsFromTheRoomListMovesNothingAndSitsDown) {
     }));
     EXPECT_EQ(SceneOf(guest).Get<PlayerBoard>()->PlayerCountLabel().text, "1");
 
-    // A drag from the deck into the bottom of the screen draws nothing on a watcher's phone.
+    // A drag from the deck into the bottom of the screen draws nothing on a watcher's phone, and a
+    // tap on the deck opens no menu; nothing of the table moves.
     const std::int32_t deck = host.Phone().Manager().GetDeck()->size.Get();
-    phones.Play(1, "down 800 400\nwait 2\nglide 20 800 760\nwait 2\nup\nwait 60\n");
+    phones.Play(1, "down 245 320\nwait 2\nglide 20 800 760\nwait 2\nup\nwait 60\ndown 245 320\nup\nwait 30\n");
     EXPECT_EQ(host.Phone().Manager().GetDeck()->size.Get(), deck);
     EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 1u);
+    EXPECT_FALSE(SceneOf(guest).Get<DeckMenu>()->open);
+    EXPECT_FALSE(SceneOf(guest).Get<Shadow>()->IsShown());
+
+    // He pans and zooms the table as a player does, and a double tap brings the camera home.
+    const Camera& camera = *SceneOf(guest).Get<Camera>();
+    const Vec3 home = camera.transform.Position();
+    phones.Play(1, "down 1200 500\nwait 1\nglide 20 900 400\nup\nwait 90\n");
+    const Vec3 panned = camera.transform.Position();
+    EXPECT_GT(panned.x - home.x, 1.0f) << "dragged left, the view goes right";
+    phones.Play(1, "move 1200 500\nwheel -3\nwait 90\n");
+    EXPECT_NE(camera.transform.Position().z, panned.z);
+    phones.Play(1, "down 1200 500\nup\nwait 5\ndown 1200 500\nup\nwait 120\n");
+    EXPECT_LT((camera.transform.Position() - home).Magnitude(), 0.01f);
 
     // The room has seats: the watcher takes one and is a player as a join makes him.
     ASSERT_TRUE(phones.RunUntil([&] { return SceneOf(guest).Get<SitDownButton>()->IsShown(); }));
