@@ -28,17 +28,18 @@ await() {  # file, seconds, pattern
     done
     return 1
 }
-host() {  # log, flags...
+port=
+host() {  # log, flags...: starts a host and sets $port to where it listens
     local log=$1
     shift
     "$felt" --headless --host --name Host --port 0 --discovery-port 0 --table-file "$work/$log.felt-room" \
         "${network[@]}" "$@" >"$work/$log.log" 2>&1 &
     pids+=($!)
     await "$work/$log.log" 20 "^Hosting" || { fail "the host did not start"; exit 1; }
-    sed -n 's/^Hosting .* on port \([0-9]*\), found on UDP port .*$/\1/p' "$work/$log.log"
+    port=$(sed -n 's/^Hosting .* on port \([0-9]*\), found on UDP port .*$/\1/p' "$work/$log.log")
 }
 
-port=$(host open --status-every 1)
+host open --status-every 1
 "$felt" --headless --join --bot --name Robot --address "127.0.0.1:$port" "${network[@]}" >"$work/bot.log" 2>&1 &
 pids+=($!)
 "$felt" --headless --join --watch --name Eve --address "127.0.0.1:$port" --status-every 1 "${network[@]}" \
@@ -53,7 +54,7 @@ grep -q "^Refused" "$work/open.log" && fail "the watcher sent commands: $(grep -
 last=$(grep "^Census:" "$work/open.log" | tail -n 1)
 case "$last" in *"table sound") ;; *) fail "the table is not sound: $last" ;; esac
 
-port=$(host closed --no-watchers)
+host closed --no-watchers
 "$felt" --headless --join --watch --address "127.0.0.1:$port" "${network[@]}" >"$work/refused.log" 2>&1
 status=$?
 [ "$status" -ne 0 ] || fail "a watcher turned away exits with status 0"
