@@ -203,6 +203,7 @@ void TableHandOver::TakeOver() {
     }
     std::string error;
     session_.SetRoomCode(table.room.roomCode);
+    session_.SetWatchersAllowed(table.room.watchersAllowed);
     if (registry == nullptr || keeper == nullptr || !keeper->Restore(table, error) ||
         !session_.TakeOverHost(table.room.playerLimit, table.seats, error)) {
         Log("Cannot take the room over: " + error);

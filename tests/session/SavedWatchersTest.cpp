@@ -1,5 +1,5 @@
 // Watchers and the saved table: whether the room takes watchers is saved with it and holds again
-// once it is resumed, a file written before watchers came still loads (its room takes them), and
+// once it is resumed or handed over, a file written before watchers came still loads (its room takes them), and
 // a watcher whose host died comes back to watch the resumed room. Real TCP on 127.0.0.1.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkManager.h"
 #include "session/TableFile.h"
+#include "session/TableHandOver.h"
 #include "session/TableKeeper.h"
 #include "support/MultiPhoneHarness.h"
 
@@ -35,27 +36,35 @@ SavedTable SavedAndRead(PhoneScene& host) {
 
 bool Ended(PhoneScene& phone) { return phone.GetScene().Get<CustomNetworkManager>()->disconnectedScreenDue; }
 
-TEST(SavedWatchersTest, TheRoomsWatchersSettingIsSavedAndHoldsOnceResumed) {
-    for (const bool allowed : {true, false}) {
-        SCOPED_TRACE(allowed ? "watchers allowed" : "no watchers");
-        MultiPhoneHarness room(Graced());
-        room.Host().Session().SetWatchersAllowed(allowed);
-        PhoneScene& ann = room.Join("Ann", "Red");
-        ASSERT_TRUE(room.Settle());
-        const SavedTable saved = SavedAndRead(room.Host());
-        EXPECT_EQ(saved.room.watchersAllowed, allowed);
+// The room comes back on a host started again from its file, or on the phone it was handed to.
+TEST(SavedWatchersTest, TheRoomsWatchersSettingIsSavedAndHoldsOnceResumedOrHandedOver) {
+    for (const bool handOver : {false, true})
+        for (const bool allowed : {true, false}) {
+            SCOPED_TRACE(std::string(handOver ? "handed over, " : "resumed, ") + (allowed ? "watchers allowed" : "no watchers"));
+            MultiPhoneHarness room(Graced());
+            room.Host().Session().SetWatchersAllowed(allowed);
+            PhoneScene& ann = room.Join("Ann", "Red");
+            ASSERT_TRUE(room.Settle());
+            const SavedTable saved = SavedAndRead(room.Host());
+            EXPECT_EQ(saved.room.watchersAllowed, allowed);
 
-        std::string error;
-        ASSERT_TRUE(room.ResumeHost(saved, error)) << error;
-        ASSERT_TRUE(room.RunUntil([&] { return ann.Manager().LocalHand() != nullptr; }));
-        EXPECT_EQ(room.Host().Session().WatchersAllowed(), allowed);
-        PhoneScene& eve = room.Watch("Eve");
-        ASSERT_TRUE(room.RunUntil([&] { return Ended(eve) || room.Host().Session().WatcherCount() == 1; }));
-        EXPECT_EQ(Ended(eve), !allowed);
-        if (!allowed) {
-            EXPECT_EQ(eve.Session().LossReason(), Farewell::NoWatchers);
+            std::string error;
+            if (handOver) {
+                ASSERT_TRUE(room.Host().GetScene().Get<TableHandOver>()->Begin(room.ConnectionOf(ann)));
+                ASSERT_TRUE(room.RunUntil([&] { return ann.Session().IsHost(); }, 600));
+                room.HandedOverTo(ann);
+            } else {
+                ASSERT_TRUE(room.ResumeHost(saved, error)) << error;
+                ASSERT_TRUE(room.RunUntil([&] { return ann.Manager().LocalHand() != nullptr; }));
+            }
+            EXPECT_EQ(room.Host().Session().WatchersAllowed(), allowed);
+            PhoneScene& eve = room.Watch("Eve");
+            ASSERT_TRUE(room.RunUntil([&] { return Ended(eve) || room.Host().Session().WatcherCount() == 1; }));
+            EXPECT_EQ(Ended(eve), !allowed);
+            if (!allowed) {
+                EXPECT_EQ(eve.Session().LossReason(), Farewell::NoWatchers);
+            }
         }
-    }
 }
 
 // The file as this program wrote it before the watchers' section: the same bytes without it,
