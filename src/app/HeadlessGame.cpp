@@ -22,6 +22,7 @@
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
+#include "session/Reconnector.h"
 #include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
@@ -76,6 +77,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     handOver.onFailed = print_;
     handOver.onLeft = [this] { handedOver_ = true; };
     handOver.onHosting = [this](const SavedTable& table) { Hosting(table); };
+    // A bot that lost its room looks for it where it may have moved.
+    phone_.GetScene().Get<Reconnector>()->lookForRoom = [this] {
+        if (!discovery_.IsSearching()) discovery_.StartSearching();
+    };
 }
 
 bool HeadlessGame::Start(std::string& error) {
@@ -182,6 +187,8 @@ void HeadlessGame::KeepTable(std::filesystem::path file, const std::string& room
 }
 
 void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
+    if (Reconnector* reconnector = phone_.GetScene().Get<Reconnector>(); reconnector->IsReconnecting())
+        return reconnector->Consider(room);
     if (joining_ || probe_) return;
     if (JoinRoom(room)) discovery_.StopSearching();
 }
@@ -202,6 +209,7 @@ bool HeadlessGame::JoinRoom(const DiscoveryResponse& room) {
         return false;
     }
     joining_ = true;
+    phone_.GetScene().Get<Reconnector>()->roomName = room.name;
     phone_.Manager().deckBuilder = std::move(deck);
     print_((options_.watch ? "Watching \"" : "Joining \"") + room.name + "\" at " + room.uri.ToString());
     phone_.Session().StartClient(room.uri.host, room.uri.port);
@@ -316,7 +324,7 @@ bool HeadlessGame::TableMoves() {
 
 int HeadlessGame::RunUntilInterrupted() {
     // A host that hands its room over when stopped is given the time a hand-over may take.
-    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
+    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kLongest + 1 : 1;
     SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
@@ -334,7 +342,10 @@ int HeadlessGame::RunUntilInterrupted() {
         if (signals.StopRequested() && !leaving) break;
         if (leaving && !handOver.IsUnderWay()) {
             if (handedOver_) return 0;
-            break;  // it failed, and said why: the room closes as it would have
+            // It failed, and said why. Asked for on the way out, the room closes as it would
+            // have; asked for alone (SIGUSR2), the room stays here and goes on.
+            if (signals.StopRequested()) break;
+            leaving = false;
         }
         const auto now = Clock::now();
         if (now < nextFrame) {

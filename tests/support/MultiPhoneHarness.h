@@ -55,8 +55,11 @@ public:
     // host, "Host" again, opens a room with a fresh table on the same port. Host() is the new one.
     void RestartHost();
     // The host's process dies as above, and a new one resumes the room saved in `table` on the
-    // same port (TableKeeper::Resume). False with `error` when it refuses it.
+    // same address and port (TableKeeper::Resume). False with `error` when it refuses it.
     bool ResumeHost(const SavedTable& table, std::string& error);
+    // That phone's process dies: its sockets close, no goodbye leaves it, and it is no phone of
+    // the harness any more (its references are gone).
+    void Kill(PhoneScene& phone);
     // The host handed the room to `phone` (TableHandOver), which now hosts it: it is Host() from
     // now on, and the old host, out of the room, is still stepped as Former() but no phone of it.
     void HandedOverTo(PhoneScene& phone);

@@ -94,19 +94,33 @@ void NetworkSession::SendHandOver(ConnectionId connection, std::span<const std::
     transport_.Flush();
 }
 
-void NetworkSession::AnswerHandOver(std::uint16_t port) {
+void NetworkSession::AnswerHandOver(std::uint16_t port, bool serving) {
     if (role_ != Role::Client) return;
     Writer message = Header(SessionMessage::HandOverAnswer, kNoNetId);
     message.WritePackedUInt32(port);
+    message.WriteBool(serving);
     transport_.Send(server_, message.Data());
+    transport_.Flush();
+}
+
+namespace {
+Writer MoveMessage(const std::string& address, std::uint16_t port) {
+    Writer message = Header(SessionMessage::MoveTo, kNoNetId);
+    message.WriteString(address);
+    message.WritePackedUInt32(port);
+    return message;
+}
+}  // namespace
+
+void NetworkSession::SendMoveTo(ConnectionId connection, const std::string& address, std::uint16_t port) {
+    if (role_ != Role::Host) return;
+    transport_.Send(connection, MoveMessage(address, port).Data());
     transport_.Flush();
 }
 
 void NetworkSession::HandOff(const std::string& address, std::uint16_t port) {
     if (role_ != Role::Host) return;
-    Writer message = Header(SessionMessage::MoveTo, kNoNetId);
-    message.WriteString(address);
-    message.WritePackedUInt32(port);
+    const Writer message = MoveMessage(address, port);
     for (ConnectionId connection : peers_.Connections()) transport_.Send(connection, message.Data());
     transport_.Flush();
     handingOff_ = true;
@@ -138,12 +152,10 @@ void NetworkSession::MoveTo(Reader& reader) {
     std::uint32_t port = 0;
     if (!reader.ReadString(address) || !reader.ReadPackedUInt32(port) || port == 0 || port > 65535)
         return Malformed(server_, "move");
+    // The phone that takes the room over still comes back here if the host gives up on it.
+    if (onMoveTo && onMoveTo(address, std::uint16_t(port))) return;
     serverHost_ = address;
     serverPort_ = std::uint16_t(port);
-    if (onMoveTo && onMoveTo(address, serverPort_)) {
-        peers_.Remove(server_);
-        return Stop();
-    }
     Lose("the room moved to " + address + " port " + std::to_string(port));
 }
 
@@ -183,7 +195,11 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
 
 void NetworkSession::Rejoin() {
     const std::string host = serverHost_;
-    StartClient(host, serverPort_);
+    RejoinAt(host, serverPort_);
+}
+
+void NetworkSession::RejoinAt(const std::string& host, std::uint16_t port) {
+    StartClient(host, port);
     rejoining_ = true;
 }
 
@@ -204,6 +220,7 @@ void NetworkSession::Stop() {
     world_.SetListener(nullptr);
     transport_.Shutdown();
     handingOff_ = false;
+    holdingCommands_ = false;
     handOver_.clear();
     tokens_.clear();
     away_.clear();
@@ -692,13 +709,16 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     }
     if (kind == std::uint8_t(SessionMessage::HandOverAnswer)) {
         std::uint32_t port = 0;
-        if (!reader.ReadPackedUInt32(port) || port > 65535) return Malformed(from, "hand-over answer");
-        if (onHandOverAnswer) onHandOverAnswer(from, std::uint16_t(port));
+        bool serving = false;
+        if (!reader.ReadPackedUInt32(port) || port > 65535 || (!reader.AtEnd() && !reader.ReadBool(serving)))
+            return Malformed(from, "hand-over answer");
+        if (onHandOverAnswer) onHandOverAnswer(from, std::uint16_t(port), serving);
         return;
     }
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
         return Malformed(from, "command");
+    if (holdingCommands_) return;
     RunCommand(from, netId, command, reader);
 }
 

@@ -74,13 +74,20 @@ public:
                     const std::vector<Seat>& seats, std::string& error);
     // A room handed over from one phone to another. The host sends the encoded table to the
     // chosen phone (SendHandOver), which reserves a listener (ReserveListener) and answers with
-    // its port, or 0 when it cannot; the host then sends every phone to that port (HandOff) and
-    // goes without goodbyes once they left (FinishHandOff). The chosen phone ends its client
-    // session quietly and opens the room on its reserved listener (TakeOverHost); the others
-    // lose their connection as if the host had gone, with the new address to come back to.
+    // its port, or 0 when it cannot. The host holds the phones' commands, sends the table as it
+    // stands and that phone alone to its port (SendMoveTo); the phone answers again, `serving`,
+    // as it ends its client session quietly and opens the room on its reserved listener
+    // (TakeOverHost). Only then does the host send every phone there (HandOff) and go without
+    // goodbyes once they left (FinishHandOff); the others lose their connection as if the host
+    // had gone, with the new address to come back to.
     static constexpr std::size_t kMaxHandOverBytes = 4 * 1024 * 1024;
     void SendHandOver(ConnectionId connection, std::span<const std::uint8_t> table);
-    void AnswerHandOver(std::uint16_t port);
+    void AnswerHandOver(std::uint16_t port, bool serving = false);
+    void SendMoveTo(ConnectionId connection, const std::string& address, std::uint16_t port);
+    // Host: while held, the phones' commands are dropped, so that the table stays as it was sent.
+    void HoldCommands(bool hold) { holdingCommands_ = hold; }
+    // Host: closes that phone's connection as a lost one: its player keeps his seat for the grace.
+    void LetGo(ConnectionId connection) { Drop(connection, "was let go", true); }
     void HandOff(const std::string& address, std::uint16_t port);
     bool IsHandingOff() const { return handingOff_; }
     // Host: some phone's connection is still open.
@@ -96,10 +103,10 @@ public:
     std::string AddressOf(ConnectionId connection) const { return transport_.RemoteAddress(connection); }
     // Client: the whole table a host hands over to this phone.
     std::function<void(std::vector<std::uint8_t> table)> onHandOver;
-    // Host: a phone's answer to a hand-over (its port, 0: it cannot).
-    std::function<void(ConnectionId connection, std::uint16_t port)> onHandOverAnswer;
-    // Client: the room moves; true when this phone takes it over itself (the session then ends
-    // quietly), false to come back to it as to a lost host.
+    // Host: a phone's answer to a hand-over (its port, 0: it cannot; `serving`: it hosts the room).
+    std::function<void(ConnectionId connection, std::uint16_t port, bool serving)> onHandOverAnswer;
+    // Client: the room moves; true when this phone takes it over itself (the session goes on
+    // until it does), false to come back to it as to a lost host.
     std::function<bool(const std::string& address, std::uint16_t port)> onMoveTo;
 
     // Host: the seats of the phones, present and away, in connection order.
@@ -110,11 +117,15 @@ public:
     // that seat only: a host that holds none for it (another room opened on that address, a seat
     // already given up) closes the connection with a goodbye instead of seating a stranger.
     void Rejoin();
+    // Client: the same, at another address where this phone's room may be now.
+    void RejoinAt(const std::string& host, std::uint16_t port);
     // Client: the address of this machine its connections start from (TcpTransport::SetLocalAddress).
     void SetLocalAddress(std::string address) { transport_.SetLocalAddress(std::move(address)); }
     // Client: the token sent with every join from now on; empty joins as a stranger.
     void SetDeviceToken(std::string token) { deviceToken_ = std::move(token); }
     const std::string& DeviceToken() const { return deviceToken_; }
+    // Client: the connection to the host; each StartClient makes a new one.
+    ConnectionId ServerConnection() const { return server_; }
     // Client: where the last StartClient went, for a phone that tries again.
     const std::string& ServerHost() const { return serverHost_; }
     std::uint16_t ServerPort() const { return serverPort_; }
@@ -345,6 +356,7 @@ private:
     std::map<ConnectionId, Away> away_;  // host: players keeping their seats, by their old connection
     std::vector<std::uint8_t> handOver_;  // client: the pieces of a table handed over so far
     bool handingOff_ = false;             // host: the phones were sent to the new host
+    bool holdingCommands_ = false;        // host: a hand-over is being made
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;

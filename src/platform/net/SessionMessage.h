@@ -26,7 +26,8 @@ enum class SessionMessage : std::uint8_t {
                       // the table (an own deck's pictures), for the game to read
     HandOverTable = 15,   // host to the phone it hands the room to, no id: whether it is the last
                           // piece, then a piece of the encoded table
-    HandOverAnswer = 16,  // that phone to the host, no id: the port it listens on for the room, 0: it cannot
+    HandOverAnswer = 16,  // that phone to the host, no id: the port it listens on for the room, 0: it
+                          // cannot; then whether it serves the room now
     MoveTo = 17,          // host to client, no id: the room moves to this address and port; then the host goes
     Watchers = 18,        // host to client, no id: the phones watching, whether the room takes watchers,
                           // and its player limit, sent whenever one of them changes
