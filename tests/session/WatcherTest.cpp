@@ -22,6 +22,7 @@
 #include "support/MultiPhoneHarness.h"
 #include "table/Board.h"
 #include "table/Card.h"
+#include "table/Constants.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
 
@@ -215,35 +216,43 @@ TEST(WatcherTest, AWatcherSitsDownWhenASeatIsFreeAndWatchesOnWhenNone) {
     EXPECT_TRUE(room.Settle());
 }
 
+// A full room of sixteen players takes sixteen watchers more; the seventeenth of either is turned away.
 TEST(WatcherTest, WatchersHaveTheirOwnBoundBesideThePlayersLimit) {
-    MultiPhoneHarness room(Table(2));
+    MultiPhoneHarness room(Table(16));
+    for (int i = 1; i < 16; ++i) room.Join("P" + std::to_string(i), std::string(Constants::PLAYER_COLOR[std::size_t(i)]));
+    ASSERT_TRUE(room.RunUntil([&] { return room.Host().GetWorld().All<Hand>().size() == 16; }));
     std::vector<PhoneScene*> watchers;
     for (int i = 0; i < 16; ++i) watchers.push_back(&room.Watch("W" + std::to_string(i)));
     ASSERT_TRUE(room.RunUntil([&] {
         return std::all_of(watchers.begin(), watchers.end(), [](PhoneScene* w) { return HasTable(*w); });
     }));
+    EXPECT_EQ(room.Host().Session().WatcherCount(), 16);
     PhoneScene& late = room.Watch("Late");
     ASSERT_TRUE(room.RunUntil([&] { return Ended(late); }));
     EXPECT_EQ(late.Session().LossReason(), Farewell::WatchersFull);
     EXPECT_EQ(FarewellWording::Say(late.Session(), "English"), "The room has all the watchers it takes (16/16).");
     EXPECT_EQ(FarewellWording::Say(late.Session(), "French"), "Le salon a tous les spectateurs qu'il accepte (16/16).");
-
-    // Sixteen watchers take no seat: the room of two still seats its second player, and no third.
-    PhoneScene& ann = room.Join("Ann", "Red");
-    ASSERT_TRUE(room.RunUntil([&] { return ann.Manager().LocalHand() != nullptr; }));
     PhoneScene& bob = room.Join("Bob", "Blue");
     ASSERT_TRUE(room.RunUntil([&] { return Ended(bob); }));
-    EXPECT_EQ(FarewellWording::Say(bob.Session(), "English"), "The room is full (2/2).");
+    EXPECT_EQ(FarewellWording::Say(bob.Session(), "English"), "The room is full (16/16).");
+    ASSERT_TRUE(room.Settle());
+
+    // One player leaves: the seat is a player's again, the watchers change nothing to it.
+    PhoneScene& ann = room.Client(0);
+    room.Client(1).Session().Stop();
+    ASSERT_TRUE(room.RunUntil([&] { return room.Host().GetWorld().All<Hand>().size() == 15; }));
+    PhoneScene& carl = room.Join("Carl", "Blue");
+    ASSERT_TRUE(room.RunUntil([&] { return carl.Manager().LocalHand() != nullptr; }));
     ASSERT_TRUE(room.Settle());
 
     // What discovery answers and the census say of the room, on the host and on a watcher's phone.
     SessionDiscoveryTransport transport(room.Host().Session(), "table");
     CustomNetworkDiscovery discovery;
     discovery.transport = &transport;
-    discovery.playerLimit = 2;
+    discovery.playerLimit = 16;
     const std::optional<DiscoveryResponse> answer = discovery.ProcessRequest({}, {});
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->nbrOfPlayers, 2);
+    EXPECT_EQ(answer->nbrOfPlayers, 16);
     EXPECT_EQ(answer->nbrOfWatchers, 16);
     EXPECT_TRUE(answer->watchersAllowed);
     DiscoveryResponse decoded;
@@ -253,7 +262,7 @@ TEST(WatcherTest, WatchersHaveTheirOwnBoundBesideThePlayersLimit) {
     EXPECT_TRUE(decoded.watchersAllowed);
     for (PhoneScene* phone : {&room.Host(), watchers.front()}) {
         const std::string census = TableCensus::Line(phone->GetScene());
-        EXPECT_NE(census.find("Census: players 2 (Host "), std::string::npos) << census;
+        EXPECT_NE(census.find("Census: players 16 (Host "), std::string::npos) << census;
         EXPECT_NE(census.find("), watchers 16, deck "), std::string::npos) << census;
     }
 
