@@ -10,6 +10,7 @@
 #include "menus/PlayMenu.h"
 #include "panels/PlayerBoard.h"
 #include "panels/SitDownButton.h"
+#include "panels/TableToolsCanvas.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/CanvasSet.h"
@@ -46,6 +47,10 @@ void OpenAndList(test::ShellPhones& phones, int switches) {
     ASSERT_TRUE(phones.RunUntil([&] { return !PlayOf(phones.Phone(1)).discoveredServers.empty(); }));
 }
 
+const RectTransform& DieButton(FeltApp& phone) {
+    return *SceneOf(phone).Get<CanvasSet>()->Find(TableToolsCanvas::kName)->Root().Find("DieButton");
+}
+
 const RectTransform* WatchButton(FeltApp& guest) {
     return PlayOf(guest).roomListContent->Child(0).Find("WatchButton");
 }
@@ -79,6 +84,7 @@ TEST(WatchLobbyTest, AWatcherJoinsFromTheRoomListMovesNothingAndSitsDown) {
     EXPECT_EQ(host.Phone().GetWorld().All<Hand>().size(), 1u);
     EXPECT_FALSE(SceneOf(guest).Get<DeckMenu>()->open);
     EXPECT_FALSE(SceneOf(guest).Get<Shadow>()->IsShown());
+    EXPECT_FALSE(DieButton(guest).ActiveSelf()) << "a watcher rolls no dice";
 
     // He pans and zooms the table as a player does, and a double tap brings the camera home.
     const Camera& camera = *SceneOf(guest).Get<Camera>();
@@ -97,6 +103,7 @@ TEST(WatchLobbyTest, AWatcherJoinsFromTheRoomListMovesNothingAndSitsDown) {
     phones.Play(1, phones.Tap(1, SitDownButton::kName, "SitDownButton"));
     ASSERT_TRUE(phones.RunUntil([&] { return guest.Phone().Manager().LocalHand() != nullptr; }));
     EXPECT_FALSE(SessionOf(guest).IsWatching());
+    EXPECT_TRUE(DieButton(guest).ActiveSelf());
     ASSERT_TRUE(phones.RunUntil([&] {
         return SceneOf(host).Get<PlayerBoard>()->WatcherCountLabel().text.empty() &&
                !SceneOf(guest).Get<SitDownButton>()->IsShown() && host.Phone().GetWorld().All<Hand>().size() == 2;
