@@ -187,9 +187,7 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     farewell_ = Farewell::None;
     reachedHost_ = false;
     rejoining_ = false;
-    toldWatchers_ = 0;
-    toldAllowed_ = false;
-    toldLimit_ = 0;
+    told_ = {};
     server_ = transport_.Connect(host, port);
 }
 
@@ -224,8 +222,7 @@ void NetworkSession::Stop() {
     handOver_.clear();
     tokens_.clear();
     away_.clear();
-    watchers_.clear();
-    watchersTold_ = false;
+    watchers_.Clear();
     role_ = Role::None;
     ready_.clear();
     peers_.Clear();
@@ -262,7 +259,7 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
         return;
     }
     if (!CodeOpens(connection, code)) return;
-    if (watch) return AddWatcher(connection, token);
+    if (watch) return AddWatcher(connection);
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
     if (rejoining && TokenInUse(token)) {
         // The phone found its connection lost before this host did: the seat is not free yet.
@@ -336,7 +333,7 @@ void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, c
     SendWorldTo(connection);
     ready_.push_back(connection);
     tokens_[connection] = token;
-    watchersTold_ = false;
+    watchers_.Retell();
     Log("Connection " + std::to_string(connection) + " took back the seat of connection " + std::to_string(stale));
     // Timed at once: until the next heartbeat the seat would show the long wait that lost it.
     ++heartbeatNumber_;
@@ -392,7 +389,7 @@ void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token
     // Objects whose spawn is still pending reach it with the next flush, as they reach the others.
     if (connection != kHostConnection && !hasWorld) SendWorldTo(connection);
     ready_.push_back(connection);
-    watchersTold_ = false;  // the newcomer learns who watches
+    watchers_.Retell();  // the newcomer learns who watches
     tokens_[connection] = token;
     NetworkIdentity identity;
     identity.isServer = identity.isClient = true;
@@ -872,7 +869,7 @@ void NetworkSession::FlushHost() {
     }
     for (NetId id : fresh)
         if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
-    if (!watchersTold_) SendWatchers();
+    if (watchers_.Due()) SendWatchers();
     if (!due) return;
     sinceLastSend_ = 0;
     for (const Outgoing& delta : deltas) transport_.Send(delta.connection, delta.bytes);
@@ -922,14 +919,12 @@ std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas
 }
 
 void NetworkSession::SetWatchersAllowed(bool allowed) {
-    if (allowed == watchersAllowed_) return;
-    watchersAllowed_ = allowed;
-    watchersTold_ = false;
+    watchers_.SetAllowed(allowed);
 }
 
 std::vector<ConnectionId> NetworkSession::Observers() const {
     std::vector<ConnectionId> observers = ready_;
-    for (const auto& [connection, token] : watchers_) observers.push_back(connection);
+    for (ConnectionId connection : watchers_.Connections()) observers.push_back(connection);
     return observers;
 }
 
@@ -937,23 +932,22 @@ bool NetworkSession::Observes(ConnectionId connection) const {
     return IsWatcher(connection) || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
 }
 
-void NetworkSession::AddWatcher(ConnectionId connection, const std::string& token) {
-    if (!watchersAllowed_) {
+void NetworkSession::AddWatcher(ConnectionId connection) {
+    if (!watchers_.Allowed()) {
         Log("Connection " + std::to_string(connection) + " asked to watch a room that takes no watchers: closed");
         peers_.Remove(connection);
         return CloseForGood(connection, Farewell::NoWatchers);
     }
-    if (watchers_.size() >= limits_.maxWatchers) {
+    if (watchers_.Count() >= limits_.maxWatchers) {
         Log("Watchers full: closing connection " + std::to_string(connection));
         peers_.Remove(connection);
         Writer details;
-        details.WritePackedUInt32(std::uint32_t(watchers_.size()));
+        details.WritePackedUInt32(std::uint32_t(watchers_.Count()));
         details.WritePackedUInt32(std::uint32_t(limits_.maxWatchers));
         return CloseForGood(connection, Farewell::WatchersFull, details);
     }
     SendWorldTo(connection);
-    watchers_[connection] = token;
-    watchersTold_ = false;
+    watchers_.Add(connection);
     Log("Connection " + std::to_string(connection) + " watches the room");
 }
 
@@ -962,39 +956,28 @@ void NetworkSession::SeatWatcher(ConnectionId connection, const std::string& tok
     if (seats >= connectionLimit_ || TokenInUse(token)) {
         LogLimited("no seat for a watcher", connection,
                    "Connection " + std::to_string(connection) + " asked for a seat, none is free: it watches on");
-        watchersTold_ = false;  // its phone learns again that the room is full
+        watchers_.Retell();  // its phone learns again that the room is full
         return;
     }
-    watchers_.erase(connection);
-    watchersTold_ = false;
+    watchers_.Remove(connection);
     Log("Connection " + std::to_string(connection) + " sits down");
     AddPlayer(connection, token, true);
 }
 
 void NetworkSession::WatcherLeft(ConnectionId connection) {
-    watchers_.erase(connection);
+    watchers_.Remove(connection);
     ForgetObserver(connection);
-    watchersTold_ = false;
     Log("Connection " + std::to_string(connection) + " stopped watching");
 }
 
 void NetworkSession::SendWatchers() {
-    watchersTold_ = true;
     Writer message = Header(SessionMessage::Watchers, kNoNetId);
-    message.WritePackedUInt32(std::uint32_t(watchers_.size()));
-    message.WriteBool(watchersAllowed_);
-    message.WritePackedUInt32(std::uint32_t(std::max(connectionLimit_, 0)));
+    watchers_.Tell(message, connectionLimit_);
     SendToReady(message.Data());
 }
 
 void NetworkSession::ReadWatchers(Reader& reader) {
-    std::uint32_t watchers = 0, limit = 0;
-    bool allowed = false;
-    if (!reader.ReadPackedUInt32(watchers) || !reader.ReadBool(allowed) || !reader.ReadPackedUInt32(limit))
-        return Malformed(server_, "watchers");
-    toldWatchers_ = int(std::min<std::uint32_t>(watchers, 1000));
-    toldAllowed_ = allowed;
-    toldLimit_ = int(std::min<std::uint32_t>(limit, 1000));
+    if (!RoomWatchers::Read(reader, told_)) Malformed(server_, "watchers");
 }
 
 void NetworkSession::SitDown() {

@@ -39,6 +39,7 @@
 #include "platform/net/NetLimits.h"
 #include "platform/net/PeerWatch.h"
 #include "platform/net/Reader.h"
+#include "platform/net/RoomWatchers.h"
 #include "platform/net/SessionMessage.h"
 #include "platform/net/TcpTransport.h"
 #include "platform/net/World.h"
@@ -145,12 +146,12 @@ public:
     // Host: whether phones may join to watch (they may by default).
     void SetWatchersAllowed(bool allowed);
     // Host: its own setting and watchers; client: what the host last told (nothing before it did).
-    bool WatchersAllowed() const { return role_ == Role::Client ? toldAllowed_ : watchersAllowed_; }
-    int WatcherCount() const { return role_ == Role::Client ? toldWatchers_ : int(watchers_.size()); }
+    bool WatchersAllowed() const { return role_ == Role::Client ? told_.allowed : watchers_.Allowed(); }
+    int WatcherCount() const { return role_ == Role::Client ? told_.watchers : int(watchers_.Count()); }
     // Players the room seats at most: the connection limit on the host, as told on a client.
-    int PlayerLimit() const { return role_ == Role::Client ? toldLimit_ : connectionLimit_; }
+    int PlayerLimit() const { return role_ == Role::Client ? told_.playerLimit : connectionLimit_; }
     // Host: whether that connection is a watcher's.
-    bool IsWatcher(ConnectionId connection) const { return watchers_.count(connection) != 0; }
+    bool IsWatcher(ConnectionId connection) const { return watchers_.Has(connection); }
     // Client: whether the joins from now on ask to watch.
     void SetWatching(bool watch) { watch_ = watch; }
     // Client: this phone joined to watch and has no seat (yet).
@@ -282,7 +283,7 @@ private:
     void ClientHandleMessage(Reader& reader);
     // `hasWorld`: the phone was sent the table already (a watcher who sits down).
     void AddPlayer(ConnectionId connection, const std::string& token = {}, bool hasWorld = false);
-    void AddWatcher(ConnectionId connection, const std::string& token);
+    void AddWatcher(ConnectionId connection);
     // A watcher that asks for a seat: seated when one is free, watching on otherwise.
     void SeatWatcher(ConnectionId connection, const std::string& token);
     void WatcherLeft(ConnectionId connection);
@@ -323,13 +324,9 @@ private:
     Role role_ = Role::None;
     int connectionLimit_ = 16;
     std::vector<ConnectionId> ready_;  // host: connections whose player exists
-    std::map<ConnectionId, std::string> watchers_;  // host: the watchers' connections, with their tokens' digests
-    bool watchersAllowed_ = true;  // host
-    bool watchersTold_ = false;    // host: the phones know how many watch
-    bool watch_ = false;           // client: joins ask to watch
-    int toldWatchers_ = 0;         // client: as the host told
-    bool toldAllowed_ = false;
-    int toldLimit_ = 0;
+    RoomWatchers watchers_;   // host
+    bool watch_ = false;      // client: joins ask to watch
+    RoomWatchers::Told told_;  // client: as the host told
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
