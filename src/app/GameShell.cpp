@@ -134,6 +134,7 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
                                                  options.discovery.handshake);
     play.addressJoin = &byAddress;
     if (!options.joinLink.empty()) byAddress.JoinWhenReady(options.joinLink);
+    play.watchNext = options.watchLink && !options.joinLink.empty();
     // A phone that asks about the room over TCP is told what discovery would tell it.
     phone.Session().describeRoom = [&discovery] { return discovery.Describe(); };
     // The search rests once the join page is left: in a game, or on any other page.

@@ -35,12 +35,13 @@ namespace {
 constexpr float kSearchLineInterval = 5;
 
 // Empty for a room this phone can join; otherwise the reason, for the player.
-std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
+std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck, bool watch) {
     if (room.version != Constants::APP_VERSION)
         return "it runs " + room.version + ", this is " + std::string(Constants::APP_VERSION);
     if (!deck.IsPlayable())
         return "its deck has " + std::to_string(deck.fullDeckSize) + " cards, not 1 to " +
                std::to_string(Constants::MAX_DECK_SIZE);
+    if (watch && !room.watchersAllowed) return std::string(Wordings::NO_WATCHERS);
     return {};
 }
 
@@ -87,6 +88,8 @@ bool HeadlessGame::Start(std::string& error) {
         !phone_.GetScene().Get<HistoryRecord>()->Follow(options_.historyFile, error))
         return false;
     phone_.Session().SetRoomCode(options_.roomCode);
+    phone_.Session().SetWatching(!options_.host && options_.watch);
+    phone_.Session().SetWatchersAllowed(!options_.noWatchers);
     if (!options_.host && !options_.joinAddress.empty()) return StartJoinByAddress(error);
     if (!options_.host) {
         if (discovery_.StartSearching()) return true;
@@ -192,7 +195,12 @@ void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
 
 bool HeadlessGame::JoinRoom(const DiscoveryResponse& room) {
     auto deck = std::make_shared<DeckBuilder>(room.deckDefinitionId, room.cardCounts);
-    const std::string refusal = WhyNotJoin(room, *deck);
+    const std::string refusal = WhyNotJoin(room, *deck, options_.watch);
+    // Asked by its address, the room is the one meant: its refusal ends the run in its own words.
+    if (refusal == Wordings::NO_WATCHERS && probe_) {
+        print_(refusal);
+        return false;
+    }
     if (!refusal.empty()) {
         // Rooms answer every few seconds: one line per room now and then says why the search goes on.
         const std::string line = "Not joining \"" + room.name + "\" at " + room.uri.ToString() + ": " + refusal;
@@ -203,7 +211,7 @@ bool HeadlessGame::JoinRoom(const DiscoveryResponse& room) {
     joining_ = true;
     phone_.GetScene().Get<Reconnector>()->roomName = room.name;
     phone_.Manager().deckBuilder = std::move(deck);
-    print_("Joining \"" + room.name + "\" at " + room.uri.ToString());
+    print_((options_.watch ? "Watching \"" : "Joining \"") + room.name + "\" at " + room.uri.ToString());
     phone_.Session().StartClient(room.uri.host, room.uri.port);
     return true;
 }

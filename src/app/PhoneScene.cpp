@@ -25,18 +25,23 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "input/WatcherCamera.h"
+#include "lifecycle/GameLifecycle.h"
 #include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
 #include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/SitDownButton.h"
 #include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
@@ -103,11 +108,20 @@ void PhoneScene::RegisterPanels() {
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
+    tools.keepClearOf = [&canvases]() -> std::optional<UiRect> {
+        const Canvas* game = canvases.Find(GameLifecycle::kGameCanvas);
+        const RectTransform* quit = game != nullptr ? game->Root().Find(GameLifecycle::kQuitButton) : nullptr;
+        if (quit == nullptr || !game->IsEnabled() || !quit->ActiveInHierarchy()) return std::nullopt;
+        const UiRect rect = quit->Rect();
+        const float scale = game->ScaleFactor();
+        return UiRect{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+    };
     auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
     auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
     auto& save = scene.Emplace<HistorySaveButton>(scene, board);
     auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
+    auto& sitDown = scene.Emplace<SitDownButton>(scene, canvases, manager_->cardSelection);
     if (!shown_) return;
     board.AddStepTo(scene);
     tools.AddStepTo(scene);
@@ -116,6 +130,7 @@ void PhoneScene::RegisterPanels() {
     undo.AddStepTo(scene);
     save.AddStepTo(scene);
     progress.AddStepTo(scene);
+    sitDown.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -155,6 +170,8 @@ void PhoneScene::RegisterTableInput() {
     scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
+    auto& watcher = scene.Emplace<WatcherCamera>(scene);
+    scene.AddStep(StepPhase::TableObjects, [&watcher](const FrameTime& frame) { watcher.Step(frame); });
     if (!shown_) return;
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {
         shadow.Step(frame);

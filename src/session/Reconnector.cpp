@@ -30,7 +30,9 @@ bool Reconnector::TakeOver() {
     }
     if (session_.LostForGood()) return false;
     SceneManager* registry = scene_.Get<SceneManager>();
-    if (registry == nullptr || registry->LocalHand() == nullptr || session_.ServerHost().empty() ||
+    // A watcher has no seat, but comes back to watch as he first came.
+    const bool watcher = session_.WantsToWatch();
+    if (registry == nullptr || (registry->LocalHand() == nullptr && !watcher) || session_.ServerHost().empty() ||
         session_.Limits().seatGrace <= 0)
         return false;
     reconnecting_ = true;
@@ -88,8 +90,9 @@ void Reconnector::Step(const FrameTime& frame) {
     elapsed_ += frame.deltaTime;
     sinceAttempt_ += frame.deltaTime;
     const SceneManager* registry = scene_.Get<SceneManager>();
-    if (registry != nullptr && registry->LocalHand() != nullptr) {
-        reconnecting_ = false;  // back in the seat, wherever the room is now
+    const bool watchingAgain = session_.IsWatching() && scene_.GetWorld().Count() > 0;
+    if ((registry != nullptr && registry->LocalHand() != nullptr) || watchingAgain) {
+        reconnecting_ = false;  // back in the seat, or watching again, wherever the room is now
         askingElsewhere_ = false;
         return;
     }

@@ -4,7 +4,8 @@
 // meanwhile and comes back whole with the seat; the history stays. It asks for its old seat
 // only (NetworkSession::Rejoin): a host that does not hold it, such as a new room opened on the
 // same address, refuses the phone, which then stops trying. When refused, or when the grace is
-// over without a seat, the phone ends as a lost connection does.
+// over without a seat, the phone ends as a lost connection does. A watcher's phone comes back the
+// same way, to watch again.
 // The room may have moved meanwhile (its host handed it over while this phone was away): the
 // phone also looks for it among the rooms that answer a search (lookForRoom, Consider), by its
 // version, deck and name, and asks each such room at another address for its seat in turn,

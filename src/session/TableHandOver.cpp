@@ -236,6 +236,7 @@ void TableHandOver::TakeOver() {
     }
     std::string error;
     session_.SetRoomCode(table.room.roomCode);
+    session_.SetWatchersAllowed(table.room.watchersAllowed);
     const std::uint16_t port = session_.ReservedPort();
     if (port == 0) error = "no listener was reserved";
     if (port == 0 || registry == nullptr || keeper == nullptr || !keeper->Restore(table, error)) {

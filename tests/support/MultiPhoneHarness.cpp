@@ -113,6 +113,12 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
     return *clients_.back();
 }
 
+PhoneScene& MultiPhoneHarness::Watch(const std::string& name) {
+    PhoneScene& phone = Join(name);
+    phone.Session().SetWatching(true);
+    return phone;
+}
+
 void MultiPhoneHarness::Kill(PhoneScene& phone) {
     const auto it = std::find_if(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == &phone; });
     ASSERT_NE(it, clients_.end());

@@ -44,6 +44,8 @@ public:
     std::size_t ClientCount() const { return clients_.size(); }
     std::vector<PhoneScene*> AllPhones();
 
+    // A phone that joins to watch the room, without a seat.
+    PhoneScene& Watch(const std::string& name = "Watcher");
     // A phone whose player has that name, colour and language joins the room.
     // `deviceToken`: the phone's token (as a phone started again keeps it); empty: a new one.
     // The phone connects at the next frame: its session's settings may still be changed.

@@ -187,6 +187,7 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     farewell_ = Farewell::None;
     reachedHost_ = false;
     rejoining_ = false;
+    told_ = {};
     server_ = transport_.Connect(host, port);
 }
 
@@ -221,6 +222,7 @@ void NetworkSession::Stop() {
     handOver_.clear();
     tokens_.clear();
     away_.clear();
+    watchers_.Clear();
     role_ = Role::None;
     ready_.clear();
     peers_.Clear();
@@ -232,7 +234,7 @@ int NetworkSession::ConnectionCount() const {
     if (role_ != Role::Host) return 0;
     std::size_t joining = 0;
     for (ConnectionId connection : peers_.Connections())
-        joining += std::find(ready_.begin(), ready_.end(), connection) == ready_.end() ? 1 : 0;
+        joining += Observes(connection) ? 0 : 1;
     const int seats = int(ready_.size() + away_.size());
     return std::min(seats + int(joining), std::max(connectionLimit_, seats));
 }
@@ -245,13 +247,19 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
     std::string token;
     bool rejoining = false;
     std::string code;
+    bool watch = false;
     if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength || !reader.ReadBool(rejoining) ||
-        (!reader.AtEnd() && !reader.ReadString(code)))
+        (!reader.AtEnd() && !reader.ReadString(code)) || (!reader.AtEnd() && !reader.ReadBool(watch)))
         return Malformed(connection, "join");
     // Only the digest is kept: whoever reads the host's memory or its saved table learns no token.
     if (!token.empty()) token = Sha256::Of(token);
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
+    if (IsWatcher(connection)) {
+        if (!watch) SeatWatcher(connection, token);
+        return;
+    }
     if (!CodeOpens(connection, code)) return;
+    if (watch) return AddWatcher(connection);
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
     if (rejoining && TokenInUse(token)) {
         // The phone found its connection lost before this host did: the seat is not free yet.
@@ -325,6 +333,7 @@ void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, c
     SendWorldTo(connection);
     ready_.push_back(connection);
     tokens_[connection] = token;
+    watchers_.Retell();
     Log("Connection " + std::to_string(connection) + " took back the seat of connection " + std::to_string(stale));
     // Timed at once: until the next heartbeat the seat would show the long wait that lost it.
     ++heartbeatNumber_;
@@ -335,6 +344,7 @@ void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, c
 
 void NetworkSession::Lost(ConnectionId connection) {
     if (IsAway(connection)) return;  // the close of a connection the host dropped itself
+    if (IsWatcher(connection)) return WatcherLeft(connection);  // a watcher has no seat to keep
     const auto token = tokens_.find(connection);
     const bool player = std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
     if (!player || token == tokens_.end() || token->second.empty() || limits_.seatGrace <= 0)
@@ -364,7 +374,7 @@ void NetworkSession::EndAwayPastGrace() {
     }
 }
 
-void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token) {
+void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token, bool hasWorld) {
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (const int seats = int(ready_.size() + away_.size()); seats >= connectionLimit_) {
         Log("Room full: closing connection " + std::to_string(connection));
@@ -377,8 +387,9 @@ void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token
     }
     // The newcomer first gets everything that exists, then its own player like everyone else.
     // Objects whose spawn is still pending reach it with the next flush, as they reach the others.
-    if (connection != kHostConnection) SendWorldTo(connection);
+    if (connection != kHostConnection && !hasWorld) SendWorldTo(connection);
     ready_.push_back(connection);
+    watchers_.Retell();  // the newcomer learns who watches
     tokens_[connection] = token;
     NetworkIdentity identity;
     identity.isServer = identity.isClient = true;
@@ -424,6 +435,7 @@ bool NetworkSession::SpawnPending(NetId netId) const {
 }
 
 void NetworkSession::PlayerLeft(ConnectionId connection) {
+    if (IsWatcher(connection)) return WatcherLeft(connection);
     const auto it = std::find(ready_.begin(), ready_.end(), connection);
     const bool away = away_.erase(connection) != 0;
     if (it == ready_.end() && !away) return;  // never got as far as a player
@@ -445,7 +457,7 @@ std::vector<std::uint8_t> NetworkSession::SpawnMessage(NetworkObject& object, Co
 }
 
 void NetworkSession::SendToReady(const std::vector<std::uint8_t>& message) {
-    for (ConnectionId connection : ready_)
+    for (ConnectionId connection : Observers())
         if (connection != kHostConnection) transport_.Send(connection, message);
 }
 
@@ -502,6 +514,12 @@ void NetworkSession::SendBroadcastTo(ConnectionId connection, NetId target, std:
 }
 
 void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args) {
+    if (IsWatcher(sender)) {
+        LogLimited("watcher command", sender,
+                   "Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
+                       ": a watcher plays nothing");
+        return;
+    }
     NetworkObject* object = world_.FindObject(player);
     // A command is taken only through the sender's own player object.
     if (object == nullptr || object->Identity().owner != sender) {
@@ -543,6 +561,7 @@ void NetworkSession::Connected(ConnectionId connection) {
     join.WriteString(deviceToken_);
     join.WriteBool(rejoining_);
     join.WriteString(roomCode_);
+    join.WriteBool(watch_);
     transport_.Send(server_, join.Data());
 }
 
@@ -550,7 +569,7 @@ void NetworkSession::Connected(ConnectionId connection) {
 // sends a heartbeat several times within the timeout, and so does every phone.
 void NetworkSession::CheckSilence() {
     const auto isPlayer = [this](ConnectionId connection) {
-        return role_ == Role::Client || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+        return role_ == Role::Client || Observes(connection);
     };
     for (const PeerWatch::Overdue& late : peers_.FindOverdue(now_, isPlayer)) {
         if (role_ == Role::Client) return Lose("the host is " + late.why);
@@ -604,7 +623,7 @@ bool NetworkSession::CodeOpens(ConnectionId connection, const std::string& code)
 }
 
 void NetworkSession::AnswerRoomQuery(ConnectionId connection) {
-    if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // a player asks nothing
+    if (Observes(connection)) return;  // a player or a watcher asks nothing
     Writer answer = Header(SessionMessage::RoomAnswer, kNoNetId);
     if (describeRoom) answer.WriteBytes(describeRoom());
     peers_.Remove(connection);
@@ -682,7 +701,7 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::Leave)) return Drop(from, "left");
     if (kind == std::uint8_t(SessionMessage::RoomQuery)) return AnswerRoomQuery(from);
     if (kind == std::uint8_t(SessionMessage::Bulk)) {
-        if (onBulk && std::find(ready_.begin(), ready_.end(), from) != ready_.end()) onBulk(from, reader);
+        if (onBulk && Observes(from)) onBulk(from, reader);
         return;
     }
     if (kind == std::uint8_t(SessionMessage::HandOverAnswer)) {
@@ -714,13 +733,14 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     }
     if (kind == std::uint8_t(SessionMessage::HandOverTable)) return ReadHandOver(reader);
     if (kind == std::uint8_t(SessionMessage::MoveTo)) return MoveTo(reader);
+    if (kind == std::uint8_t(SessionMessage::Watchers)) return ReadWatchers(reader);
     if (kind == std::uint8_t(SessionMessage::Goodbye)) {
         lostForGood_ = true;
         std::uint8_t why = std::uint8_t(Farewell::RoomClosed);
         std::uint32_t players = 0, limit = 0;
         if (!reader.AtEnd() && !reader.ReadByte(why)) why = std::uint8_t(Farewell::Dropped);
         SetFarewell(FarewellFromWire(why));
-        if (farewell_ == Farewell::RoomFull && reader.ReadPackedUInt32(players) && reader.ReadPackedUInt32(limit)) {
+        if ((farewell_ == Farewell::RoomFull || farewell_ == Farewell::WatchersFull) && reader.ReadPackedUInt32(players) && reader.ReadPackedUInt32(limit)) {
             refusedAtPlayers_ = int(std::min<std::uint32_t>(players, 1000));
             refusedAtLimit_ = int(std::min<std::uint32_t>(limit, 1000));
         }
@@ -751,6 +771,7 @@ void NetworkSession::ClientSpawn(Reader& reader) {
     identity.isClient = true;
     identity.isLocalPlayer = own;
     identity.owner = own ? server_ : kNoConnection;
+    if (own) watch_ = false;  // seated: a phone that comes back comes back to its seat
     NetworkObject* object = world_.SpawnWithId(templateName, netId, identity);
     const std::span<const std::uint8_t> state = reader.Rest();
     if (object == nullptr || !object->ReadFull(reader)) return Malformed(server_, "spawn of " + templateName);
@@ -835,19 +856,20 @@ void NetworkSession::FlushHost() {
     std::vector<NetId> fresh;
     for (Pending& p : pending) {
         if (p.kind == SessionMessage::Broadcast && p.to != kNoConnection) {
-            if (std::find(ready_.begin(), ready_.end(), p.to) != ready_.end()) transport_.Send(p.to, p.bytes);
+            if (Observes(p.to)) transport_.Send(p.to, p.bytes);
         } else if (p.kind == SessionMessage::Broadcast) {
             SendToReady(p.bytes);
         } else if (p.kind == SessionMessage::Destroy) {
             SendToReady(Header(SessionMessage::Destroy, p.netId).Data());
         } else if (NetworkObject* object = world_.FindObject(p.netId)) {
-            for (ConnectionId connection : ready_)
+            for (ConnectionId connection : Observers())
                 if (connection != kHostConnection) transport_.Send(connection, SpawnMessage(*object, connection));
             fresh.push_back(p.netId);
         }
     }
     for (NetId id : fresh)
         if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
+    if (watchers_.Due()) SendWatchers();
     if (!due) return;
     sinceLastSend_ = 0;
     for (const Outgoing& delta : deltas) transport_.Send(delta.connection, delta.bytes);
@@ -879,7 +901,7 @@ std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas
             return p.kind == SessionMessage::Spawn && p.netId == id;
         });
         if (object == nullptr || spawning) continue;
-        for (ConnectionId connection : ready_) {
+        for (ConnectionId connection : Observers()) {
             if (connection == kHostConnection) continue;
             const std::uint64_t withheld = object->WithheldFields(connection);
             if (object->HasRevealFor(connection, withheld)) {
@@ -894,6 +916,79 @@ std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas
         }
     }
     return deltas;
+}
+
+void NetworkSession::SetWatchersAllowed(bool allowed) {
+    watchers_.SetAllowed(allowed);
+}
+
+std::vector<ConnectionId> NetworkSession::Observers() const {
+    std::vector<ConnectionId> observers = ready_;
+    for (ConnectionId connection : watchers_.Connections()) observers.push_back(connection);
+    return observers;
+}
+
+bool NetworkSession::Observes(ConnectionId connection) const {
+    return IsWatcher(connection) || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+}
+
+void NetworkSession::AddWatcher(ConnectionId connection) {
+    if (!watchers_.Allowed()) {
+        Log("Connection " + std::to_string(connection) + " asked to watch a room that takes no watchers: closed");
+        peers_.Remove(connection);
+        return CloseForGood(connection, Farewell::NoWatchers);
+    }
+    if (watchers_.Count() >= limits_.maxWatchers) {
+        Log("Watchers full: closing connection " + std::to_string(connection));
+        peers_.Remove(connection);
+        Writer details;
+        details.WritePackedUInt32(std::uint32_t(watchers_.Count()));
+        details.WritePackedUInt32(std::uint32_t(limits_.maxWatchers));
+        return CloseForGood(connection, Farewell::WatchersFull, details);
+    }
+    SendWorldTo(connection);
+    watchers_.Add(connection);
+    Log("Connection " + std::to_string(connection) + " watches the room");
+}
+
+void NetworkSession::SeatWatcher(ConnectionId connection, const std::string& token) {
+    const int seats = int(ready_.size() + away_.size());
+    if (seats >= connectionLimit_ || TokenInUse(token)) {
+        LogLimited("no seat for a watcher", connection,
+                   "Connection " + std::to_string(connection) + " asked for a seat, none is free: it watches on");
+        watchers_.Retell();  // its phone learns again that the room is full
+        return;
+    }
+    watchers_.Remove(connection);
+    Log("Connection " + std::to_string(connection) + " sits down");
+    AddPlayer(connection, token, true);
+}
+
+void NetworkSession::WatcherLeft(ConnectionId connection) {
+    watchers_.Remove(connection);
+    ForgetObserver(connection);
+    Log("Connection " + std::to_string(connection) + " stopped watching");
+}
+
+void NetworkSession::SendWatchers() {
+    Writer message = Header(SessionMessage::Watchers, kNoNetId);
+    watchers_.Tell(message, connectionLimit_);
+    SendToReady(message.Data());
+}
+
+void NetworkSession::ReadWatchers(Reader& reader) {
+    if (!RoomWatchers::Read(reader, told_)) Malformed(server_, "watchers");
+}
+
+void NetworkSession::SitDown() {
+    if (!IsWatching() || !peers_.Knows(server_)) return;
+    Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
+    join.WriteString(deviceToken_);
+    join.WriteBool(false);
+    join.WriteString(roomCode_);
+    join.WriteBool(false);
+    transport_.Send(server_, join.Data());
+    transport_.Flush();
 }
 
 }  // namespace felt

@@ -18,6 +18,10 @@
 // away, as if all their connections had just been lost. The session's clock is the time passed in with AdvanceTime.
 // The host sends each phone only the fields its objects let that phone see (see NetworkObject):
 // a spawn carries blanks for the others, and each frame's deltas are made per phone.
+// A phone may join to watch: it is sent the table, its changes and the broadcasts as a player's
+// phone is, but has no player object, no seat and no command; watchers have a bound of their own
+// (NetLimits::maxWatchers), and a room may take none. A watcher may ask for a free seat later and
+// is then seated as a phone that joins. Every phone is told how many watch.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,7 @@
 #include "platform/net/NetLimits.h"
 #include "platform/net/PeerWatch.h"
 #include "platform/net/Reader.h"
+#include "platform/net/RoomWatchers.h"
 #include "platform/net/SessionMessage.h"
 #include "platform/net/TcpTransport.h"
 #include "platform/net/World.h"
@@ -138,6 +143,24 @@ public:
     Farewell LossReason() const { return farewell_; }
     int RefusedAtPlayers() const { return refusedAtPlayers_; }
     int RefusedAtLimit() const { return refusedAtLimit_; }
+    // Host: whether phones may join to watch (they may by default).
+    void SetWatchersAllowed(bool allowed);
+    // Host: its own setting and watchers; client: what the host last told (nothing before it did).
+    bool WatchersAllowed() const { return role_ == Role::Client ? told_.allowed : watchers_.Allowed(); }
+    int WatcherCount() const { return role_ == Role::Client ? told_.watchers : int(watchers_.Count()); }
+    // Players the room seats at most: the connection limit on the host, as told on a client.
+    int PlayerLimit() const { return role_ == Role::Client ? told_.playerLimit : connectionLimit_; }
+    // Host: whether that connection is a watcher's.
+    bool IsWatcher(ConnectionId connection) const { return watchers_.Has(connection); }
+    // Client: whether the joins from now on ask to watch.
+    void SetWatching(bool watch) { watch_ = watch; }
+    // Client: this phone joined to watch and has no seat (yet).
+    bool IsWatching() const { return role_ == Role::Client && watch_; }
+    // Client: the joins ask to watch, whether a session runs or not.
+    bool WantsToWatch() const { return watch_; }
+    // Client, watching: asks the host for a free seat; the phone's player comes as at a join,
+    // and until then (or when no seat is free) it goes on watching.
+    void SitDown();
     // Host: the code a phone must give to join; empty for an open room. Client: the code given
     // with every join from now on. Never logged nor sent anywhere else.
     void SetRoomCode(std::string code) { roomCode_ = std::move(code); }
@@ -258,7 +281,17 @@ private:
     void ReadHandOver(Reader& reader);
     void MoveTo(Reader& reader);
     void ClientHandleMessage(Reader& reader);
-    void AddPlayer(ConnectionId connection, const std::string& token = {});
+    // `hasWorld`: the phone was sent the table already (a watcher who sits down).
+    void AddPlayer(ConnectionId connection, const std::string& token = {}, bool hasWorld = false);
+    void AddWatcher(ConnectionId connection);
+    // A watcher that asks for a seat: seated when one is free, watching on otherwise.
+    void SeatWatcher(ConnectionId connection, const std::string& token);
+    void WatcherLeft(ConnectionId connection);
+    // Host: the connections sent the table: its players' and its watchers'.
+    std::vector<ConnectionId> Observers() const;
+    bool Observes(ConnectionId connection) const;
+    void SendWatchers();
+    void ReadWatchers(Reader& reader);
     // A phone that asked for a player: a new seat, a seat taken back, or a refusal.
     void Join(ConnectionId connection, Reader& reader);
     // The connection of the away player with that token, if any; tokens compared in full.
@@ -291,6 +324,9 @@ private:
     Role role_ = Role::None;
     int connectionLimit_ = 16;
     std::vector<ConnectionId> ready_;  // host: connections whose player exists
+    RoomWatchers watchers_;   // host
+    bool watch_ = false;      // client: joins ask to watch
+    RoomWatchers::Told told_;  // client: as the host told
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
