@@ -94,9 +94,13 @@ void WindowRenderer::Present() {
     if (Native() == nullptr) return;
     if (probesLeft_ > 0) {
         --probesLeft_;
+        // Two frames that agree, since a driver that swaps among three buffers may happen to
+        // hold a row as it was two frames before.
+        constexpr int kAgreeing = 2;
         if (const std::optional<bool> kept = PresentAndProbe()) {
-            keepsFrames_ = *kept;
-            probesLeft_ = 0;
+            keptAnswers_ += *kept;
+            if (!*kept || keptAnswers_ == kAgreeing) probesLeft_ = 0;
+            keepsFrames_ = keptAnswers_ == kAgreeing;
         }
     } else {
         SDL_RenderPresent(Native());
@@ -112,7 +116,12 @@ std::optional<bool> WindowRenderer::PresentAndProbe() {
     const bool read = SDL_RenderReadPixels(Native(), &row, SDL_PIXELFORMAT_ARGB8888, before.data(), pitch) == 0;
     SDL_RenderPresent(Native());
     if (!read) return false;
-    if (std::all_of(before.begin(), before.end(), [&](Uint32 p) { return p == before[0]; })) return std::nullopt;
+    // A row of one colour tells nothing, nor one that the frame before showed alike: a driver
+    // that swaps in the frame before would hold the same row.
+    const bool tells = before != lastProbed_ &&
+                       !std::all_of(before.begin(), before.end(), [&](Uint32 p) { return p == before[0]; });
+    lastProbed_ = before;
+    if (!tells) return std::nullopt;
     if (SDL_RenderReadPixels(Native(), &row, SDL_PIXELFORMAT_ARGB8888, after.data(), pitch) != 0) return false;
     return before == after;
 }

@@ -7,8 +7,10 @@
 // what changed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 
@@ -42,7 +44,7 @@ class WindowRenderer : public Renderer {
     static int WatchEvent(void* self, SDL_Event* event);
     // Presents the frame and tells whether the drawing target still holds it afterwards: some
     // drivers copy it to the screen and keep it, others swap in an older one. Reads back a row
-    // across the middle before and after; a row of one colour tells nothing (none is known).
+    // across the middle before and after; none when the row tells nothing.
     std::optional<bool> PresentAndProbe();
 
     SDL_Window* window_ = nullptr;
@@ -50,6 +52,8 @@ class WindowRenderer : public Renderer {
     bool keepsFrames_ = false;
     bool shown_ = false;  // a frame was presented since the window last lost what it showed
     int probesLeft_ = 0;
+    int keptAnswers_ = 0;
+    std::vector<std::uint32_t> lastProbed_;  // the row read before the last probed present
     bool watching_ = false;
     bool videoStarted_ = false;
     std::string error_;
