@@ -1,6 +1,5 @@
 #include "app/HeadlessGame.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,7 +21,6 @@
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
-#include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/FilePreferences.h"
@@ -301,20 +299,16 @@ std::string HeadlessGame::EndLine() {
 
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
-bool HeadlessGame::TableMoves() {
-    const auto cards = phone_.GetWorld().All<Card>();
-    return std::any_of(cards.begin(), cards.end(), [](const Card* card) { return !card->AtRest(); });
-}
-
 int HeadlessGame::RunUntilInterrupted() {
     // A host that hands its room over when stopped is given the time a hand-over may take.
     const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
     SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16667);
-    // Nobody watches a headless table: at rest its timers (a bot's next move, a peer's silence)
-    // need no finer steps, and what arrives does not wait for a frame.
-    constexpr auto kRestingFrame = std::chrono::milliseconds(100);
+    // Nobody watches a headless table: a card's glide and the timers (a bot's next move, a peer's
+    // silence) need no finer steps, and what arrives does not wait for a frame. Only an own deck
+    // on its way, whose parts leave frame by frame, is stepped at a display's rate.
+    constexpr auto kFrame = std::chrono::milliseconds(100);
+    constexpr auto kSendingFrame = std::chrono::microseconds(16667);
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
@@ -337,7 +331,7 @@ int HeadlessGame::RunUntilInterrupted() {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
-            nextFrame = now + (TableMoves() || phone_.Transfer().Busy() ? kFrame : kRestingFrame);
+            nextFrame = now + (phone_.Transfer().Busy() ? kSendingFrame : kFrame);
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

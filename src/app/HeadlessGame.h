@@ -71,8 +71,8 @@ public:
     // Hosts and advertises, or starts searching. False with `error` when hosting fails.
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
-    // Frames in real time until SIGINT or SIGTERM, 60 a second while a card moves and 10 a second
-    // while the table rests (what arrives is handled at once in between); SIGUSR1 prints a census;
+    // Frames in real time until SIGINT or SIGTERM, 10 a second (60 while an own deck is sent),
+    // handling what arrives at once in between; SIGUSR1 prints a census;
     // SIGUSR2 makes a host hand its room to its longest-seated player and then exit.
     // Returns the exit code.
     int RunUntilInterrupted();
@@ -107,8 +107,6 @@ private:
     void PrintDeckProgress();
     // Between frames: what just arrived is handled and what it changed is sent on.
     void Relay();
-    // Whether a card of this phone's table is on its way somewhere.
-    bool TableMoves();
 
     HeadlessOptions options_;
     Print print_;
