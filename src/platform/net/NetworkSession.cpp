@@ -767,8 +767,16 @@ void NetworkSession::Flush() {
 }
 
 void NetworkSession::SendHeartbeats() {
+    if (role_ == Role::Client) {
+        // A phone's heartbeat only fills a silence: anything it sends tells the host it is there,
+        // and it answers each of the host's heartbeats. Two intervals of silence still leave the
+        // host several heartbeats' time before the peer timeout.
+        if (peers_.Knows(server_) && transport_.SecondsSinceSent(server_) >= 2 * limits_.HeartbeatInterval())
+            SendHeartbeat(server_);
+        return;
+    }
     if (!peers_.HeartbeatDue(now_)) return;
-    if (role_ == Role::Host) heartbeatNumber_ = std::uint32_t(heartbeatNumbers_());
+    heartbeatNumber_ = std::uint32_t(heartbeatNumbers_());
     for (ConnectionId connection : peers_.Connections()) SendHeartbeat(connection);
 }
 

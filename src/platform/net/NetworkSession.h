@@ -3,8 +3,9 @@
 // the end of every frame in which something changed, destroys them everywhere, accepts a command
 // only through the sender's own player object, and sends broadcasts in order to every phone (its
 // own view runs them inside the sending call). A client mirrors all of it into its World.
-// Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
-// host lets its player leave, a client ends with connection lost. The host's heartbeats are
+// The host sends a heartbeat every few seconds, and a phone one of its own when it has said
+// nothing for two of them; a peer silent for the peer timeout is lost: the host lets its player
+// leave, a client ends with connection lost. The host's heartbeats are
 // numbered and answered at once, which times each phone's round trip; a phone that leaves one
 // unanswered for the peer timeout does not read, whatever else it sends, and is lost too. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
