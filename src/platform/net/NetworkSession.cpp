@@ -161,9 +161,22 @@ void NetworkSession::LogLimited(const std::string& kind, std::uint64_t peer, con
 }
 
 void NetworkSession::AdvanceTime(float deltaTime) {
-    sinceLastSend_ += deltaTime;
-    now_ += deltaTime;
-    transport_.AdvanceTime(deltaTime);
+    // What catch-ups between frames already counted of this frame is not counted twice.
+    const double rest = std::max(0.0, double(deltaTime) - ahead_);
+    ahead_ = std::max(0.0, ahead_ - double(deltaTime));
+    Advance(rest);
+}
+
+void NetworkSession::CatchUp(double seconds) {
+    if (seconds <= 0) return;
+    ahead_ += seconds;
+    Advance(seconds);
+}
+
+void NetworkSession::Advance(double seconds) {
+    sinceLastSend_ += float(seconds);
+    now_ += seconds;
+    transport_.AdvanceTime(float(seconds));
 }
 
 void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {

@@ -186,6 +186,10 @@ public:
     // Seconds between two state sends; 0 sends at the end of every frame.
     void SetSendInterval(float seconds) { sendInterval_ = seconds; }
     void AdvanceTime(float deltaTime);
+    // Between frames: `seconds` passed since the last frame or catch-up, so that what arrives
+    // now is timed to when it came (a heartbeat's answer, a phone's rate). The next AdvanceTime
+    // counts only what is left of its frame.
+    void CatchUp(double seconds);
 
     CommandHandler onCommand;
     BroadcastHandler onBroadcast;
@@ -273,6 +277,7 @@ private:
     void SendToReady(const std::vector<std::uint8_t>& message);
     void Malformed(ConnectionId from, const std::string& what);
     void Log(const std::string& line) const;
+    void Advance(double seconds);
 
     World& world_;
     std::string playerTemplate_;
@@ -310,6 +315,7 @@ private:
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;
+    double ahead_ = 0;  // caught up ahead of the frames
     LogLimiter logLimiter_;
 };
 

@@ -253,5 +253,44 @@ TEST(NetworkSessionTest, APhoneSendsAHeartbeatOfItsOwnOnlyToFillASilence) {
     EXPECT_FALSE(phone.lost);
 }
 
+// A headless phone brings its session's clock up to date between frames, so that what arrives
+// then is timed to when it came; the frame that follows counts only the rest of its time. Here a
+// host that says nothing after its hello is lost once the phone's clock, counted once, passes
+// the peer timeout.
+TEST(NetworkSessionTest, TimeCaughtUpBetweenFramesIsNotCountedAgainByTheFrame) {
+    TcpTransport host;
+    std::string error;
+    ASSERT_TRUE(host.Listen("127.0.0.1", 0, error)) << error;
+    Phone phone;
+    phone.session.StartClient("127.0.0.1", host.ListeningPort());
+    bool joined = false;  // the phone's join came, which it sends once it heard the host's hello
+    for (int i = 0; i < 2000 && !joined; ++i) {
+        phone.session.Poll();
+        phone.session.Flush();
+        for (const TransportEvent& e : host.Poll()) joined = joined || e.kind == TransportEvent::Kind::Message;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(joined);
+
+    const double timeout = phone.session.Limits().peerTimeout;
+    const float frame = float(timeout / 4);
+    for (int i = 0; i < 3; ++i) {  // three frames, each caught up with in two halves between frames
+        phone.session.CatchUp(frame / 2);
+        phone.session.Poll();
+        phone.session.CatchUp(frame / 2);
+        phone.session.Poll();
+        phone.session.AdvanceTime(frame);
+        phone.session.Poll();
+        phone.session.Flush();
+    }
+    EXPECT_FALSE(phone.lost);  // three quarters of the timeout, not six
+    phone.session.AdvanceTime(frame / 2);
+    phone.session.Poll();
+    EXPECT_FALSE(phone.lost);
+    phone.session.CatchUp(frame);
+    phone.session.Poll();
+    EXPECT_TRUE(phone.lost);  // past the timeout by a quarter of it
+}
+
 }  // namespace
 }  // namespace felt
