@@ -26,6 +26,7 @@
 #include "registry/SceneManager.h"
 #include "session/CustomNetworkDiscovery.h"
 #include "session/DeviceToken.h"
+#include "session/Reconnector.h"
 #include "session/SeatGrace.h"
 #include "session/SessionDiscoveryTransport.h"
 #include "services/AdManager.h"
@@ -118,6 +119,14 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
     AudioManager* audio = scene.Get<AudioManager>();
     auto& discovery = scene.Emplace<CustomNetworkDiscovery>(options.discovery);
     discovery.transport = &scene.Emplace<SessionDiscoveryTransport>(phone.Session());
+    // A phone that lost its room looks for it where it may have moved.
+    if (auto* reconnector = scene.Get<Reconnector>()) {
+        reconnector->lookForRoom = [&discovery] {
+            if (!discovery.IsSearching()) discovery.StartSearching();
+        };
+        discovery.OnServerFound.push_back(
+            [reconnector](const DiscoveryResponse& room) { reconnector->Consider(room); });
+    }
     auto& deckBuilder = scene.Emplace<DeckBuilderMenu>(registry, menus, audio);
     auto& newGame = scene.Emplace<NewGameMenu>(scene, registry, menus, audio);
     auto& play = scene.Emplace<PlayMenu>(scene, registry, menus, audio);
@@ -125,6 +134,7 @@ void InstallLobby(PhoneScene& phone, const ShellOptions& options) {
                                                  options.discovery.handshake);
     play.addressJoin = &byAddress;
     if (!options.joinLink.empty()) byAddress.JoinWhenReady(options.joinLink);
+    play.watchNext = options.watchLink && !options.joinLink.empty();
     // A phone that asks about the room over TCP is told what discovery would tell it.
     phone.Session().describeRoom = [&discovery] { return discovery.Describe(); };
     // The search rests once the join page is left: in a game, or on any other page.

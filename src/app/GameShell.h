@@ -33,6 +33,8 @@ struct ShellOptions {
     TableKeeping keeping;
     // A join link (felt://HOST:PORT/...) to join once the menus are up; empty: none.
     std::string joinLink;
+    // The link's room is joined to watch, without a seat.
+    bool watchLink = false;
 };
 
 class GameShell {

@@ -23,6 +23,7 @@
 #include "session/TableKeeper.h"
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
+#include "session/Reconnector.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/FilePreferences.h"
@@ -34,12 +35,13 @@ namespace {
 constexpr float kSearchLineInterval = 5;
 
 // Empty for a room this phone can join; otherwise the reason, for the player.
-std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck) {
+std::string WhyNotJoin(const DiscoveryResponse& room, const DeckBuilder& deck, bool watch) {
     if (room.version != Constants::APP_VERSION)
         return "it runs " + room.version + ", this is " + std::string(Constants::APP_VERSION);
     if (!deck.IsPlayable())
         return "its deck has " + std::to_string(deck.fullDeckSize) + " cards, not 1 to " +
                std::to_string(Constants::MAX_DECK_SIZE);
+    if (watch && !room.watchersAllowed) return std::string(Wordings::NO_WATCHERS);
     return {};
 }
 
@@ -75,6 +77,10 @@ HeadlessGame::HeadlessGame(HeadlessOptions options, Print print)
     handOver.onFailed = print_;
     handOver.onLeft = [this] { handedOver_ = true; };
     handOver.onHosting = [this](const SavedTable& table) { Hosting(table); };
+    // A bot that lost its room looks for it where it may have moved.
+    phone_.GetScene().Get<Reconnector>()->lookForRoom = [this] {
+        if (!discovery_.IsSearching()) discovery_.StartSearching();
+    };
 }
 
 bool HeadlessGame::Start(std::string& error) {
@@ -82,6 +88,8 @@ bool HeadlessGame::Start(std::string& error) {
         !phone_.GetScene().Get<HistoryRecord>()->Follow(options_.historyFile, error))
         return false;
     phone_.Session().SetRoomCode(options_.roomCode);
+    phone_.Session().SetWatching(!options_.host && options_.watch);
+    phone_.Session().SetWatchersAllowed(!options_.noWatchers);
     if (!options_.host && !options_.joinAddress.empty()) return StartJoinByAddress(error);
     if (!options_.host) {
         if (discovery_.StartSearching()) return true;
@@ -179,13 +187,20 @@ void HeadlessGame::KeepTable(std::filesystem::path file, const std::string& room
 }
 
 void HeadlessGame::OnServerFound(const DiscoveryResponse& room) {
+    if (Reconnector* reconnector = phone_.GetScene().Get<Reconnector>(); reconnector->IsReconnecting())
+        return reconnector->Consider(room);
     if (joining_ || probe_) return;
     if (JoinRoom(room)) discovery_.StopSearching();
 }
 
 bool HeadlessGame::JoinRoom(const DiscoveryResponse& room) {
     auto deck = std::make_shared<DeckBuilder>(room.deckDefinitionId, room.cardCounts);
-    const std::string refusal = WhyNotJoin(room, *deck);
+    const std::string refusal = WhyNotJoin(room, *deck, options_.watch);
+    // Asked by its address, the room is the one meant: its refusal ends the run in its own words.
+    if (refusal == Wordings::NO_WATCHERS && probe_) {
+        print_(refusal);
+        return false;
+    }
     if (!refusal.empty()) {
         // Rooms answer every few seconds: one line per room now and then says why the search goes on.
         const std::string line = "Not joining \"" + room.name + "\" at " + room.uri.ToString() + ": " + refusal;
@@ -194,8 +209,9 @@ bool HeadlessGame::JoinRoom(const DiscoveryResponse& room) {
         return false;
     }
     joining_ = true;
+    phone_.GetScene().Get<Reconnector>()->roomName = room.name;
     phone_.Manager().deckBuilder = std::move(deck);
-    print_("Joining \"" + room.name + "\" at " + room.uri.ToString());
+    print_((options_.watch ? "Watching \"" : "Joining \"") + room.name + "\" at " + room.uri.ToString());
     phone_.Session().StartClient(room.uri.host, room.uri.port);
     return true;
 }
@@ -323,7 +339,7 @@ std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene())
 
 int HeadlessGame::RunUntilInterrupted() {
     // A host that hands its room over when stopped is given the time a hand-over may take.
-    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kAnswerTimeout + TableHandOver::kLeaveTimeout + 1 : 1;
+    const float stopSeconds = options_.handOverOnExit ? TableHandOver::kLongest + 1 : 1;
     SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
     const auto start = Clock::now();
     auto last = start;
@@ -337,7 +353,10 @@ int HeadlessGame::RunUntilInterrupted() {
         if (signals.StopRequested() && !leaving) break;
         if (leaving && !handOver.IsUnderWay()) {
             if (handedOver_) return 0;
-            break;  // it failed, and said why: the room closes as it would have
+            // It failed, and said why. Asked for on the way out, the room closes as it would
+            // have; asked for alone (SIGUSR2), the room stays here and goes on.
+            if (signals.StopRequested()) break;
+            leaving = false;
         }
         const auto now = Clock::now();
         if (now < nextFrame) {

@@ -61,6 +61,9 @@ struct HeadlessOptions {
     std::string historyFile;  // each history entry is appended to it as it comes; empty: none
     // A host stopped by SIGINT or SIGTERM first hands its room to its longest-seated player.
     bool handOverOnExit = false;
+    // Join: watch the room without a seat. Host: phones may not join to watch.
+    bool watch = false;
+    bool noWatchers = false;
 };
 
 class HeadlessGame {

@@ -25,12 +25,14 @@
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
+#include "input/WatcherCamera.h"
 #include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
 #include "panels/UndoChip.h"
 #include "panels/MessageStripCanvas.h"
 #include "panels/PlayerBoard.h"
 #include "panels/PlayerBoardCanvas.h"
+#include "panels/SitDownButton.h"
 #include "panels/TableToolsPanel.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/input/PhoneInput.h"
@@ -108,6 +110,7 @@ void PhoneScene::RegisterPanels() {
     auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);
     auto& save = scene.Emplace<HistorySaveButton>(scene, board);
     auto& progress = scene.Emplace<DeckProgressCover>(scene, canvases, manager_->cardSelection);
+    auto& sitDown = scene.Emplace<SitDownButton>(scene, canvases, manager_->cardSelection);
     if (!shown_) return;
     board.AddStepTo(scene);
     tools.AddStepTo(scene);
@@ -116,6 +119,7 @@ void PhoneScene::RegisterPanels() {
     undo.AddStepTo(scene);
     save.AddStepTo(scene);
     progress.AddStepTo(scene);
+    sitDown.AddStepTo(scene);
 }
 
 void PhoneScene::UseAssets(const std::filesystem::path& assets) {
@@ -155,6 +159,8 @@ void PhoneScene::RegisterTableInput() {
     scene.AddStep(StepPhase::Blur, [&confirmation](const FrameTime&) { confirmation.Step(); });
     TouchManager& touch = *touch_;
     scene.AddStep(StepPhase::TouchInput, [&touch](const FrameTime& frame) { touch.Step(frame); });
+    auto& watcher = scene.Emplace<WatcherCamera>(scene);
+    scene.AddStep(StepPhase::TableObjects, [&watcher](const FrameTime& frame) { watcher.Step(frame); });
     if (!shown_) return;
     scene.AddStep(StepPhase::Blur, [&shadow, &target, &indicator, &blur](const FrameTime& frame) {
         shadow.Step(frame);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "commands/TableInvariants.h"
+#include "platform/net/NetworkSession.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
 #include "table/Board.h"
@@ -33,7 +34,10 @@ std::string TableCensus::Line(Scene& scene) {
         scores += (scores.empty() ? "" : " ") + std::to_string(hand->score.Get());
         links += (links.empty() ? "" : ", ") + Link(*hand);
     }
-    std::string line = "Census: players " + std::to_string(players.size()) + " (" + links + "), deck " +
+    const NetworkSession* session = scene.Get<NetworkSession>();
+    const int watchers = session ? session->WatcherCount() : 0;
+    std::string line = "Census: players " + std::to_string(players.size()) + " (" + links + "), watchers " +
+                       std::to_string(watchers) + ", deck " +
                        std::to_string(deck) +
                        ", board " + std::to_string(board) + ", hands " + std::to_string(hands) + " (" + perHand +
                        "), scores (" + scores + "), total " + std::to_string(deck + board + hands) + " of " +

@@ -62,6 +62,10 @@ void AddNetworkFlags(CLI::App& app, felt::HeadlessOptions& o, bool& headless, bo
     app.add_option("--bind", o.listenAddress, "The address a hosted room listens on (default: all, 0.0.0.0; :: for "
                                               "IPv6 as well)")
         ->capture_default_str();
+    app.add_flag("--watch", o.watch,
+                 "Headless join, or a join link: watch the room without a seat (no hand, no moves); a room that "
+                 "takes no watchers ends the run with its reason");
+    app.add_flag("--no-watchers", o.noWatchers, "Headless host: phones may not join to watch");
     app.add_flag("--bot", o.bot, "Headless: play by itself at random moments");
     app.add_flag("--trace-moves", o.traceMoves, "Headless bot: print \"Bot move\" the moment it moves (for latency checks)");
     app.add_option("--room", o.roomName, "Headless host: the room's name");
@@ -228,6 +232,7 @@ int main(int argc, char** argv) {
     show.shell.room.listenAddress = headlessOptions.listenAddress;
     show.shell.discovery = headlessOptions.discovery;
     show.shell.joinLink = headlessOptions.joinAddress;
+    show.shell.watchLink = headlessOptions.watch;
     show.shell.failSignIn = failSignIn;
     show.shell.failAds = failAds;
     show.limits = headlessOptions.limits;

@@ -17,6 +17,7 @@
 #include "table/Constants.h"
 #include "table/Deck.h"
 #include "table/Hand.h"
+#include "platform/net/NetworkSession.h"
 
 namespace felt {
 
@@ -29,8 +30,9 @@ void BroadcastReceiver::Log(const std::string& line) const {
 }
 
 void BroadcastReceiver::HandleBroadcast(BroadcastCode code, Reader& args) {
-    // Broadcasts are for phones that take part as players.
-    if (!Commands::GetCommands(scene_)) {
+    // Broadcasts are for phones that take part, as players or as watchers.
+    const NetworkSession* session = scene_.Get<NetworkSession>();
+    if (!Commands::GetCommands(scene_) && !(session != nullptr && session->IsWatching())) {
         Log("RPC " + std::string(BroadcastName(code)) + " called on server.");
         return;
     }

@@ -7,6 +7,7 @@
 #include "feedback/Target.h"
 #include "input/PlayerBoardFace.h"
 #include "input/TouchManager.h"
+#include "input/WatcherCamera.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "registry/SceneManager.h"
@@ -32,7 +33,18 @@ void With(Scene& scene, Action action) {
 ActionManager::ActionManager(Scene& scene)
     : scene_(scene), checker_(scene), drops_(scene, checker_), camera_(scene) {}
 
+// A watcher's fingers only move the camera: he holds, flips and drops nothing.
+bool ActionManager::Watching() const {
+    const WatcherCamera* watcher = scene_.Get<WatcherCamera>();
+    return watcher != nullptr && watcher->Watching();
+}
+
 void ActionManager::OnTouchStartPressing(FingerTracker& finger) {
+    if (Watching()) {
+        TryInitializingDisitanceBetweenFingers();
+        TryInitializingPan(finger);
+        return;
+    }
     TryInitializingDisitanceBetweenFingers();
     TryInitializingShadow(finger);
     TryInitializingPan(finger);
@@ -41,6 +53,7 @@ void ActionManager::OnTouchStartPressing(FingerTracker& finger) {
 void ActionManager::OnTouchPressed(FingerTracker& finger) {
     TryMovingCamera(finger);
     TryZoomingCamera(finger);
+    if (Watching()) return;
     TryDraggingCard(finger);
     TryDrawingHandIndicator(finger);
     TryDrawingEndTarget(finger);
@@ -50,6 +63,11 @@ void ActionManager::OnTouchPressed(FingerTracker& finger) {
 }
 
 void ActionManager::OnTouchReleased(FingerTracker& finger) {
+    if (Watching()) {
+        TryLettingCameraCoast(finger);
+        TryGlidingCameraHome(finger);
+        return;
+    }
     TryFlippingCard(finger);
     TryOpeningDeckMenu(finger);
     TryExtendingHand(finger);
@@ -64,7 +82,7 @@ void ActionManager::OnTouchReleased(FingerTracker& finger) {
 }
 
 void ActionManager::OnNoTouchPressed() {
-    TryDroppingCard();
+    if (!Watching()) TryDroppingCard();
     TryCoastingCamera();
 }
 
@@ -153,7 +171,7 @@ bool ActionManager::TryInitializingPan(FingerTracker& finger) {
 // A pointer within its slop is a tap in the making, which leaves the camera where it is; past it,
 // the table catches up with the finger at once.
 bool ActionManager::TryMovingCamera(FingerTracker& finger) {
-    if (LocalHand() == nullptr || !F::IsFirstFinger(finger) || !F::StartFromBoard(finger) ||
+    if ((LocalHand() == nullptr && !Watching()) || !F::IsFirstFinger(finger) || !F::StartFromBoard(finger) ||
         Touch().GetFingerCount() != 1)
         return false;
     if (F::IsBeyondSlop(finger)) camera_.Pan(finger.screenPosition, scene_.Time().deltaTime);
@@ -162,7 +180,7 @@ bool ActionManager::TryMovingCamera(FingerTracker& finger) {
 
 bool ActionManager::TryZoomingCamera(FingerTracker& finger) {
     TouchManager& touch = Touch();
-    if (LocalHand() == nullptr || !F::IsSecondFinger(finger) || !F::StartFromBoard(OtherRecord()) ||
+    if ((LocalHand() == nullptr && !Watching()) || !F::IsSecondFinger(finger) || !F::StartFromBoard(OtherRecord()) ||
         touch.GetFingerCount() != 2)
         return false;
     camera_.Pinch(FingersSpread());
@@ -386,7 +404,7 @@ bool ActionManager::TryCoastingCamera() { return camera_.Coast(scene_.Time().del
 void ActionManager::OnWheel(float notches) {
     const FingerTracker& first = Touch().finger1;
     Shadow* shadow = scene_.Get<Shadow>();
-    if (first.active && DragsACard(first) && shadow != nullptr) {
+    if (first.active && DragsACard(first) && shadow != nullptr && !Watching()) {
         // Away from the player turns the card anticlockwise, as the wheel's top edge moves.
         shadow->Turn(kWheelTurn * notches);
         return;

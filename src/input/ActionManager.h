@@ -88,6 +88,7 @@ class ActionManager {
     Card* StartCard(const FingerTracker& finger) const;
     Card* TopCardByFacing() const;
     Hand* LocalHand() const;
+    bool Watching() const;
     TouchManager& Touch() const;
     // The card the first finger carries: the card it started on, or the deck's top card.
     std::uint32_t CarriedCard(const FingerTracker& finger) const;

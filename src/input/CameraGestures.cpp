@@ -7,6 +7,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/ScreenDensity.h"
+#include "input/WatcherCamera.h"
 #include "registry/SceneManager.h"
 #include "table/Board.h"
 #include "table/Constants.h"
@@ -26,9 +27,12 @@ float AxisInReach(float c, float h, float a, float b, float share) {
 }
 }  // namespace
 
+// A watcher's camera rides on a rig of its own, as a player's on his hand.
 Hand* CameraGestures::LocalHand() const {
     SceneManager* registry = scene_.Get<SceneManager>();
-    return registry ? registry->LocalHand() : nullptr;
+    if (Hand* hand = registry ? registry->LocalHand() : nullptr) return hand;
+    const WatcherCamera* watcher = scene_.Get<WatcherCamera>();
+    return watcher ? watcher->Rig() : nullptr;
 }
 
 // Without a board (between games) the play area lies where a board would.

@@ -4,6 +4,7 @@
 
 #include "feedback/DeckMenu.h"
 #include "input/ActionManager.h"
+#include "input/WatcherCamera.h"
 #include "input/FingerChecker.h"
 #include "input/PlayerBoardFace.h"
 #include "input/ScreenCovers.h"
@@ -37,7 +38,9 @@ float TouchManager::SlopPixels() const {
 
 void TouchManager::Step(const FrameTime& frame) {
     const PhoneInput* input = scene_.Get<PhoneInput>();
-    if (!enabled || input == nullptr || LocalHandId() == 0) return;
+    const WatcherCamera* watcher = scene_.Get<WatcherCamera>();
+    const bool watching = watcher != nullptr && watcher->Watching();
+    if (!enabled || input == nullptr || (LocalHandId() == 0 && !watching)) return;
     if (InputIsBlocked()) {
         wasBlocked_ = true;
         return;

@@ -422,6 +422,21 @@ void GameLifecycle::BackFromAdvertisement() {
 void GameLifecycle::ShowQRCodePopup() {
     CloseTablePanels(false);
     LookAtBoard();
+    ShowShareLink();
+    qrCodePopup.Show();
+    if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, false);
+    UpdateCovers();
+}
+
+std::string GameLifecycle::RoomWhereabouts() const {
+    const auto* session = scene_.Get<NetworkSession>();
+    if (session == nullptr || !session->IsActive()) return {};
+    if (session->IsHost()) return ":" + std::to_string(session->ListeningPort());
+    return session->ServerHost() + ":" + std::to_string(session->ServerPort());
+}
+
+void GameLifecycle::ShowShareLink() {
+    sharedWhereabouts_ = RoomWhereabouts();
     const auto* session = scene_.Get<NetworkSession>();
     const std::optional<JoinAddress> link =
         session && gameState == Constants::GameState::InGame
@@ -434,9 +449,6 @@ void GameLifecycle::ShowQRCodePopup() {
         qrCodePopup.SetLink(QRCodePopup::kGamePage, "");
         qrCodePopup.SetText(Say(Wordings::SHARE_THE_APP));
     }
-    qrCodePopup.Show();
-    if (gameState == Constants::GameState::GameOver) SetCanvases(kGameOverCanvases, false);
-    UpdateCovers();
 }
 
 void GameLifecycle::HideQRCodePopup() {
@@ -499,6 +511,11 @@ void GameLifecycle::Step(float deltaTime) {
     if (loadingTimer > 0) {
         loadingTimer -= deltaTime;
         if (loadingTimer <= 0) loadingScreenCanvas.Hide();
+    }
+    // A hand-over moves the room while the link may be on show: a friend is sent where it is now.
+    if (qrCodePopup.IsShown() && gameState == Constants::GameState::InGame) {
+        if (const std::string now = RoomWhereabouts(); !now.empty() && now != sharedWhereabouts_)
+            ShowShareLink();
     }
     UpdateCovers();
 }

@@ -116,6 +116,10 @@ class GameLifecycle : public SharePopup {
     // The deck menu and the history panel close, and the share popup with them when asked.
     void CloseTablePanels(bool sharePopupToo);
     void Click();
+    // The share popup's link and title, for the room where it is now.
+    void ShowShareLink();
+    // Where this phone reaches its room (its own port, or its host's address); empty out of one.
+    std::string RoomWhereabouts() const;
     void UpdateCovers();
     bool SettingsShown();
     std::string Say(std::string_view wording) const;
@@ -132,6 +136,7 @@ class GameLifecycle : public SharePopup {
     GamesServiceManager& gamesServiceManager_;
     GameOverManager& gameOverManager_;
     bool menusBuilt_ = false;
+    std::string sharedWhereabouts_;  // the room's, as the share popup's link was made
 };
 
 }  // namespace felt

@@ -186,7 +186,8 @@ void MenuPages::BuildNewGamePages() {
     if (newGame != nullptr) newGame->Build(namePage);
     // Over the name field and the player limit, which the window picture does not name.
     Caption(namePage, "RoomNameCaption", {0.2f, 0.81f}, {0.8f, MenuWidgets::kTop}, Say(Wordings::ROOM_NAME));
-    Caption(namePage, "PlayerLimitCaption", {0.2f, 0.47f}, {0.8f, 0.59f}, Say(Wordings::PLAYERS));
+    Caption(namePage, "PlayerLimitCaption", {0.06f, 0.47f}, {0.48f, 0.59f}, Say(Wordings::PLAYERS));
+    Caption(namePage, "WatchersCaption", {0.52f, 0.47f}, {0.94f, 0.59f}, Say(Wordings::WATCHERS));
     Labelled(namePage, "ContinueButton", {0.66f, MenuWidgets::kFootBottom}, {0.96f, MenuWidgets::kFootTop},
              Say(Wordings::CONTINUE), [this, newGame] {
                  if (newGame != nullptr) return newGame->OnClickContinueButton();

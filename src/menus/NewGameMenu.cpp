@@ -9,6 +9,9 @@
 #include "menus/PlayMenu.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "session/JoinAddress.h"
@@ -18,6 +21,7 @@
 #include "session/CustomNetworkDiscovery.h"
 #include "table/Constants.h"
 #include "table/PlayerName.h"
+#include "ui/StoredPreferences.h"
 #include "ui/Wordings.h"
 
 namespace felt {
@@ -51,14 +55,20 @@ void NewGameMenu::Build(RectTransform& page) {
     roomCodeInputField->style.fontSize = 24;
     roomCodeInputField->style.color = Color::FromBytes(20, 30, 24);
     roomCodeInputField->padding = 10;
+    // The player limit on the left half, whether watchers come on the right.
     MenuWidgets::LabelButton(
-        page, "PlayerLimitMinusButton", {0.30f, 0.30f}, {0.42f, 0.46f}, "-",
+        page, "PlayerLimitMinusButton", {0.08f, 0.30f}, {0.20f, 0.46f}, "-",
         [this] { OnClickPlayerLimitMinusButton(); }, 36);
-    playerLimitSelection = &MenuWidgets::Label(page, "PlayerLimitSelection", {0.42f, 0.30f}, {0.58f, 0.46f},
+    playerLimitSelection = &MenuWidgets::Label(page, "PlayerLimitSelection", {0.20f, 0.30f}, {0.34f, 0.46f},
                                                "", MenuWidgets::Style(34));
     MenuWidgets::LabelButton(
-        page, "PlayerLimitPlusButton", {0.58f, 0.30f}, {0.70f, 0.46f}, "+",
+        page, "PlayerLimitPlusButton", {0.34f, 0.30f}, {0.46f, 0.46f}, "+",
         [this] { OnClickPlayerLimitPlusButton(); }, 36);
+    Button& watchers = MenuWidgets::LabelButton(page, "WatchersButton", {0.56f, 0.30f}, {0.92f, 0.46f}, "",
+                                                [this] { OnClickWatchersButton(); });
+    watchersSelection = watchers.Owner().Child(0).Get<Text>();
+    if (const StoredPreferences* preferences = scene_.Get<StoredPreferences>())
+        watchersAllowed = preferences->GetInt(kWatchersKey, 1) != 0;
     Reset();
 }
 
@@ -70,11 +80,25 @@ void NewGameMenu::Reset() {
     roomName = Say(Wordings::DEFAULT_ROOM_NAME);
     playerLimit = kStartPlayers;
     ShowPlayerLimit();
+    ShowWatchers();
     if (roomNameInputField != nullptr) roomNameInputField->SetText(roomName);
     if (roomCodeInputField != nullptr) {
         roomCodeInputField->SetText("");
         roomCodeInputField->placeholder = Say(Wordings::ROOM_CODE);
     }
+}
+
+void NewGameMenu::ShowWatchers() {
+    if (watchersSelection != nullptr)
+        watchersSelection->text = Say(watchersAllowed ? Wordings::WATCHERS_ALLOWED : Wordings::WATCHERS_NOT_ALLOWED);
+}
+
+void NewGameMenu::OnClickWatchersButton() {
+    Click();
+    watchersAllowed = !watchersAllowed;
+    if (StoredPreferences* preferences = scene_.Get<StoredPreferences>())
+        preferences->SetInt(kWatchersKey, watchersAllowed ? 1 : 0);
+    ShowWatchers();
 }
 
 void NewGameMenu::ShowPlayerLimit() {
@@ -135,6 +159,7 @@ void NewGameMenu::StartNewGame(const std::string& deckDefinitionId) {
         networkDiscovery->deckDefinitionId = deckDefinitionId;
         networkDiscovery->cardCounts = counts;
     }
+    if (NetworkSession* session = scene_.Get<NetworkSession>()) session->SetWatchersAllowed(watchersAllowed);
     // The session's limit is set as the host starts; a host that cannot listen advertises nothing.
     if (!hostGame || !hostGame(std::move(composition), playerLimit, code)) return;
     if (networkDiscovery != nullptr) networkDiscovery->StartAdvertising();

@@ -2,13 +2,15 @@
 // 8 each time the page is opened from page 1) and the way on to the deck builder, whose start
 // button opens the room: the composition is built from the rows and checked (1 to 200 cards),
 // the room is described to the discovery, the phone becomes the host and, once it listens, the
-// room is advertised. A host that cannot listen leaves the player where they were.
+// room is advertised. A host that cannot listen leaves the player where they were. Beside the
+// limit, whether phones may join to watch: allowed by default, kept in the preferences.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace felt {
 
@@ -47,6 +49,10 @@ class NewGameMenu {
     // The room code of a private room; empty for a room anyone may join.
     InputField* roomCodeInputField = nullptr;
     Text* playerLimitSelection = nullptr;
+    // "allowed" or "not allowed", on the button that switches it.
+    Text* watchersSelection = nullptr;
+    bool watchersAllowed = true;
+    static constexpr std::string_view kWatchersKey = "watchersAllowed";
     Text* startNewGameButtonText = nullptr;
     HostGame hostGame;
 
@@ -57,6 +63,7 @@ class NewGameMenu {
     void OnClickContinueButton();
     void OnClickPlayerLimitMinusButton();
     void OnClickPlayerLimitPlusButton();
+    void OnClickWatchersButton();
     void OnClickStartNewGameButton();
     void StartNewGame(const std::string& deckDefinitionId);
     // The player limit back at 8 and the default room name, shown on the page.
@@ -65,6 +72,7 @@ class NewGameMenu {
   private:
     void Click();
     void ShowPlayerLimit();
+    void ShowWatchers();
     std::string Say(std::string_view wording) const;
 
     Scene& scene_;

@@ -10,6 +10,9 @@
 #include "menus/RoomButton.h"
 #include "menus/UIManager.h"
 #include "panels/LogsManager.h"
+#include "panels/PlayerBoard.h"
+#include "platform/net/NetworkSession.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +36,8 @@ constexpr int kChoicePage = 1;
 constexpr int kNewGamePage = 2;
 // Where the emblem of the entry picture ("UI/RoomButtons/...") ends, across its width.
 constexpr float kEmblemEnd = 0.17f;
+// Where an entry's Watch button begins, as a share of its width.
+constexpr float kWatchStart = 0.74f;
 }  // namespace
 
 PlayMenu::PlayMenu(Scene& scene, SceneManager& registry, UIManager& menus, AudioManager* audio)
@@ -149,21 +154,18 @@ void PlayMenu::OnDiscoveredServer(const DiscoveryResponse& info) {
         const auto entry = std::find(entryIds_.begin(), entryIds_.end(), info.serverId);
         if (roomListContent != nullptr && entry != entryIds_.end())
             roomListContent->Child(std::size_t(entry - entryIds_.begin())).Child(0).Get<Text>()->text =
-                RoomLabel(info.name, info.nbrOfPlayers, info.maxNbrOfPlayers);
+                RoomLabel(info, sceneManager.languageSelection);
         return;
     }
     // A flood of made-up rooms cannot grow the list without end.
     if (discoveredServers.size() >= kMaxRooms) return;
     discoveredServers.emplace(info.serverId, info);
     if (roomListContent != nullptr) entryIds_.push_back(info.serverId);
-    CreateRoomButton(info.name, info.nbrOfPlayers, info.maxNbrOfPlayers, info.uri, info.version,
-                     info.deckDefinitionId, info.cardCounts);
+    CreateRoomButton(info);
     UpdateScrollViewSize();
 }
 
-void PlayMenu::CreateRoomButton(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers,
-                                const RoomUri& uri, const std::string& version, const std::string& deckDefinitionId,
-                                const std::optional<std::vector<std::int32_t>>& cardCounts) {
+void PlayMenu::CreateRoomButton(const DiscoveryResponse& info) {
     if (roomListContent == nullptr) return;
     RectTransform& entry = roomListContent->AddChild("RoomButton");
     entry.SetSizeDelta({0, kEntryHeight * MenuWidgets::kMenuUnit});
@@ -171,17 +173,23 @@ void PlayMenu::CreateRoomButton(const std::string& name, std::int32_t nbrOfPlaye
     entry.Add<Button>(nullptr);
     RectTransform& label = entry.AddChild("Label");
     // Right of the entry picture's emblem (its left sixth), so that a long name stays clear of it.
-    label.Place({kEmblemEnd, 0}, {0.97f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    label.Add<Text>(RoomLabel(name, nbrOfPlayers, maxNbrOfPlayers), MenuWidgets::Style(26));
+    label.Place({kEmblemEnd, 0}, {info.watchersAllowed ? kWatchStart - 0.01f : 0.97f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    label.Add<Text>(RoomLabel(info, sceneManager.languageSelection), MenuWidgets::Style(26));
+    RoomButton& room = entry.Add<RoomButton>(*this, info.uri, info.version, info.deckDefinitionId, info.cardCounts);
+    // Its own button over the entry's end: a press there watches instead of joining.
+    if (info.watchersAllowed)
+        MenuWidgets::LabelButton(entry, "WatchButton", {kWatchStart, 0.12f}, {0.98f, 0.88f},
+                                 Say(Wordings::WATCH), [&room] { room.OnClickWatchRoomButton(); }, 22);
     if (auto style = Constants::Parse<Constants::UIStyle>(sceneManager.cardSelection))
         MenuWidgets::InkLabels(entry, *style);
-    entry.Add<RoomButton>(*this, uri, version, deckDefinitionId, cardCounts);
 }
 
 // The name is the room's own: shown without the markup it may carry.
-std::string PlayMenu::RoomLabel(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers) {
-    return PlayerName::Clean(name, "?") + " (" + std::to_string(nbrOfPlayers) + "/" + std::to_string(maxNbrOfPlayers) +
-           ")";
+std::string PlayMenu::RoomLabel(const DiscoveryResponse& room, const std::string& language) {
+    std::string label = PlayerName::Clean(room.name, "?") + " (" + std::to_string(room.nbrOfPlayers) + "/" +
+                        std::to_string(room.maxNbrOfPlayers);
+    if (room.nbrOfWatchers > 0) label += ", " + PlayerBoard::WatchersLine(room.nbrOfWatchers, language);
+    return label + ")";
 }
 
 bool PlayMenu::SearchWanted() const {
@@ -217,6 +225,8 @@ bool PlayMenu::ConnectToServer(const RoomUri& serverUri, const std::string& vers
     }
     std::string code;
     if (addressJoin != nullptr && !addressJoin->RoomCode(code)) return false;
+    if (auto* session = scene_.Get<NetworkSession>()) session->SetWatching(watchNext);
+    watchNext = false;
     if (joinGame) joinGame(serverUri.host, serverUri.port, std::move(composition), code);
     return true;
 }

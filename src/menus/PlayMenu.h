@@ -1,6 +1,7 @@
 // The play window's choice page and join page: the list of rooms the discovery finds on the
-// network, one entry per server id, each labelled "name (players/limit)" with the room's latest
-// answer. The search runs only while the join page is shown (SearchWanted). A refresh empties the list and starts a fresh search;
+// network, one entry per server id, each labelled "name (players/limit)", or
+// "name (players/limit, 3 watching)" while phones watch it, with the room's latest answer; a room
+// that takes watchers has a "Watch" button at the end of its entry, which joins it to watch. The search runs only while the join page is shown (SearchWanted). A refresh empties the list and starts a fresh search;
 // pressing an entry joins the room when its version is exactly this program's and its deck can
 // be laid. Room names come from the network, so they are shown as plain text, and the list holds
 // at most kMaxRooms entries whatever arrives. Sizes are kept in the menu canvas's units.
@@ -51,6 +52,8 @@ class PlayMenu {
     AddressJoin* addressJoin = nullptr;
     SceneManager& sceneManager;
     JoinGame joinGame;
+    // The next join watches the room instead of taking a seat (the Watch button, a link to watch).
+    bool watchNext = false;
     // The play page's button that opens the saved room again, shown while there is one.
     Button* resumeButton = nullptr;
     std::function<void()> resumeGame;
@@ -68,9 +71,7 @@ class PlayMenu {
     void OnClickRefreshButton();
     void OnClickRefreshButtonWithTip();
     void OnDiscoveredServer(const DiscoveryResponse& info);
-    void CreateRoomButton(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers,
-                          const RoomUri& uri, const std::string& version, const std::string& deckDefinitionId,
-                          const std::optional<std::vector<std::int32_t>>& cardCounts);
+    void CreateRoomButton(const DiscoveryResponse& info);
     void UpdateScrollViewSize();
     void ResetScrollPosition();
     // True when the join went ahead.
@@ -95,7 +96,11 @@ class PlayMenu {
     void Show(std::string_view message);
     std::string Say(std::string_view wording) const;
 
-    static std::string RoomLabel(const std::string& name, std::int32_t nbrOfPlayers, std::int32_t maxNbrOfPlayers);
+  public:
+    // "Kitchen (16/16, 3 watching)", the watchers in `language`.
+    static std::string RoomLabel(const DiscoveryResponse& room, const std::string& language);
+
+  private:
 
     Scene& scene_;
     RectTransform* roomListView_ = nullptr;

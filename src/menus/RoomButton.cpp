@@ -20,4 +20,10 @@ void RoomButton::Attached() {
 
 void RoomButton::OnClickJoinRoomButton() { playMenu_->ConnectToServer(serverUri, version, deckDefinitionId, cardCounts); }
 
+void RoomButton::OnClickWatchRoomButton() {
+    playMenu_->watchNext = true;
+    playMenu_->ConnectToServer(serverUri, version, deckDefinitionId, cardCounts);
+    playMenu_->watchNext = false;  // a refused join leaves the next one a player's
+}
+
 }  // namespace felt

@@ -1,6 +1,6 @@
 // One entry of the play menu's room list: what a room's announcement says is needed to join it
 // (where it listens, its program version and its deck composition). A press on the entry asks the
-// play menu to connect there.
+// play menu to connect there, its Watch button to watch there.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ class RoomButton : public UiComponent {
     // Makes the entry's button call OnClickJoinRoomButton.
     void Attached() override;
     void OnClickJoinRoomButton();
+    // The entry's Watch button: joins the room to watch it, without a seat.
+    void OnClickWatchRoomButton();
 
   private:
     PlayMenu* playMenu_;

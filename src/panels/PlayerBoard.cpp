@@ -13,6 +13,7 @@
 #include "panels/PlayerListSize.h"
 #include "panels/SharePopup.h"
 #include "platform/input/PhoneInput.h"
+#include "platform/net/NetworkSession.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "registry/SceneManager.h"
 #include "table/Hand.h"
+#include "ui/Wordings.h"
 
 namespace felt {
 
@@ -97,6 +99,22 @@ void PlayerBoard::UpdateContent() {
     while (!displayedPlayers.empty()) RemovePlayer(displayedPlayers.front()->playerId);
     if (!playerListIsShowing) return;
     for (const Hand* hand : hands) AddPlayer(hand->GetNetId());
+}
+
+std::string PlayerBoard::WatchersLine(int watchers, const std::string& language) {
+    if (watchers <= 0) return {};
+    if (watchers == 1) return Wordings::TranslationOrEnglish(Wordings::ONE_WATCHING, language);
+    std::string line = Wordings::TranslationOrEnglish(Wordings::WATCHING, language);
+    if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, std::to_string(watchers));
+    return line;
+}
+
+void PlayerBoard::ShowWatchers() {
+    const NetworkSession* session = scene_.Get<NetworkSession>();
+    const std::string line = WatchersLine(session ? session->WatcherCount() : 0, sceneManager_.languageSelection);
+    if (parts_.watcherCountLabel == nullptr || parts_.watcherCountLabel->text == line) return;
+    parts_.watcherCountLabel->text = line;
+    if (RectTransform* plate = parts_.watcherCountLabel->Owner().Parent()) plate->SetActive(!line.empty());
 }
 
 float PlayerBoard::EntryHeight() const {
@@ -235,6 +253,7 @@ void PlayerBoard::Step(const FrameTime& frame) {
         PlayerBoardCanvas::Restyle(parts_, style_);
     }
     if (DisplayedIds() != HandIds()) UpdateContent();
+    ShowWatchers();
     // A resized or turned screen can make the entries a phone's, or no longer.
     if (EntryHeight() != entryHeight_) UpdateScrollViewSize();
     ShowRoundTripUnder(PointerResting(frame.deltaTime));

@@ -87,8 +87,12 @@ class PlayerBoard : public PlayerBoardFace {
     RectTransform& PlayerList() const { return *parts_.playerList; }
     RectTransform& HistoryScrollArea() const { return *parts_.historyScrollArea; }
     const Text& PlayerCountLabel() const { return *parts_.playerCountLabel; }
+    const Text& WatcherCountLabel() const { return *parts_.watcherCountLabel; }
+    // "3 watching" in `language`; empty when nobody watches.
+    static std::string WatchersLine(int watchers, const std::string& language);
 
   private:
+    void ShowWatchers();
     bool QuitPopupShown() const;
     bool QRCodePopupShown() const;
     void SetQRCodePopupShown(bool shown);

@@ -111,6 +111,19 @@ void PlayerBoardCanvas::BuildHeader(RectTransform& panel, const std::string& sty
     RectTransform& count = header.AddChild("PlayerCount");
     PlaceTopLeft(count, x0 + kButtonSize, (kHeaderHeight - kButtonSize) / 2, {kButtonSize, kButtonSize});
     parts.playerCountLabel = &count.Add<Text>("0", Style(26, TextAnchor::MiddleCenter, true, kCountColor));
+    // Under the count, a plate hanging from the header's lower edge: wider than the count, centred
+    // on it, and shown only while somebody watches.
+    constexpr float kWatchersWidth = 150, kWatchersHeight = 22;
+    RectTransform& watchers = header.AddChild("WatcherCount");
+    PlaceTopLeft(watchers, x0 + 1.5f * kButtonSize - kWatchersWidth / 2, kHeaderHeight - kWatchersHeight / 2,
+                 {kWatchersWidth, kWatchersHeight});
+    AddPicture(watchers, "").color = Color::FromBytes(0x14, 0x14, 0x14, 0xd8);
+    RectTransform& line = watchers.AddChild("Text");
+    line.StretchToParent();
+    TextStyle lineStyle = Style(15, TextAnchor::MiddleCenter, true, kCountColor);
+    lineStyle.wrap = false;  // one line, whatever the language
+    parts.watcherCountLabel = &line.Add<Text>("", lineStyle);
+    watchers.SetActive(false);
     parts.historyButton = &AddButton(header, "HistoryButton", x0 + 2 * kButtonSize + gap,
                                      PanelPictures::PathOf(Kind::HistoryButton, style));
     parts.qrCodeButton = &AddButton(header, "QRCodeButton", x0 + 3 * kButtonSize + 2 * gap,

@@ -17,6 +17,7 @@ struct PlayerBoardParts {
     // The entry template, outside every canvas: the list is filled with copies of it.
     std::shared_ptr<RectTransform> elementPrefab;
     Text* playerCountLabel = nullptr;
+    Text* watcherCountLabel = nullptr;  // "3 watching" under the count; empty while nobody watches
     RectTransform* playerBoardScrollView = nullptr;  // carries the list's ScrollRect
     RectTransform* playerList = nullptr;             // the scroll view's content, holding the entries
     RectTransform* historyScrollArea = nullptr;      // the history panel

@@ -48,6 +48,7 @@ TableToolsPanel::TableToolsPanel(Scene& scene, const TableToolsParts& parts) : s
 }
 
 void TableToolsPanel::OpenScoreEditor(std::uint32_t playerId) {
+    if (!Commands::GetCommands(scene_)) return;  // a watcher keeps no score
     PlayClick();
     rollerIsShowing = false;
     ShowRoller();
@@ -119,6 +120,12 @@ void TableToolsPanel::Step(const FrameTime& frame) {
     const SceneManager* registry = scene_.Get<SceneManager>();
     const Hand* own = registry ? registry->LocalHand() : nullptr;
     parts_.sortButton->Owner().SetActive(own != nullptr && own->size.Get() >= 2);
+    // The tools are the players': a phone that watches rolls nothing.
+    parts_.dieButton->Owner().SetActive(own != nullptr);
+    if (own == nullptr && rollerIsShowing) {
+        rollerIsShowing = false;
+        ShowRoller();
+    }
     scores_->Step(frame);
     ShowDice(frame.deltaTime);
 }

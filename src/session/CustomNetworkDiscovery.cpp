@@ -90,6 +90,8 @@ std::optional<DiscoveryResponse> CustomNetworkDiscovery::ProcessRequest(const Di
     response.version = std::string(Constants::APP_VERSION);
     response.deckDefinitionId = deckDefinitionId;
     response.cardCounts = cardCounts;
+    response.nbrOfWatchers = transport->WatcherCount();
+    response.watchersAllowed = transport->WatchersAllowed();
     return response;
 }
 

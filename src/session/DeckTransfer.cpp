@@ -68,7 +68,9 @@ void DeckTransfer::AskIfLacking() {
     if (state_ != State::Idle) return;
     const SceneManager* registry = scene_.Get<SceneManager>();
     const std::string hash = DeckHash();
-    if (hash.empty() || registry->LocalHand() == nullptr) return;
+    // A seated phone, or one that watches and was sent the table: either shows the cards.
+    const bool watching = session_.IsWatching() && scene_.GetWorld().Count() > 0;
+    if (hash.empty() || (registry->LocalHand() == nullptr && !watching)) return;
     hash_ = hash;
     if (store_->FolderOf(hash)) {
         state_ = State::Done;

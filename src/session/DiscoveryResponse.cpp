@@ -30,6 +30,8 @@ std::optional<std::vector<std::uint8_t>> DiscoveryResponse::Encode(std::int64_t 
         writer.WritePackedInt32(std::int32_t(cardCounts->size()));
         for (std::int32_t count : *cardCounts) writer.WritePackedInt32(count);
     }
+    writer.WritePackedInt32(nbrOfWatchers);
+    writer.WriteBool(watchersAllowed);
     return writer.Take();
 }
 
@@ -60,7 +62,18 @@ bool DiscoveryResponse::DecodeFields(Reader& reader, std::string& error) {
     if (!reader.ReadPackedInt32(maxNbrOfPlayers)) return Fail(error, "maxNbrOfPlayers", reader);
     if (!reader.ReadString(version)) return Fail(error, "version", reader);
     if (!reader.ReadString(deckDefinitionId)) return Fail(error, "deckDefinitionId", reader);
-    return DecodeCardCounts(reader, error);
+    if (!DecodeCardCounts(reader, error)) return false;
+    DecodeWatchers(reader);
+    return true;
+}
+
+// Bytes after cardCounts that do not read as the watchers are ignored, as they always were.
+void DiscoveryResponse::DecodeWatchers(Reader& reader) {
+    std::int32_t watchers = 0;
+    bool allowed = false;
+    if (!reader.ReadPackedInt32(watchers) || watchers < 0 || !reader.ReadBool(allowed)) return;
+    nbrOfWatchers = watchers;
+    watchersAllowed = allowed;
 }
 
 bool DiscoveryResponse::DecodeCardCounts(Reader& reader, std::string& error) {

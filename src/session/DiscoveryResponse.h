@@ -3,9 +3,11 @@
 // composition it plays with, which is all a joining phone needs. The datagram is the handshake,
 // then uri (the text of the address), serverId (packed signed 64-bit), name, nbrOfPlayers and
 // maxNbrOfPlayers (packed signed 32-bit), version, deckDefinitionId, and cardCounts (a packed
-// signed 32-bit count, -1 for none, then each count packed). Decoding trusts nothing: the count
-// of cardCounts is checked against the bytes left before the array is made, and bytes after the
-// last field are ignored.
+// signed 32-bit count, -1 for none, then each count packed), then nbrOfWatchers (packed signed
+// 32-bit) and whether the room takes watchers (a byte). Decoding trusts nothing: the count of
+// cardCounts is checked against the bytes left before the array is made, and bytes after the
+// last field are ignored. An answer without the watchers after cardCounts (or with bytes there
+// that do not read as them) comes from a host that knows no watchers: none watch, none are taken.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ class DiscoveryResponse {
     std::string version;
     std::string deckDefinitionId;
     std::optional<std::vector<std::int32_t>> cardCounts;
+    std::int32_t nbrOfWatchers = 0;
+    bool watchersAllowed = false;
 
     // None when a text is longer than a string can carry.
     std::optional<std::vector<std::uint8_t>> Encode(std::int64_t handshake) const;
@@ -43,6 +47,7 @@ class DiscoveryResponse {
   private:
     bool DecodeFields(Reader& reader, std::string& error);
     bool DecodeCardCounts(Reader& reader, std::string& error);
+    void DecodeWatchers(Reader& reader);
 };
 
 }  // namespace felt

@@ -21,6 +21,9 @@ class DiscoveryTransport {
     virtual std::optional<RoomUri> ServerUri() const = 0;
     // Connections the host's server holds, its own included.
     virtual std::int32_t ConnectionCount() const = 0;
+    // Phones watching the room, and whether it takes any.
+    virtual std::int32_t WatcherCount() const { return 0; }
+    virtual bool WatchersAllowed() const { return false; }
 };
 
 }  // namespace felt

@@ -14,6 +14,8 @@ std::string_view WordingOf(Farewell why) {
         case Farewell::TooManyTries: return Wordings::TOO_MANY_CODE_TRIES;
         case Farewell::NoSeat: return Wordings::NO_SEAT_KEPT;
         case Farewell::Dropped: return Wordings::DROPPED_BY_HOST;
+        case Farewell::NoWatchers: return Wordings::NO_WATCHERS;
+        case Farewell::WatchersFull: return Wordings::WATCHERS_FULL;
         case Farewell::Unreachable: return Wordings::ROOM_UNREACHABLE;
         case Farewell::OtherVersion: return Wordings::UNABLE_TO_CONNECT_HOST_VERSION;
         case Farewell::None:

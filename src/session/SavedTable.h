@@ -1,5 +1,5 @@
 // What a host keeps of its room on disk so that a restarted host can open it again: the room as
-// it was announced (name, limit, deck, port), every networked object with its whole state (no
+// it was announced (name, limit, deck, port, whether it takes watchers), every networked object with its whole state (no
 // field withheld: the file stays with the host), the seats of the phones with the digests of
 // their device tokens, and the host's history. TableFile writes and reads it; TableKeeper takes
 // it from a running room and puts it back.
@@ -23,6 +23,7 @@ struct SavedRoom {
     std::uint16_t port = 0;
     std::int64_t savedAt = 0;  // seconds since 1970, for "saved ... ago"
     std::string roomCode;      // the code a phone gives to join; empty: none (the file is the owner's only)
+    bool watchersAllowed = true;  // whether phones may join to watch; they come back as watchers themselves
 };
 
 struct SavedObject {

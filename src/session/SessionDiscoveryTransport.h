@@ -21,6 +21,8 @@ class SessionDiscoveryTransport : public DiscoveryTransport {
     std::string Describe() const override;
     std::optional<RoomUri> ServerUri() const override;
     std::int32_t ConnectionCount() const override;
+    std::int32_t WatcherCount() const override { return session_.WatcherCount(); }
+    bool WatchersAllowed() const override { return session_.WatchersAllowed(); }
 
   private:
     const NetworkSession& session_;

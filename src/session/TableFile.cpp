@@ -18,7 +18,8 @@ constexpr std::size_t kHeaderBytes = kMagic.size() + 4 + 4;
 constexpr std::size_t kChecksumBytes = 4;
 constexpr const char* kExtension = ".felt-room";
 
-enum class Section : std::uint32_t { Room = 1, Objects = 2, Seats = 3, History = 4 };
+// A file written before watchers came has no Watchers section: its room takes them, the default.
+enum class Section : std::uint32_t { Room = 1, Objects = 2, Seats = 3, History = 4, Watchers = 5 };
 
 // Bounds on what a section may claim before anything is allocated for it.
 constexpr std::size_t kMaxObjects = 4096;
@@ -76,6 +77,12 @@ Writer HistorySection(const SavedTable& table) {
     Writer w;
     w.WritePackedUInt32(std::uint32_t(table.history.size()));
     for (const std::string& entry : table.history) w.WriteString(entry);
+    return w;
+}
+
+Writer WatchersSection(const SavedRoom& room) {
+    Writer w;
+    w.WriteBool(room.watchersAllowed);
     return w;
 }
 
@@ -147,6 +154,7 @@ bool ReadSection(std::uint32_t tag, std::span<const std::uint8_t> body, SavedTab
         case Section::Objects: ok = ReadObjects(r, table); break;
         case Section::Seats: ok = ReadSeats(r, table); break;
         case Section::History: ok = ReadHistory(r, table); break;
+        case Section::Watchers: ok = r.ReadBool(table.room.watchersAllowed); break;
         default: return true;
     }
     seen |= 1u << tag;
@@ -161,6 +169,7 @@ std::vector<std::uint8_t> TableFile::Encode(const SavedTable& table) {
     AddSection(body, Section::Objects, ObjectsSection(table));
     AddSection(body, Section::Seats, SeatsSection(table));
     AddSection(body, Section::History, HistorySection(table));
+    AddSection(body, Section::Watchers, WatchersSection(table.room));
     Writer out;
     out.WriteBytes(kMagic);
     out.WriteUInt32LE(kVersion);

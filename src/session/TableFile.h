@@ -1,6 +1,6 @@
 // The saved table on disk, a format of our own: the magic "FELTROOM", a version, the length of
 // what follows, then sections (each a tag and a length before its bytes: room, objects, seats,
-// history), and last the CRC-32 of everything before it. A file cut short, damaged, of another
+// history, watchers), and last the CRC-32 of everything before it. A file cut short, damaged, of another
 // version or not ours at all is refused whole, with one line saying why; nothing of it is used.
 // A section this version does not know is skipped, so a later one can add its own.
 // The file is written as the preferences are (PreferenceFile: a temporary file in the same folder,

@@ -18,7 +18,9 @@ namespace felt {
 
 TableHandOver::TableHandOver(Scene& scene, NetworkSession& session) : scene_(scene), session_(session) {
     session_.onHandOver = [this](std::vector<std::uint8_t> bytes) { Offered(std::move(bytes)); };
-    session_.onHandOverAnswer = [this](ConnectionId from, std::uint16_t port) { Answered(from, port); };
+    session_.onHandOverAnswer = [this](ConnectionId from, std::uint16_t port, bool serving) {
+        Answered(from, port, serving);
+    };
     session_.onMoveTo = [this](const std::string& address, std::uint16_t port) { return Moved(address, port); };
 }
 
@@ -93,25 +95,47 @@ std::size_t TableHandOver::SendTable(ConnectionId chosen) {
     return bytes.size();
 }
 
-void TableHandOver::Answered(ConnectionId from, std::uint16_t port) {
-    if (state_ != State::Waiting || from != chosen_) return;  // nobody else was asked
+void TableHandOver::Answered(ConnectionId from, std::uint16_t port, bool serving) {
+    if (from != chosen_ || (state_ != State::Waiting && state_ != State::Serving))
+        return;  // nobody else was asked
     if (port == 0) return Fail("the chosen phone cannot open the room");
+    if (state_ == State::Waiting) return SendChosenThere(port);
+    if (serving && port == port_) Served();
+}
+
+void TableHandOver::SendChosenThere(std::uint16_t port) {
     const std::string address = session_.AddressOf(chosen_);
     if (address.empty()) return Fail("the chosen phone's address is not known");
-    // The room went on while the phone made ready: it gets the table as it stands now, just
-    // before every phone is sent to it, and nothing happens here after that. The new host
-    // writes the news in its history itself.
+    // The room went on while the phone made ready: it gets the table as it stands now, and the
+    // table stays so until the room is the other phone's or the hand-over failed.
+    session_.HoldCommands(true);
     SendTable(chosen_);
+    session_.SendMoveTo(chosen_, address, port);
+    address_ = address;
+    port_ = port;
+    state_ = State::Serving;
+    elapsed_ = 0;
+}
+
+// The chosen phone hosts the room: the others go there, and this phone leaves it.
+void TableHandOver::Served() {
+    // The new host writes the news in its history itself.
     HistoryManager* history = scene_.Get<HistoryManager>();
     if (const Hand* hand = HandOf(scene_, chosen_); hand && history) history->AddAction(history->NowHosts(*hand));
-    // The room lives on the other phone now: a resume here would open it twice.
+    // The room lives on the other phone now, which keeps it on its own disk: a resume here
+    // would open it twice.
     if (TableKeeper* keeper = scene_.Get<TableKeeper>()) keeper->Discard();
-    session_.HandOff(address, port);
+    session_.HoldCommands(false);
+    session_.HandOff(address_, port_);
     state_ = State::Leaving;
     elapsed_ = 0;
 }
 
 void TableHandOver::Fail(const std::string& why) {
+    // A phone that did not say in time that it hosts the room must not open it later: let go
+    // here, it comes back to its seat instead.
+    if (state_ == State::Serving && Seated(session_, chosen_)) session_.LetGo(chosen_);
+    session_.HoldCommands(false);
     state_ = State::Idle;
     chosen_ = kNoConnection;
     Log("The room stays here: " + why);
@@ -148,7 +172,9 @@ void TableHandOver::Offered(std::vector<std::uint8_t> bytes) {
 bool TableHandOver::Moved(const std::string&, std::uint16_t port) {
     if (state_ != State::Chosen) return false;
     if (port == session_.ReservedPort()) {
+        // At this frame's step, unless the host let this phone go first.
         state_ = State::TakingOver;
+        movedOn_ = session_.ServerConnection();
         return true;
     }
     // Sent elsewhere after all: this phone comes back as a player.
@@ -162,12 +188,14 @@ void TableHandOver::Step(const FrameTime& frame) {
     switch (state_) {
         case State::Idle: return;
         case State::Waiting:
+        case State::Serving:
             if (!session_.IsHost()) {
                 state_ = State::Idle;
             } else if (!Seated(session_, chosen_)) {
                 Fail("the chosen phone left");
-            } else if (elapsed_ > kAnswerTimeout) {
-                Fail("the chosen phone did not answer");
+            } else if (elapsed_ > (state_ == State::Waiting ? kAnswerTimeout : kServeTimeout)) {
+                Fail(state_ == State::Waiting ? "the chosen phone did not answer"
+                                              : "the chosen phone did not open the room");
             }
             return;
         case State::Leaving:
@@ -182,7 +210,12 @@ void TableHandOver::Step(const FrameTime& frame) {
             session_.ReleaseListener();
             state_ = State::Idle;
             return;
-        case State::TakingOver: return TakeOver();
+        case State::TakingOver:
+            if (!session_.IsHost() && session_.IsConnected(movedOn_)) return TakeOver();
+            // The host gave up on this phone, which comes back to its seat there.
+            session_.ReleaseListener();
+            state_ = State::Idle;
+            return;
     }
 }
 
@@ -203,10 +236,22 @@ void TableHandOver::TakeOver() {
     }
     std::string error;
     session_.SetRoomCode(table.room.roomCode);
-    if (registry == nullptr || keeper == nullptr || !keeper->Restore(table, error) ||
-        !session_.TakeOverHost(table.room.playerLimit, table.seats, error)) {
+    session_.SetWatchersAllowed(table.room.watchersAllowed);
+    const std::uint16_t port = session_.ReservedPort();
+    if (port == 0) error = "no listener was reserved";
+    if (port == 0 || registry == nullptr || keeper == nullptr || !keeper->Restore(table, error)) {
         Log("Cannot take the room over: " + error);
+        session_.AnswerHandOver(0);
         session_.ReleaseListener();
+        session_.Stop();
+        if (network != nullptr) network->EndOnGameOver();
+        return;
+    }
+    // Said while the old host can still hear it: the listener takes the phones that come from
+    // now on, and the old host sends them only once it has read this.
+    session_.AnswerHandOver(port, true);
+    if (!session_.TakeOverHost(table.room.playerLimit, table.seats, error)) {
+        Log("Cannot take the room over: " + error);
         session_.Stop();
         if (network != nullptr) network->EndOnGameOver();
         return;
@@ -223,6 +268,11 @@ void TableHandOver::TakeOver() {
     table.room.port = session_.ListeningPort();
     Log("Took the room \"" + table.room.name + "\" over on port " + std::to_string(table.room.port));
     if (onHosting) onHosting(table);
+    // On this phone's disk at once: the old host lets its own file go now.
+    if (keeper->IsKeeping()) {
+        keeper->SaveNow();
+        keeper->Finish();
+    }
 }
 
 }  // namespace felt

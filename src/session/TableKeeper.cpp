@@ -107,6 +107,7 @@ SavedTable TableKeeper::Capture() const {
     table.room.port = session_.ListeningPort();
     table.room.savedAt = clock_ ? clock_() : 0;
     table.room.roomCode = session_.RoomCode();
+    table.room.watchersAllowed = session_.WatchersAllowed();
     // The composition the table was laid from is the registry's, whatever the room was opened with.
     if (const SceneManager* registry = scene_.Get<SceneManager>(); registry && registry->deckBuilder) {
         table.room.deckDefinitionId = registry->deckBuilder->deckDefinition.id;
@@ -148,6 +149,7 @@ bool TableKeeper::Resume(const SavedTable& table, const std::string& address, st
     std::string why;
     // A room that asked for a code still does: its phones come back with it, strangers need it.
     session_.SetRoomCode(table.room.roomCode);
+    session_.SetWatchersAllowed(table.room.watchersAllowed);
     if (!session_.ResumeHost(address, table.room.port, table.room.playerLimit, table.seats, why)) {
         if (HistoryManager* history = scene_.Get<HistoryManager>()) history->CleanHistory();
         return Fail("cannot listen on TCP port " + std::to_string(table.room.port) + " of " + address + ": " + why,

@@ -205,6 +205,16 @@ struct Wordings {
         "Info : This is not an address: type HOST:PORT, an IP address or a host name";
     static constexpr std::string_view ROOM_CODE_NOT_DIGITS = "Info : A room code is 4 to 8 digits";
     static constexpr std::string_view HOST_NOT_FOUND = "The room's host name could not be found.";
+    // Watching a room without a seat. "{0}": how many watch; "{0}/{1}": the watchers and their bound.
+    static constexpr std::string_view NO_WATCHERS = "This room takes no watchers.";
+    static constexpr std::string_view WATCHERS_FULL = "The room has all the watchers it takes ({0}/{1}).";
+    static constexpr std::string_view WATCH = "Watch";
+    static constexpr std::string_view SIT_DOWN = "Sit down";
+    static constexpr std::string_view ONE_WATCHING = "1 watching";
+    static constexpr std::string_view WATCHING = "{0} watching";
+    static constexpr std::string_view WATCHERS = "Watchers";
+    static constexpr std::string_view WATCHERS_ALLOWED = "allowed";
+    static constexpr std::string_view WATCHERS_NOT_ALLOWED = "not allowed";
 
     // English text to French text, in declaration order of the keys, one entry per distinct
     // English text (keys sharing an English text share its entry).

@@ -130,7 +130,7 @@ TEST(HeadlessGameTest, AHostOnATakenPortSaysWhichPortAndTheCensusCountsTheTable)
     std::string error;
     ASSERT_TRUE(first.Start(error)) << error;
     first.Frame({0.05f, 0.05f, 0});
-    EXPECT_EQ(first.Census(), "Census: players 1 (Player good 0 ms), deck 54, board 0, hands 0 (0), scores (0), total 54 of 54, table sound");
+    EXPECT_EQ(first.Census(), "Census: players 1 (Player good 0 ms), watchers 0, deck 54, board 0, hands 0 (0), scores (0), total 54 of 54, table sound");
 
     HeadlessOptions same = OnLoopback(true);
     same.port = first.Phone().Session().ListeningPort();

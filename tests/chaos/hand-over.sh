@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # A headless host asked by SIGUSR2 hands its room to the player seated longest and exits: that
 # bot hosts the room from then on and keeps playing, the two other bots come back to their seats
-# there with their tokens, and every one of them reads who hosts the room now. Real processes on
-# loopback, ports of the system's choice. Then Bot1, stopped with SIGTERM, hands the room on to
-# Bot2 (--hand-over-on-exit), and Bot3 follows again.
+# there with their tokens, and every one of them reads who hosts the room now. A first SIGUSR2,
+# while Bot1 is stopped (SIGSTOP), fails: the host says so and keeps the room, and Bot1, let go
+# on, takes its seat back there. Bot3 is stopped
+# (SIGSTOP) through that hand-over, away in its grace: let go on again, it finds the room at its
+# new host by a search and takes its seat back there. Real processes on loopback, ports of the
+# system's choice. Then Bot1, stopped with SIGTERM, hands the room on to Bot2
+# (--hand-over-on-exit), and Bot3 follows again.
 #   hand-over.sh FELT
 set -u
 felt=$1
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 work=$(mktemp -d)
 handshake=$((RANDOM * 32768 + RANDOM + 1))
-network=(--broadcast 127.255.255.255 --handshake "$handshake" --seat-grace 60 --bind 127.0.0.1)
+network=(--broadcast 127.255.255.255 --handshake "$handshake" --seat-grace 60 --peer-timeout 5 --bind 127.0.0.1)
 pids=()
 failures=0
 cleanup() {
@@ -44,6 +48,19 @@ for i in 1 2 3; do
 done
 sleep 3  # they play
 
+# Bot1, seated longest, is stopped as it is chosen: the room stays with the host, which goes on.
+kill -STOP "${pids[1]}"
+kill -USR2 "$host"
+await "$work/host.log" 20 "^The table could not be handed over: the room stays on this phone.$" ||
+    fail "the host did not say that the hand-over to a stopped Bot1 failed"
+kill -0 "$host" 2>/dev/null || fail "the host did not keep its room after a failed hand-over"
+kill -CONT "${pids[1]}"
+await "$work/host.log" 20 "took back the seat" || fail "Bot1 did not take its seat back at the host"
+grep -q "Connection lost\|Disconnected" "$work/bot1.log" && fail "Bot1 gave up after the failed hand-over"
+
+kill -STOP "${pids[3]}"
+await "$work/host.log" 15 "keeps his seat" 2 || fail "the host did not keep the seat of the stopped Bot3"
+
 handed=$(date +%s.%N)
 kill -USR2 "$host"
 for ((tenth = 0; tenth < 100; ++tenth)); do kill -0 "$host" 2>/dev/null || break; sleep 0.1; done
@@ -52,10 +69,17 @@ code=$?
 [ "$code" = 0 ] || fail "the old host did not exit cleanly after handing over (exit $code)"
 # Bot1 joined first: it is seated longest.
 await "$work/bot1.log" 10 "^Hosting .* handed over, on port" || { fail "Bot1 did not take the room over"; exit 1; }
-if await "$work/bot1.log" 10 "took back the seat" 2; then
-    echo "both other bots seated at Bot1 $(awk -v a="$handed" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')s after the signal"
+if await "$work/bot1.log" 10 "took back the seat" 1; then
+    echo "Bot2 seated at Bot1 $(awk -v a="$handed" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')s after the signal"
 else
-    fail "the other bots did not take their seats back at Bot1"
+    fail "Bot2 did not take its seat back at Bot1"
+fi
+woken=$(date +%s.%N)
+kill -CONT "${pids[3]}"
+if await "$work/bot1.log" 30 "took back the seat" 2; then
+    echo "Bot3, away through the hand-over, seated at Bot1 $(awk -v a="$woken" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')s after it went on"
+else
+    fail "Bot3 did not find its room at Bot1"
 fi
 for i in 1 2 3; do
     await "$work/bot$i.log" 10 "^Bot1 now hosts the room.$" || fail "Bot$i was not told who hosts now"

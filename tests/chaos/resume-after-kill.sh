@@ -30,7 +30,7 @@ await() {  # file, seconds, pattern, [count]
     done
     return 1
 }
-table_part() { sed 's/^Census: .*), deck/deck/'; }
+table_part() { sed 's/^Census: .*), watchers [0-9]*, deck/deck/'; }
 
 "$felt" --headless --host --name Host --port 0 --discovery-port 0 --table-file "$table" "${network[@]}" \
     >"$work/host.log" 2>&1 &

@@ -52,9 +52,13 @@ TEST(HandOverPopupTest, TheQuitPopupListsThePlayersAndTheOneTappedHostsTheRoom) 
     ASSERT_TRUE(host.Lifecycle().quitPopup.PlayerListShown());
     EXPECT_EQ(LabelAt(host, "PlayerList/Players/Player0/Button"), "Ann");
     EXPECT_EQ(LabelAt(host, "PlayerList/Players/Player1/Button"), "Bob");
+    for (FeltApp* guest : {&ann, &bob}) guest->Lifecycle().ShowQRCodePopup();
     phones.Play(0, phones.Tap(0, "QuitPopupCanvas", "PlayerList/Players/Player0/Button") + "wait 2\n");
 
-    ASSERT_TRUE(phones.RunUntil([&] { return ann.Phone().Session().IsHost() && bob.Phone().Manager().LocalHand(); }));
+    ASSERT_TRUE(phones.RunUntil([&] {
+        return ann.Phone().Session().IsHost() && bob.Phone().Manager().LocalHand() &&
+               bob.Phone().Session().ServerPort() == ann.Phone().Session().ListeningPort();
+    }));
     // The old host leaves as a player who quits does: its game goes, through the advertisement.
     EXPECT_TRUE(phones.RunUntil([&] { return !SceneOf(host).Get<CanvasSet>()->Find("GameCanvas")->IsEnabled(); }));
     EXPECT_FALSE(host.Phone().Session().IsActive());
@@ -65,6 +69,14 @@ TEST(HandOverPopupTest, TheQuitPopupListsThePlayersAndTheOneTappedHostsTheRoom) 
     EXPECT_NE(std::find_if(history.begin(), history.end(),
                            [](const std::string& l) { return l.find("Ann</color> accueille maintenant la partie.") != std::string::npos; }),
               history.end());
+    // A share popup open through the hand-over leads a friend to where the room is now.
+    const std::string there = ":" + std::to_string(ann.Phone().Session().ListeningPort()) + "/";
+    for (FeltApp* phone : {&ann, &bob}) {
+        EXPECT_TRUE(phone->Lifecycle().qrCodePopup.IsShown());
+        EXPECT_NE(phone->Lifecycle().qrCodePopup.Link().find(there), std::string::npos)
+            << phone->Lifecycle().qrCodePopup.Link();
+        phone->Lifecycle().HideQRCodePopup();
+    }
     // The room the new host opened is the one it was given, and a player of it can be offered it.
     phones.Play(1, phones.Tap(1, "GameCanvas", "QuitButton") + "wait 2\n");
     EXPECT_TRUE(ann.Lifecycle().quitPopup.HandOverOffered());

@@ -147,13 +147,21 @@ TEST_F(SettingsMenuTest, TheLabelsOnTheWindowPicturesTakeTheInkOfTheCardStyle) {
     DeckBuilderMenu& deck = *GetScene().Get<DeckBuilderMenu>();
     auto lists = [&](Color ink) {
         deck.UpdateDeckPreview();
-        play.CreateRoomButton("Room", 1, 8, RoomUri{}, "V", "deck_1", std::nullopt);
+        DiscoveryResponse found;
+        found.name = "Room";
+        found.nbrOfPlayers = 1;
+        found.maxNbrOfPlayers = 8;
+        found.version = "V";
+        found.deckDefinitionId = "deck_1";
+        found.watchersAllowed = true;
+        play.CreateRoomButton(found);
         const RectTransform& row = deck.cardsListContent->Child(0);
         EXPECT_EQ(row.Find("PreviewButton")->Child(0).Get<Text>()->style.color, ink);
         EXPECT_EQ(row.Find("CountLabel")->Get<Text>()->style.color, ink);
         EXPECT_EQ(row.Find("PlusButton")->Child(0).Get<Text>()->style.color, MenuWidgets::kInk);
         const RectTransform& room = play.roomListContent->Child(play.roomListContent->ChildCount() - 1);
         EXPECT_EQ(room.Find("Label")->Get<Text>()->style.color, ink);
+        EXPECT_EQ(room.Find("WatchButton")->Child(0).Get<Text>()->style.color, MenuWidgets::kInk);
     };
     for (const Text* text : onPages) {
         ASSERT_NE(text, nullptr);

@@ -66,13 +66,22 @@ Status DecodeResponse(const Bytes& bytes, DiscoveryResponse& out, std::string& e
     return DiscoveryResponse::Decode(bytes, kHandshake, out, error);
 }
 
+// The room's watchers follow the listed bytes: 3 of them (zigzagged), and watchers taken. An answer
+// without them (a host of before) reads as a room that none watch and that takes none.
 TEST(DiscoveryCodecTest, TheExampleRoomEncodesToTheListedBytesAndBack) {
-    const std::optional<Bytes> encoded = ExampleRoom().Encode(kHandshake);
+    DiscoveryResponse watched = ExampleRoom();
+    watched.nbrOfWatchers = 3;
+    watched.watchersAllowed = true;
+    Bytes listed = ExampleBytes();
+    Append(listed, {0x06, 0x01});
+    const std::optional<Bytes> encoded = watched.Encode(kHandshake);
     ASSERT_TRUE(encoded);
-    EXPECT_EQ(*encoded, ExampleBytes());
+    EXPECT_EQ(*encoded, listed);
 
     DiscoveryResponse decoded;
     std::string error;
+    ASSERT_EQ(DecodeResponse(listed, decoded, error), Status::Accepted) << error;
+    EXPECT_EQ(decoded, watched);
     ASSERT_EQ(DecodeResponse(ExampleBytes(), decoded, error), Status::Accepted) << error;
     EXPECT_EQ(decoded, ExampleRoom());
 }
@@ -126,7 +135,8 @@ TEST(DiscoveryCodecTest, CardCountsReadAsTheirCountSays) {
     }
     DiscoveryResponse none = ExampleRoom();
     none.cardCounts.reset();
-    EXPECT_EQ(none.Encode(kHandshake)->back(), 0x01);
+    const Bytes encoded = *none.Encode(kHandshake);
+    EXPECT_EQ(encoded[encoded.size() - 3], 0x01);  // before the watchers' two bytes
 }
 
 TEST(DiscoveryCodecTest, EveryTruncationOfAnAnswerIsMalformed) {

@@ -313,7 +313,7 @@ TEST(DiscoveryTest, BadAnswersAreDroppedAndTheSearchGoesOn) {
     const Bytes good = AnswerNamed("good", 1);
     Bytes foreign = good;
     foreign[0] ^= 0xFF;
-    Bytes hugeCount(good.begin(), good.end() - 1);
+    Bytes hugeCount(good.begin(), good.end() - 3);  // the count of cardCounts and the watchers after it
     hugeCount.insert(hugeCount.end(), {251, 0xFE, 0xFF, 0xFF, 0xFF});
     Bytes badUri = AnswerNamed("bad", 1);
     badUri[8 + 2 + 4] = ' ';  // "tcp4 //h:7777"
@@ -323,7 +323,7 @@ TEST(DiscoveryTest, BadAnswersAreDroppedAndTheSearchGoesOn) {
         bool logged;
     };
     const std::vector<Case> cases = {
-        {"truncated", Bytes(good.begin(), good.end() - 2), true},
+        {"truncated", Bytes(good.begin(), good.end() - 3), true},  // into cardCounts
         {"huge card count", hugeCount, true},
         {"unparsable uri", badUri, true},
         {"another handshake", foreign, false},

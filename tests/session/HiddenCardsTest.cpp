@@ -3,7 +3,8 @@
 // top card after a shuffle. It sees every card face up before each shuffle, so a spy that could
 // follow a card by its object would name them all; here it must do no better than chance. The
 // same game is played with twelve cards of the standard deck and with an own deck of twelve
-// pictures made in the test, which every phone receives whole.
+// pictures made in the test, which every phone receives whole; and the spy plays it as a player
+// with an empty hand and as a phone that only watches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/OwnDeckStore.h"
@@ -110,7 +112,8 @@ public:
             if (card->ownerType.Get() == "deck" && deck != nullptr)
                 visible = deck->TopCardId() == card->GetNetId() &&
                           ShowsFace(card->rotation.Get()) == ShowsFace(deck->rotation.Get());
-            if (card->ownerType.Get() == "hand") visible = card->ownerId.Get() == phone_.Manager().LocalHand()->GetNetId();
+            if (card->ownerType.Get() == "hand")
+                visible = phone_.Manager().LocalHand() != nullptr && card->ownerId.Get() == phone_.Manager().LocalHand()->GetNetId();
             if (!visible) unseen.push_back(card->name_en.Get() + " on object " + std::to_string(card->GetNetId()));
         }
         return unseen;
@@ -165,11 +168,17 @@ struct OwnTable {
     }
 };
 
-class HiddenCardsTest : public ::testing::TestWithParam<bool> {
+// Whether the room plays an own deck, and whether the spy only watches.
+using Setting = std::tuple<bool, bool>;
+
+class HiddenCardsTest : public ::testing::TestWithParam<Setting> {
 protected:
+    static bool OwnDeck() { return std::get<0>(GetParam()); }
+    static bool SpyWatches() { return std::get<1>(GetParam()); }
+
     MultiPhoneHarness::Options Table() {
         MultiPhoneHarness::Options options;
-        if (GetParam()) {
+        if (OwnDeck()) {
             options.deckDefinitionId = own.deckId;
             options.decks = [this]() -> std::shared_ptr<const OwnDeckStore> {
                 if (own.phones++ == 0) return own.host;
@@ -185,7 +194,11 @@ protected:
 
     HiddenCardsTest() : room(Table()) {
         room.Join("Ann", "Red");
-        room.Join("Spy", "Green");
+        if (SpyWatches()) {
+            room.Watch("Spy");
+        } else {
+            room.Join("Spy", "Green");
+        }
         spy = std::make_unique<Spy>(room.Client(1));
         EXPECT_TRUE(room.Settle());
     }
@@ -195,6 +208,13 @@ protected:
     Commands HostCommands() { return *Commands::GetCommands(room.Host().GetScene()); }
     NetId AnnHand() { return Ann().Manager().LocalHand()->GetNetId(); }
     std::string Truth(NetId id) { return Host().FindCard(id)->cardDefinitionId.Get(); }
+    // Ann and the spy are back at the table after its host changed: in their seats, or watching.
+    bool BothBack() {
+        PhoneScene& phone = room.Client(1);
+        const bool spyBack = SpyWatches() ? phone.Session().IsWatching() && phone.Manager().GetDeck() != nullptr
+                                          : phone.Manager().LocalHand() != nullptr;
+        return Ann().Manager().LocalHand() != nullptr && spyBack;
+    }
 
     // Until both phones hold what the host lets them see; then the spy holds nothing else.
     void Sync() {
@@ -298,7 +318,7 @@ TEST_P(HiddenCardsTest, ASpyNamesCardsItMayNotSeeNoBetterThanChance) {
     EXPECT_EQ(controlHits, controls);
     EXPECT_EQ(namedInHistory, controls) << "a card laid face up from a hand is named in every history";
     // With an own deck, all the pictures reached the spy: it is the cards' objects that say nothing.
-    if (GetParam()) {
+    if (OwnDeck()) {
         EXPECT_EQ(room.Client(1).Transfer().GetState(), DeckTransfer::State::Done);
     }
 }
@@ -352,9 +372,7 @@ TEST_P(HiddenCardsTest, AResumedRoomStillTellsTheSpyNothingItMayNotSee) {
         const SavedTable saved = room.Host().GetScene().Get<TableKeeper>()->Capture();
         std::string error;
         ASSERT_TRUE(room.ResumeHost(saved, error)) << error;
-        ASSERT_TRUE(room.RunUntil([&] {
-            return Ann().Manager().LocalHand() != nullptr && room.Client(1).Manager().LocalHand() != nullptr;
-        }));
+        ASSERT_TRUE(room.RunUntil([&] { return BothBack(); }));
         Sync();
         std::set<std::string> guessed;
         for (NetId target : targets) {
@@ -392,9 +410,7 @@ TEST_P(HiddenCardsTest, ARoomHandedOverStillTellsTheSpyNothingItMayNotSee) {
         ASSERT_TRUE(room.Host().GetScene().Get<TableHandOver>()->Begin(room.ConnectionOf(next)));
         ASSERT_TRUE(room.RunUntil([&] { return next.Session().IsHost(); }, 600));
         room.HandedOverTo(next);
-        ASSERT_TRUE(room.RunUntil([&] {
-            return Ann().Manager().LocalHand() != nullptr && room.Client(1).Manager().LocalHand() != nullptr;
-        }));
+        ASSERT_TRUE(room.RunUntil([&] { return BothBack(); }));
         Sync();
         std::set<std::string> guessed;
         for (NetId target : targets) {
@@ -408,8 +424,11 @@ TEST_P(HiddenCardsTest, ARoomHandedOverStillTellsTheSpyNothingItMayNotSee) {
     EXPECT_GT(tail, 1e-6) << "the spy names hidden cards better than chance after a hand-over";
 }
 
-INSTANTIATE_TEST_SUITE_P(Decks, HiddenCardsTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& deck) { return deck.param ? "OwnDeck" : "FixedDeck"; });
+INSTANTIATE_TEST_SUITE_P(Decks, HiddenCardsTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<Setting>& setting) {
+                             return std::string(std::get<0>(setting.param) ? "OwnDeck" : "FixedDeck") +
+                                    (std::get<1>(setting.param) ? "Watched" : "Played");
+                         });
 
 }  // namespace
 }  // namespace felt

@@ -69,7 +69,7 @@ bool MultiPhoneHarness::ResumeHost(const SavedTable& table, std::string& error) 
     KillHost();
     host_ = std::make_unique<PhoneScene>(PhoneOptions{options_.limits, MakeAudio(), std::random_device{}(), {}, true, hostDecks_});
     host_->Manager().playerName = "Host";
-    return host_->GetScene().Get<TableKeeper>()->Resume(table, "127.0.0.1", error);
+    return host_->GetScene().Get<TableKeeper>()->Resume(table, hostAddress_, error);
 }
 
 void MultiPhoneHarness::ChooseTable(PhoneScene& phone, bool host) const {
@@ -111,6 +111,20 @@ PhoneScene& MultiPhoneHarness::Join(const std::string& name, const std::string& 
     clients_.back()->GetScene().Get<TableHandOver>()->listenAddress = address;
     clients_.back()->Session().StartClient(hostAddress_, host_->Session().ListeningPort());
     return *clients_.back();
+}
+
+PhoneScene& MultiPhoneHarness::Watch(const std::string& name) {
+    PhoneScene& phone = Join(name);
+    phone.Session().SetWatching(true);
+    return phone;
+}
+
+void MultiPhoneHarness::Kill(PhoneScene& phone) {
+    const auto it = std::find_if(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == &phone; });
+    ASSERT_NE(it, clients_.end());
+    std::erase(frozen_, &phone);
+    phone.Session().SetOffline(true);
+    clients_.erase(it);
 }
 
 void MultiPhoneHarness::HandedOverTo(PhoneScene& phone) {

@@ -44,6 +44,8 @@ public:
     std::size_t ClientCount() const { return clients_.size(); }
     std::vector<PhoneScene*> AllPhones();
 
+    // A phone that joins to watch the room, without a seat.
+    PhoneScene& Watch(const std::string& name = "Watcher");
     // A phone whose player has that name, colour and language joins the room.
     // `deviceToken`: the phone's token (as a phone started again keeps it); empty: a new one.
     // The phone connects at the next frame: its session's settings may still be changed.
@@ -53,8 +55,11 @@ public:
     // host, "Host" again, opens a room with a fresh table on the same port. Host() is the new one.
     void RestartHost();
     // The host's process dies as above, and a new one resumes the room saved in `table` on the
-    // same port (TableKeeper::Resume). False with `error` when it refuses it.
+    // same address and port (TableKeeper::Resume). False with `error` when it refuses it.
     bool ResumeHost(const SavedTable& table, std::string& error);
+    // That phone's process dies: its sockets close, no goodbye leaves it, and it is no phone of
+    // the harness any more (its references are gone).
+    void Kill(PhoneScene& phone);
     // The host handed the room to `phone` (TableHandOver), which now hosts it: it is Host() from
     // now on, and the old host, out of the room, is still stepped as Former() but no phone of it.
     void HandedOverTo(PhoneScene& phone);

@@ -81,6 +81,8 @@ TEST(WordingsTest, KeysHoldTheirExactTexts) {
          "Des informations sur les joueurs connectés s'affichent dans le coin supérieur gauche de l'écran. "
          "Déposez une carte sur le nom d'un joueur pour la lui donner directement."},
         {Wordings::PRODUCT_NAME_DECK_5, "Golden tarot deck", "Jeu de tarot doré"},
+        {Wordings::NO_WATCHERS, "This room takes no watchers.", "Ce salon n'accepte pas de spectateurs."},
+        {Wordings::WATCHING, "{0} watching", "{0} spectateurs"},
     };
     for (const KeyCase& c : cases) {
         EXPECT_EQ(c.key, c.english);
@@ -102,10 +104,10 @@ TEST(WordingsTest, SharedDeckDescriptionsShareOneFrenchText) {
               "Un paquet de cartes de tarot standard");
 }
 
-// 156 keys, two of which repeat an earlier English text, in declaration order.
+// 165 keys, two of which repeat an earlier English text, in declaration order.
 TEST(WordingsTest, EnglishToFrenchHoldsOneEntryPerDistinctEnglishText) {
     const auto& entries = Wordings::EnglishToFrench();
-    ASSERT_EQ(entries.size(), 154u);
+    ASSERT_EQ(entries.size(), 163u);
     std::set<std::string_view> english;
     for (const auto& entry : entries) EXPECT_TRUE(english.insert(entry.first).second) << entry.first;
 

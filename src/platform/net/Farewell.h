@@ -14,6 +14,8 @@ enum class Farewell : std::uint8_t {
     TooManyTries = 3,   // this address gave wrong codes too fast or too often
     NoSeat = 4,         // a phone came back for a seat this room does not hold for it
     Dropped = 5,        // the host dropped this phone for cause (floods, nonsense)
+    NoWatchers = 6,     // the phone asked to watch a room that takes no watchers
+    WatchersFull = 7,   // as many phones watch as the room takes: the watchers and their bound follow
     // Worked out by the client, never sent.
     None = 100,         // the session has not ended
     Lost = 101,         // the connection went silent or broke
@@ -23,7 +25,7 @@ enum class Farewell : std::uint8_t {
 
 // A value read from a goodbye, or Dropped for one this program does not know.
 inline Farewell FarewellFromWire(std::uint8_t value) {
-    return value <= std::uint8_t(Farewell::Dropped) ? Farewell(value) : Farewell::Dropped;
+    return value <= std::uint8_t(Farewell::WatchersFull) ? Farewell(value) : Farewell::Dropped;
 }
 
 }  // namespace felt

@@ -58,10 +58,13 @@ struct NetLimits {
 
     // The first frame on every connection names the protocol; a different one closes it.
     std::uint32_t protocolMagic = 0x544C4546;  // "FELT"
-    std::uint32_t protocolVersion = 7;
+    std::uint32_t protocolVersion = 8;
     // Seconds a player whose connection was lost keeps his seat and his cards for his phone to
     // come back with the same device token; 0 lets him leave at once.
     float seatGrace = 90;
+    // Phones that watch a room without a seat, on top of its players: they hold no hand and
+    // play nothing, but each is sent the whole table as a player is.
+    std::size_t maxWatchers = 16;
     // A device token is at most this long; a longer one is a malformed join.
     std::size_t maxTokenLength = 64;
 

@@ -94,19 +94,33 @@ void NetworkSession::SendHandOver(ConnectionId connection, std::span<const std::
     transport_.Flush();
 }
 
-void NetworkSession::AnswerHandOver(std::uint16_t port) {
+void NetworkSession::AnswerHandOver(std::uint16_t port, bool serving) {
     if (role_ != Role::Client) return;
     Writer message = Header(SessionMessage::HandOverAnswer, kNoNetId);
     message.WritePackedUInt32(port);
+    message.WriteBool(serving);
     transport_.Send(server_, message.Data());
+    transport_.Flush();
+}
+
+namespace {
+Writer MoveMessage(const std::string& address, std::uint16_t port) {
+    Writer message = Header(SessionMessage::MoveTo, kNoNetId);
+    message.WriteString(address);
+    message.WritePackedUInt32(port);
+    return message;
+}
+}  // namespace
+
+void NetworkSession::SendMoveTo(ConnectionId connection, const std::string& address, std::uint16_t port) {
+    if (role_ != Role::Host) return;
+    transport_.Send(connection, MoveMessage(address, port).Data());
     transport_.Flush();
 }
 
 void NetworkSession::HandOff(const std::string& address, std::uint16_t port) {
     if (role_ != Role::Host) return;
-    Writer message = Header(SessionMessage::MoveTo, kNoNetId);
-    message.WriteString(address);
-    message.WritePackedUInt32(port);
+    const Writer message = MoveMessage(address, port);
     for (ConnectionId connection : peers_.Connections()) transport_.Send(connection, message.Data());
     transport_.Flush();
     handingOff_ = true;
@@ -138,12 +152,10 @@ void NetworkSession::MoveTo(Reader& reader) {
     std::uint32_t port = 0;
     if (!reader.ReadString(address) || !reader.ReadPackedUInt32(port) || port == 0 || port > 65535)
         return Malformed(server_, "move");
+    // The phone that takes the room over still comes back here if the host gives up on it.
+    if (onMoveTo && onMoveTo(address, std::uint16_t(port))) return;
     serverHost_ = address;
     serverPort_ = std::uint16_t(port);
-    if (onMoveTo && onMoveTo(address, serverPort_)) {
-        peers_.Remove(server_);
-        return Stop();
-    }
     Lose("the room moved to " + address + " port " + std::to_string(port));
 }
 
@@ -188,12 +200,17 @@ void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
     farewell_ = Farewell::None;
     reachedHost_ = false;
     rejoining_ = false;
+    told_ = {};
     server_ = transport_.Connect(host, port);
 }
 
 void NetworkSession::Rejoin() {
     const std::string host = serverHost_;
-    StartClient(host, serverPort_);
+    RejoinAt(host, serverPort_);
+}
+
+void NetworkSession::RejoinAt(const std::string& host, std::uint16_t port) {
+    StartClient(host, port);
     rejoining_ = true;
 }
 
@@ -214,9 +231,11 @@ void NetworkSession::Stop() {
     world_.SetListener(nullptr);
     transport_.Shutdown();
     handingOff_ = false;
+    holdingCommands_ = false;
     handOver_.clear();
     tokens_.clear();
     away_.clear();
+    watchers_.Clear();
     role_ = Role::None;
     ready_.clear();
     peers_.Clear();
@@ -228,7 +247,7 @@ int NetworkSession::ConnectionCount() const {
     if (role_ != Role::Host) return 0;
     std::size_t joining = 0;
     for (ConnectionId connection : peers_.Connections())
-        joining += std::find(ready_.begin(), ready_.end(), connection) == ready_.end() ? 1 : 0;
+        joining += Observes(connection) ? 0 : 1;
     const int seats = int(ready_.size() + away_.size());
     return std::min(seats + int(joining), std::max(connectionLimit_, seats));
 }
@@ -241,13 +260,19 @@ void NetworkSession::Join(ConnectionId connection, Reader& reader) {
     std::string token;
     bool rejoining = false;
     std::string code;
+    bool watch = false;
     if (!reader.ReadString(token) || token.size() > limits_.maxTokenLength || !reader.ReadBool(rejoining) ||
-        (!reader.AtEnd() && !reader.ReadString(code)))
+        (!reader.AtEnd() && !reader.ReadString(code)) || (!reader.AtEnd() && !reader.ReadBool(watch)))
         return Malformed(connection, "join");
     // Only the digest is kept: whoever reads the host's memory or its saved table learns no token.
     if (!token.empty()) token = Sha256::Of(token);
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
+    if (IsWatcher(connection)) {
+        if (!watch) SeatWatcher(connection, token);
+        return;
+    }
     if (!CodeOpens(connection, code)) return;
+    if (watch) return AddWatcher(connection);
     if (const ConnectionId stale = AwayWith(token); stale != kNoConnection) return TakeSeatBack(stale, connection, token);
     if (rejoining && TokenInUse(token)) {
         // The phone found its connection lost before this host did: the seat is not free yet.
@@ -321,6 +346,7 @@ void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, c
     SendWorldTo(connection);
     ready_.push_back(connection);
     tokens_[connection] = token;
+    watchers_.Retell();
     Log("Connection " + std::to_string(connection) + " took back the seat of connection " + std::to_string(stale));
     // Timed at once: until the next heartbeat the seat would show the long wait that lost it.
     ++heartbeatNumber_;
@@ -331,6 +357,7 @@ void NetworkSession::TakeSeatBack(ConnectionId stale, ConnectionId connection, c
 
 void NetworkSession::Lost(ConnectionId connection) {
     if (IsAway(connection)) return;  // the close of a connection the host dropped itself
+    if (IsWatcher(connection)) return WatcherLeft(connection);  // a watcher has no seat to keep
     const auto token = tokens_.find(connection);
     const bool player = std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
     if (!player || token == tokens_.end() || token->second.empty() || limits_.seatGrace <= 0)
@@ -360,7 +387,7 @@ void NetworkSession::EndAwayPastGrace() {
     }
 }
 
-void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token) {
+void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token, bool hasWorld) {
     if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // one player each
     if (const int seats = int(ready_.size() + away_.size()); seats >= connectionLimit_) {
         Log("Room full: closing connection " + std::to_string(connection));
@@ -373,8 +400,9 @@ void NetworkSession::AddPlayer(ConnectionId connection, const std::string& token
     }
     // The newcomer first gets everything that exists, then its own player like everyone else.
     // Objects whose spawn is still pending reach it with the next flush, as they reach the others.
-    if (connection != kHostConnection) SendWorldTo(connection);
+    if (connection != kHostConnection && !hasWorld) SendWorldTo(connection);
     ready_.push_back(connection);
+    watchers_.Retell();  // the newcomer learns who watches
     tokens_[connection] = token;
     NetworkIdentity identity;
     identity.isServer = identity.isClient = true;
@@ -420,6 +448,7 @@ bool NetworkSession::SpawnPending(NetId netId) const {
 }
 
 void NetworkSession::PlayerLeft(ConnectionId connection) {
+    if (IsWatcher(connection)) return WatcherLeft(connection);
     const auto it = std::find(ready_.begin(), ready_.end(), connection);
     const bool away = away_.erase(connection) != 0;
     if (it == ready_.end() && !away) return;  // never got as far as a player
@@ -441,7 +470,7 @@ std::vector<std::uint8_t> NetworkSession::SpawnMessage(NetworkObject& object, Co
 }
 
 void NetworkSession::SendToReady(const std::vector<std::uint8_t>& message) {
-    for (ConnectionId connection : ready_)
+    for (ConnectionId connection : Observers())
         if (connection != kHostConnection) transport_.Send(connection, message);
 }
 
@@ -498,6 +527,12 @@ void NetworkSession::SendBroadcastTo(ConnectionId connection, NetId target, std:
 }
 
 void NetworkSession::RunCommand(ConnectionId sender, NetId player, std::uint32_t command, Reader& args) {
+    if (IsWatcher(sender)) {
+        LogLimited("watcher command", sender,
+                   "Refused command " + std::to_string(command) + " from connection " + std::to_string(sender) +
+                       ": a watcher plays nothing");
+        return;
+    }
     NetworkObject* object = world_.FindObject(player);
     // A command is taken only through the sender's own player object.
     if (object == nullptr || object->Identity().owner != sender) {
@@ -539,6 +574,7 @@ void NetworkSession::Connected(ConnectionId connection) {
     join.WriteString(deviceToken_);
     join.WriteBool(rejoining_);
     join.WriteString(roomCode_);
+    join.WriteBool(watch_);
     transport_.Send(server_, join.Data());
 }
 
@@ -546,7 +582,7 @@ void NetworkSession::Connected(ConnectionId connection) {
 // sends a heartbeat several times within the timeout, and so does every phone.
 void NetworkSession::CheckSilence() {
     const auto isPlayer = [this](ConnectionId connection) {
-        return role_ == Role::Client || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+        return role_ == Role::Client || Observes(connection);
     };
     for (const PeerWatch::Overdue& late : peers_.FindOverdue(now_, isPlayer)) {
         if (role_ == Role::Client) return Lose("the host is " + late.why);
@@ -600,7 +636,7 @@ bool NetworkSession::CodeOpens(ConnectionId connection, const std::string& code)
 }
 
 void NetworkSession::AnswerRoomQuery(ConnectionId connection) {
-    if (std::find(ready_.begin(), ready_.end(), connection) != ready_.end()) return;  // a player asks nothing
+    if (Observes(connection)) return;  // a player or a watcher asks nothing
     Writer answer = Header(SessionMessage::RoomAnswer, kNoNetId);
     if (describeRoom) answer.WriteBytes(describeRoom());
     peers_.Remove(connection);
@@ -678,18 +714,21 @@ void NetworkSession::HostHandleMessage(ConnectionId from, Reader& reader) {
     if (kind == std::uint8_t(SessionMessage::Leave)) return Drop(from, "left");
     if (kind == std::uint8_t(SessionMessage::RoomQuery)) return AnswerRoomQuery(from);
     if (kind == std::uint8_t(SessionMessage::Bulk)) {
-        if (onBulk && std::find(ready_.begin(), ready_.end(), from) != ready_.end()) onBulk(from, reader);
+        if (onBulk && Observes(from)) onBulk(from, reader);
         return;
     }
     if (kind == std::uint8_t(SessionMessage::HandOverAnswer)) {
         std::uint32_t port = 0;
-        if (!reader.ReadPackedUInt32(port) || port > 65535) return Malformed(from, "hand-over answer");
-        if (onHandOverAnswer) onHandOverAnswer(from, std::uint16_t(port));
+        bool serving = false;
+        if (!reader.ReadPackedUInt32(port) || port > 65535 || (!reader.AtEnd() && !reader.ReadBool(serving)))
+            return Malformed(from, "hand-over answer");
+        if (onHandOverAnswer) onHandOverAnswer(from, std::uint16_t(port), serving);
         return;
     }
     std::uint32_t command = 0;
     if (kind != std::uint8_t(SessionMessage::Command) || !reader.ReadPackedUInt32(command))
         return Malformed(from, "command");
+    if (holdingCommands_) return;
     RunCommand(from, netId, command, reader);
 }
 
@@ -707,13 +746,14 @@ void NetworkSession::ClientHandleMessage(Reader& reader) {
     }
     if (kind == std::uint8_t(SessionMessage::HandOverTable)) return ReadHandOver(reader);
     if (kind == std::uint8_t(SessionMessage::MoveTo)) return MoveTo(reader);
+    if (kind == std::uint8_t(SessionMessage::Watchers)) return ReadWatchers(reader);
     if (kind == std::uint8_t(SessionMessage::Goodbye)) {
         lostForGood_ = true;
         std::uint8_t why = std::uint8_t(Farewell::RoomClosed);
         std::uint32_t players = 0, limit = 0;
         if (!reader.AtEnd() && !reader.ReadByte(why)) why = std::uint8_t(Farewell::Dropped);
         SetFarewell(FarewellFromWire(why));
-        if (farewell_ == Farewell::RoomFull && reader.ReadPackedUInt32(players) && reader.ReadPackedUInt32(limit)) {
+        if ((farewell_ == Farewell::RoomFull || farewell_ == Farewell::WatchersFull) && reader.ReadPackedUInt32(players) && reader.ReadPackedUInt32(limit)) {
             refusedAtPlayers_ = int(std::min<std::uint32_t>(players, 1000));
             refusedAtLimit_ = int(std::min<std::uint32_t>(limit, 1000));
         }
@@ -744,6 +784,7 @@ void NetworkSession::ClientSpawn(Reader& reader) {
     identity.isClient = true;
     identity.isLocalPlayer = own;
     identity.owner = own ? server_ : kNoConnection;
+    if (own) watch_ = false;  // seated: a phone that comes back comes back to its seat
     NetworkObject* object = world_.SpawnWithId(templateName, netId, identity);
     const std::span<const std::uint8_t> state = reader.Rest();
     if (object == nullptr || !object->ReadFull(reader)) return Malformed(server_, "spawn of " + templateName);
@@ -836,19 +877,20 @@ void NetworkSession::FlushHost() {
     std::vector<NetId> fresh;
     for (Pending& p : pending) {
         if (p.kind == SessionMessage::Broadcast && p.to != kNoConnection) {
-            if (std::find(ready_.begin(), ready_.end(), p.to) != ready_.end()) transport_.Send(p.to, p.bytes);
+            if (Observes(p.to)) transport_.Send(p.to, p.bytes);
         } else if (p.kind == SessionMessage::Broadcast) {
             SendToReady(p.bytes);
         } else if (p.kind == SessionMessage::Destroy) {
             SendToReady(Header(SessionMessage::Destroy, p.netId).Data());
         } else if (NetworkObject* object = world_.FindObject(p.netId)) {
-            for (ConnectionId connection : ready_)
+            for (ConnectionId connection : Observers())
                 if (connection != kHostConnection) transport_.Send(connection, SpawnMessage(*object, connection));
             fresh.push_back(p.netId);
         }
     }
     for (NetId id : fresh)
         if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
+    if (watchers_.Due()) SendWatchers();
     if (!due) return;
     sinceLastSend_ = 0;
     for (const Outgoing& delta : deltas) transport_.Send(delta.connection, delta.bytes);
@@ -873,9 +915,8 @@ bool NetworkSession::AnyDirty() const {
 // that is leaving. Objects spawned in this flush get their full state instead.
 std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas(const std::vector<Pending>& pending) {
     std::vector<Outgoing> deltas;
-    std::vector<ConnectionId> observers;
-    for (ConnectionId connection : ready_)
-        if (connection != kHostConnection) observers.push_back(connection);
+    std::vector<ConnectionId> observers = Observers();
+    std::erase(observers, kHostConnection);
     std::vector<std::uint64_t> withheldFrom(observers.size());
     world_.ForEach([&](NetworkObject& object) {
         const NetId id = object.GetNetId();
@@ -901,6 +942,79 @@ std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas
         }
     });
     return deltas;
+}
+
+void NetworkSession::SetWatchersAllowed(bool allowed) {
+    watchers_.SetAllowed(allowed);
+}
+
+std::vector<ConnectionId> NetworkSession::Observers() const {
+    std::vector<ConnectionId> observers = ready_;
+    for (ConnectionId connection : watchers_.Connections()) observers.push_back(connection);
+    return observers;
+}
+
+bool NetworkSession::Observes(ConnectionId connection) const {
+    return IsWatcher(connection) || std::find(ready_.begin(), ready_.end(), connection) != ready_.end();
+}
+
+void NetworkSession::AddWatcher(ConnectionId connection) {
+    if (!watchers_.Allowed()) {
+        Log("Connection " + std::to_string(connection) + " asked to watch a room that takes no watchers: closed");
+        peers_.Remove(connection);
+        return CloseForGood(connection, Farewell::NoWatchers);
+    }
+    if (watchers_.Count() >= limits_.maxWatchers) {
+        Log("Watchers full: closing connection " + std::to_string(connection));
+        peers_.Remove(connection);
+        Writer details;
+        details.WritePackedUInt32(std::uint32_t(watchers_.Count()));
+        details.WritePackedUInt32(std::uint32_t(limits_.maxWatchers));
+        return CloseForGood(connection, Farewell::WatchersFull, details);
+    }
+    SendWorldTo(connection);
+    watchers_.Add(connection);
+    Log("Connection " + std::to_string(connection) + " watches the room");
+}
+
+void NetworkSession::SeatWatcher(ConnectionId connection, const std::string& token) {
+    const int seats = int(ready_.size() + away_.size());
+    if (seats >= connectionLimit_ || TokenInUse(token)) {
+        LogLimited("no seat for a watcher", connection,
+                   "Connection " + std::to_string(connection) + " asked for a seat, none is free: it watches on");
+        watchers_.Retell();  // its phone learns again that the room is full
+        return;
+    }
+    watchers_.Remove(connection);
+    Log("Connection " + std::to_string(connection) + " sits down");
+    AddPlayer(connection, token, true);
+}
+
+void NetworkSession::WatcherLeft(ConnectionId connection) {
+    watchers_.Remove(connection);
+    ForgetObserver(connection);
+    Log("Connection " + std::to_string(connection) + " stopped watching");
+}
+
+void NetworkSession::SendWatchers() {
+    Writer message = Header(SessionMessage::Watchers, kNoNetId);
+    watchers_.Tell(message, connectionLimit_);
+    SendToReady(message.Data());
+}
+
+void NetworkSession::ReadWatchers(Reader& reader) {
+    if (!RoomWatchers::Read(reader, told_)) Malformed(server_, "watchers");
+}
+
+void NetworkSession::SitDown() {
+    if (!IsWatching() || !peers_.Knows(server_)) return;
+    Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
+    join.WriteString(deviceToken_);
+    join.WriteBool(false);
+    join.WriteString(roomCode_);
+    join.WriteBool(false);
+    transport_.Send(server_, join.Data());
+    transport_.Flush();
 }
 
 }  // namespace felt

@@ -19,6 +19,10 @@
 // away, as if all their connections had just been lost. The session's clock is the time passed in with AdvanceTime.
 // The host sends each phone only the fields its objects let that phone see (see NetworkObject):
 // a spawn carries blanks for the others, and each frame's deltas are made per phone.
+// A phone may join to watch: it is sent the table, its changes and the broadcasts as a player's
+// phone is, but has no player object, no seat and no command; watchers have a bound of their own
+// (NetLimits::maxWatchers), and a room may take none. A watcher may ask for a free seat later and
+// is then seated as a phone that joins. Every phone is told how many watch.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +40,7 @@
 #include "platform/net/NetLimits.h"
 #include "platform/net/PeerWatch.h"
 #include "platform/net/Reader.h"
+#include "platform/net/RoomWatchers.h"
 #include "platform/net/SessionMessage.h"
 #include "platform/net/TcpTransport.h"
 #include "platform/net/World.h"
@@ -71,13 +76,20 @@ public:
                     const std::vector<Seat>& seats, std::string& error);
     // A room handed over from one phone to another. The host sends the encoded table to the
     // chosen phone (SendHandOver), which reserves a listener (ReserveListener) and answers with
-    // its port, or 0 when it cannot; the host then sends every phone to that port (HandOff) and
-    // goes without goodbyes once they left (FinishHandOff). The chosen phone ends its client
-    // session quietly and opens the room on its reserved listener (TakeOverHost); the others
-    // lose their connection as if the host had gone, with the new address to come back to.
+    // its port, or 0 when it cannot. The host holds the phones' commands, sends the table as it
+    // stands and that phone alone to its port (SendMoveTo); the phone answers again, `serving`,
+    // as it ends its client session quietly and opens the room on its reserved listener
+    // (TakeOverHost). Only then does the host send every phone there (HandOff) and go without
+    // goodbyes once they left (FinishHandOff); the others lose their connection as if the host
+    // had gone, with the new address to come back to.
     static constexpr std::size_t kMaxHandOverBytes = 4 * 1024 * 1024;
     void SendHandOver(ConnectionId connection, std::span<const std::uint8_t> table);
-    void AnswerHandOver(std::uint16_t port);
+    void AnswerHandOver(std::uint16_t port, bool serving = false);
+    void SendMoveTo(ConnectionId connection, const std::string& address, std::uint16_t port);
+    // Host: while held, the phones' commands are dropped, so that the table stays as it was sent.
+    void HoldCommands(bool hold) { holdingCommands_ = hold; }
+    // Host: closes that phone's connection as a lost one: its player keeps his seat for the grace.
+    void LetGo(ConnectionId connection) { Drop(connection, "was let go", true); }
     void HandOff(const std::string& address, std::uint16_t port);
     bool IsHandingOff() const { return handingOff_; }
     // Host: some phone's connection is still open.
@@ -93,10 +105,10 @@ public:
     std::string AddressOf(ConnectionId connection) const { return transport_.RemoteAddress(connection); }
     // Client: the whole table a host hands over to this phone.
     std::function<void(std::vector<std::uint8_t> table)> onHandOver;
-    // Host: a phone's answer to a hand-over (its port, 0: it cannot).
-    std::function<void(ConnectionId connection, std::uint16_t port)> onHandOverAnswer;
-    // Client: the room moves; true when this phone takes it over itself (the session then ends
-    // quietly), false to come back to it as to a lost host.
+    // Host: a phone's answer to a hand-over (its port, 0: it cannot; `serving`: it hosts the room).
+    std::function<void(ConnectionId connection, std::uint16_t port, bool serving)> onHandOverAnswer;
+    // Client: the room moves; true when this phone takes it over itself (the session goes on
+    // until it does), false to come back to it as to a lost host.
     std::function<bool(const std::string& address, std::uint16_t port)> onMoveTo;
 
     // Host: the seats of the phones, present and away, in connection order.
@@ -107,11 +119,15 @@ public:
     // that seat only: a host that holds none for it (another room opened on that address, a seat
     // already given up) closes the connection with a goodbye instead of seating a stranger.
     void Rejoin();
+    // Client: the same, at another address where this phone's room may be now.
+    void RejoinAt(const std::string& host, std::uint16_t port);
     // Client: the address of this machine its connections start from (TcpTransport::SetLocalAddress).
     void SetLocalAddress(std::string address) { transport_.SetLocalAddress(std::move(address)); }
     // Client: the token sent with every join from now on; empty joins as a stranger.
     void SetDeviceToken(std::string token) { deviceToken_ = std::move(token); }
     const std::string& DeviceToken() const { return deviceToken_; }
+    // Client: the connection to the host; each StartClient makes a new one.
+    ConnectionId ServerConnection() const { return server_; }
     // Client: where the last StartClient went, for a phone that tries again.
     const std::string& ServerHost() const { return serverHost_; }
     std::uint16_t ServerPort() const { return serverPort_; }
@@ -128,6 +144,24 @@ public:
     Farewell LossReason() const { return farewell_; }
     int RefusedAtPlayers() const { return refusedAtPlayers_; }
     int RefusedAtLimit() const { return refusedAtLimit_; }
+    // Host: whether phones may join to watch (they may by default).
+    void SetWatchersAllowed(bool allowed);
+    // Host: its own setting and watchers; client: what the host last told (nothing before it did).
+    bool WatchersAllowed() const { return role_ == Role::Client ? told_.allowed : watchers_.Allowed(); }
+    int WatcherCount() const { return role_ == Role::Client ? told_.watchers : int(watchers_.Count()); }
+    // Players the room seats at most: the connection limit on the host, as told on a client.
+    int PlayerLimit() const { return role_ == Role::Client ? told_.playerLimit : connectionLimit_; }
+    // Host: whether that connection is a watcher's.
+    bool IsWatcher(ConnectionId connection) const { return watchers_.Has(connection); }
+    // Client: whether the joins from now on ask to watch.
+    void SetWatching(bool watch) { watch_ = watch; }
+    // Client: this phone joined to watch and has no seat (yet).
+    bool IsWatching() const { return role_ == Role::Client && watch_; }
+    // Client: the joins ask to watch, whether a session runs or not.
+    bool WantsToWatch() const { return watch_; }
+    // Client, watching: asks the host for a free seat; the phone's player comes as at a join,
+    // and until then (or when no seat is free) it goes on watching.
+    void SitDown();
     // Host: the code a phone must give to join; empty for an open room. Client: the code given
     // with every join from now on. Never logged nor sent anywhere else.
     void SetRoomCode(std::string code) { roomCode_ = std::move(code); }
@@ -252,7 +286,17 @@ private:
     void ReadHandOver(Reader& reader);
     void MoveTo(Reader& reader);
     void ClientHandleMessage(Reader& reader);
-    void AddPlayer(ConnectionId connection, const std::string& token = {});
+    // `hasWorld`: the phone was sent the table already (a watcher who sits down).
+    void AddPlayer(ConnectionId connection, const std::string& token = {}, bool hasWorld = false);
+    void AddWatcher(ConnectionId connection);
+    // A watcher that asks for a seat: seated when one is free, watching on otherwise.
+    void SeatWatcher(ConnectionId connection, const std::string& token);
+    void WatcherLeft(ConnectionId connection);
+    // Host: the connections sent the table: its players' and its watchers'.
+    std::vector<ConnectionId> Observers() const;
+    bool Observes(ConnectionId connection) const;
+    void SendWatchers();
+    void ReadWatchers(Reader& reader);
     // A phone that asked for a player: a new seat, a seat taken back, or a refusal.
     void Join(ConnectionId connection, Reader& reader);
     // The connection of the away player with that token, if any; tokens compared in full.
@@ -286,6 +330,9 @@ private:
     Role role_ = Role::None;
     int connectionLimit_ = 16;
     std::vector<ConnectionId> ready_;  // host: connections whose player exists
+    RoomWatchers watchers_;   // host
+    bool watch_ = false;      // client: joins ask to watch
+    RoomWatchers::Told told_;  // client: as the host told
     ConnectionId server_ = kNoConnection;  // client: the connection to the host
     std::vector<Pending> pending_;
     PeerWatch peers_{limits_};
@@ -312,6 +359,7 @@ private:
     std::map<ConnectionId, Away> away_;  // host: players keeping their seats, by their old connection
     std::vector<std::uint8_t> handOver_;  // client: the pieces of a table handed over so far
     bool handingOff_ = false;             // host: the phones were sent to the new host
+    bool holdingCommands_ = false;        // host: a hand-over is being made
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;

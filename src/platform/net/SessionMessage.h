@@ -8,7 +8,8 @@ namespace felt {
 
 enum class SessionMessage : std::uint8_t {
     AddPlayer = 1,  // client to host, no id: make my player object, or give me back mine; my device
-                    // token, whether I come back (then my old seat only, or none), the room code
+                    // token, whether I come back (then my old seat only, or none), the room code,
+                    // whether I only watch; from a watcher that does not watch: a free seat for me
     Spawn = 2,      // id, template name, whether it is the receiver's own player, full state
     State = 3,      // id, change mask and changed fields
     Destroy = 4,    // id
@@ -25,8 +26,11 @@ enum class SessionMessage : std::uint8_t {
                       // the table (an own deck's pictures), for the game to read
     HandOverTable = 15,   // host to the phone it hands the room to, no id: whether it is the last
                           // piece, then a piece of the encoded table
-    HandOverAnswer = 16,  // that phone to the host, no id: the port it listens on for the room, 0: it cannot
+    HandOverAnswer = 16,  // that phone to the host, no id: the port it listens on for the room, 0: it
+                          // cannot; then whether it serves the room now
     MoveTo = 17,          // host to client, no id: the room moves to this address and port; then the host goes
+    Watchers = 18,        // host to client, no id: the phones watching, whether the room takes watchers,
+                          // and its player limit, sent whenever one of them changes
     Spawns = 8,     // host to a joining phone, no id: spawn messages, each after its length, deflated
 };
 

@@ -2,7 +2,8 @@
 // as the drawing surface counts) with texture coordinates, and the keys it is sorted by. A sprite
 // that lands on the surface as a rectangle (within half a pixel at every corner: a flat picture
 // the camera looks straight at) also carries that rectangle, so that it can be drawn as one
-// turned copy of its texture instead of triangles.
+// turned copy of its texture instead of triangles. A sprite wholly in front of the camera also
+// carries its four corners, from which its picture can be filled in exact perspective.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,8 @@ struct DrawItem {
     float distance = 0;  // from the camera to the sprite's centre
     bool flat = false;   // `place` holds: two triangles that form a rectangle
     FlatPlace place;
+    bool whole = false;  // `corners` hold: all four lie in front of the near plane
+    DrawVertex corners[4];  // around the picture, from its bottom left
     // Tells apart what decides the triangles (the sprite's pose and size, the camera, the
     // surface): equal for the same triangles.
     std::uint64_t projection = 0;

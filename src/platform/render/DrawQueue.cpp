@@ -10,6 +10,9 @@ namespace felt {
 
 namespace {
 constexpr int kMaxGrid = 12;
+// How far, in pixels, a cell drawn flat may put a point of the picture from where the
+// perspective puts it.
+constexpr float kStray = 0.5f;
 constexpr int kNearGrid = 16;
 // SDL's software renderer draws a textured triangle that covers a large part of the screen wrongly
 // (or reads outside the texture), so a large picture is cut into cells of at most this share of
@@ -119,6 +122,10 @@ bool DrawQueue::Add(const CameraFrame& camera, const SpriteRenderer& sprite, con
     item.distance = Vec3::Distance(position, camera.position);
     item.projection = Fingerprint(camera, pose);
     item.flat = pose.textured && FlatPlaceOf(camera, corners, item.place);
+    item.whole = std::all_of(std::begin(corners), std::end(corners),
+                             [&](const ViewPoint& p) { return p.view.z >= camera.nearClip; });
+    if (item.whole)
+        for (int k = 0; k < 4; ++k) item.corners[k] = Project(camera, corners[k]);
     if (item.flat) {
         for (const int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(Project(camera, corners[k]));
     } else {
@@ -208,9 +215,18 @@ int DrawQueue::GridSize(const CameraFrame& camera, const ViewPoint (&corners)[4]
         farthest = std::max(farthest, p.view.z);
     }
     if (nearest < camera.nearClip) return kNearGrid;
-    // Drawn flat, a slanted picture bends at its diagonal by about the depth ratio.
+    // Drawn flat, a stretch of L pixels whose depth grows by the share r from end to end has its
+    // middle L r / 4 pixels from where the perspective puts it; cut n times across and up, each
+    // cell is L / n long and r / n deep: the grid is as fine as keeps L r / (4 n^2) within kStray.
+    float extent = 0;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            const Vec2 pa = Project(camera, corners[a]).position, pb = Project(camera, corners[b]).position;
+            extent = std::max(extent, Vec2::Distance({pa.x * camera.surface.x, pa.y * camera.surface.y},
+                                                     {pb.x * camera.surface.x, pb.y * camera.surface.y}));
+        }
     const float ratio = farthest / nearest - 1;
-    const float forDepth = ratio < 0.002f ? 1.0f : std::clamp(std::ceil(ratio * 40), 2.0f, float(kMaxGrid));
+    const float forDepth = std::clamp(std::ceil(std::sqrt(extent * ratio / (4 * kStray))), 1.0f, float(kMaxGrid));
     return std::max(int(forDepth), CellsForSize(camera, corners));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteCopies.h"
 #include "platform/render/StaticLayer.h"
+#include "platform/render/SurfaceFill.h"
 #include "platform/render/TextureCache.h"
 
 namespace felt {
@@ -31,11 +32,13 @@ void FrameDrawer::Draw(Renderer& renderer, const Camera& camera, std::span<const
     const int width = renderer.Width(), height = renderer.Height();
     queue_.Build(camera, sprites, sharp, {float(width), float(height)});
     Prepare(renderer, queue_, width, height, overlay);
+    frame_ = FrameOf(renderer);
     if (options.blurBackground)
         DrawItems(renderer, 0, width, height);
     else
         DrawOverLayer(renderer, options.clearColor, width, height);
     overlay_ = nullptr;
+    frame_ = nullptr;
     renderer.EndFrame();
 }
 
@@ -45,7 +48,15 @@ void FrameDrawer::DrawOver(Renderer& renderer, const Camera& camera,
     const int width = renderer.Width(), height = renderer.Height();
     queue_.Build(camera, sprites, LayerFilter::Everything(), {float(width), float(height)});
     Prepare(renderer, queue_, width, height, nullptr);
+    frame_ = FrameOf(renderer);
     DrawItems(renderer, 0, width, height);
+    frame_ = nullptr;
+}
+
+SDL_Surface* FrameDrawer::FrameOf(const Renderer& renderer) {
+    SDL_Surface* frame = renderer.FrameSurface();
+    // A window just resized draws into pixels of another size than the frame was laid out for.
+    return frame != nullptr && frame->w == renderer.Width() && frame->h == renderer.Height() ? frame : nullptr;
 }
 
 void FrameDrawer::DrawOverLayer(Renderer& renderer, Color clear, int width, int height) {
@@ -107,6 +118,7 @@ void FrameDrawer::Prepare(Renderer& renderer, const DrawQueue& queue, int width,
     starts_.clear();
     textures_.clear();
     places_.clear();
+    corners_.clear();
     keys_.clear();
     overlay_ = overlay;
     std::vector<std::string_view> paths;
@@ -126,6 +138,7 @@ void FrameDrawer::Prepare(Renderer& renderer, const DrawQueue& queue, int width,
         }
         textures_.push_back(cached);
         places_.push_back(item.flat ? &item.place : nullptr);
+        corners_.push_back(item.whole ? &item.corners : nullptr);
         keys_.push_back(SpriteCopies::Key(cached.texture, item.projection, color, width, height));
     }
     if (overlay != nullptr)
@@ -142,8 +155,31 @@ void FrameDrawer::DrawOne(Renderer& renderer, std::size_t item, int width, int h
         if (overlay_ != nullptr) overlay_->Draw(renderer, item - starts_.size());
         return;
     }
-    renderer.Copies()->Draw(keys_[item], textures_[item].texture, ItemVertices(item), width, height, places_[item],
-                            textures_[item].opaque);
+    const std::span<const SDL_Vertex> vertices = ItemVertices(item);
+    // A moving picture is filled straight into the frame's pixels where they are at hand, but
+    // an upright flat one that is a plain copy of its scaled picture.
+    const FlatPlace* flat = places_[item];
+    SDL_Texture* texture = textures_[item].texture;
+    if (frame_ != nullptr && corners_[item] != nullptr && !vertices.empty() && texture != nullptr &&
+        renderer.Copies()->FilledWhileMoving(texture, vertices[0].color, flat) &&
+        renderer.Copies()->DrawnAfresh(keys_[item]) && Fill(renderer, item, vertices[0].color))
+        return;
+    renderer.Copies()->Draw(keys_[item], textures_[item].texture, vertices, width, height, places_[item],
+                            textures_[item].opaque, corners_[item]);
+}
+
+bool FrameDrawer::Fill(Renderer& renderer, std::size_t item, SDL_Color tint) const {
+    SDL_Texture* texture = textures_[item].texture;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // A tinted picture (a shadow) is filled from its tinted copy, made once, which may show
+    // through where the picture did not.
+    if (!white)
+        if (SDL_Texture* tinted = renderer.Copies()->Tinted(texture, tint)) {
+            texture = tinted;
+            tint = {255, 255, 255, 255};
+        }
+    return SurfaceFill::Draw(renderer.Native(), frame_, texture, *corners_[item], tint,
+                             white && textures_[item].opaque);
 }
 
 }  // namespace felt

@@ -1,6 +1,8 @@
 // Draws one frame of sprites as a camera sees them into a renderer: in drawing order, each sprite
 // through the renderer's copies of it (a flat one as a turned copy of its texture, the others as
-// textured triangles, SDL_RenderGeometry), then the overlay (the interface) on top. When the
+// textured triangles, SDL_RenderGeometry), then the overlay (the interface) on top. Where the
+// frame's pixels are at hand (the software renderer), a moving sprite is instead filled straight
+// into them in exact perspective (SurfaceFill), which costs a fraction of its triangles. When the
 // background layer is blurred it is drawn first into a reduced target, reduced once more and
 // scaled up smoothly; every other layer is then drawn sharp on top. Drawing reads the scene and
 // changes nothing in it; only the renderer's textures and the drawer's own buffers change.
@@ -16,6 +18,8 @@
 #include "platform/render/FrameOverlay.h"
 #include "platform/render/TextureCache.h"
 
+struct SDL_Color;
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace felt {
@@ -47,6 +51,9 @@ class FrameDrawer {
     // The frame from its kept bottom up: the sprites unchanged since the last frame come from the
     // renderer's static layer (made again when more of them are unchanged than it holds).
     void DrawOverLayer(Renderer& renderer, Color clear, int width, int height);
+    static SDL_Surface* FrameOf(const Renderer& renderer);
+    // Fills a moving item's picture straight into the frame's pixels; false when it cannot.
+    bool Fill(Renderer& renderer, std::size_t item, SDL_Color tint) const;
 
     DrawQueue queue_;
     DrawQueue blurredQueue_;  // of the background layer, when it is drawn apart
@@ -55,6 +62,9 @@ class FrameDrawer {
     std::vector<std::size_t> starts_;
     std::vector<CachedTexture> textures_;
     std::vector<const FlatPlace*> places_;  // into the queue drawn, none for a sprite that is not flat
+    // Into the queue drawn, none for a sprite not wholly in front of the camera.
+    std::vector<const DrawVertex (*)[4]> corners_;
+    SDL_Surface* frame_ = nullptr;  // the frame's pixels, while a frame is drawn into them
     std::vector<std::uint64_t> keys_;  // the sprites' then the overlay's
     std::vector<std::uint64_t> previousKeys_;
 };

@@ -20,6 +20,7 @@ class OffscreenRenderer : public Renderer {
     // The pixel in column x and row y, counted from the top left.
     Color PixelAt(int x, int y) const;
     bool SavePng(const std::string& file) const;
+    SDL_Surface* FrameSurface() const override { return surface_; }
 
   private:
     SDL_Surface* surface_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/math/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace felt {
@@ -53,6 +54,9 @@ class Renderer {
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     void Clear(Color color);
     virtual void Present() = 0;
+    // The pixels a software renderer draws the frame into, when they are at hand (none where a
+    // graphics card draws): moving pictures are filled into them directly.
+    virtual SDL_Surface* FrameSurface() const { return nullptr; }
 
   protected:
     explicit Renderer(Resources& resources);

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteCopies.h"
 
+#include "platform/render/SurfaceFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -107,7 +109,14 @@ SDL_Texture* SpriteCopies::Tinted(SDL_Texture* source, SDL_Color tint) {
     Uint32 format = format_;
     int w = 0, h = 0;
     SDL_QueryTexture(source, &format, nullptr, &w, &h);
-    SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    // The software renderer's pictures are tinted in memory, so that the copy can be filled from.
+    SDL_Texture* tinted = SurfaceFill::TintedCopy(renderer_, source, tint);
+    if (tinted != nullptr) {
+        SDL_SetTextureScaleMode(tinted, SDL_ScaleModeLinear);
+        tinted_.emplace(key, Tint{source, tinted});
+        return tinted;
+    }
+    tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (tinted != nullptr) {
         SDL_SetTextureScaleMode(tinted, SDL_ScaleModeLinear);
         SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
@@ -168,10 +177,33 @@ void SpriteCopies::Scale(SDL_Texture* target, SDL_Texture* source, SDL_Color tin
     SDL_SetRenderTarget(renderer_, frame);
 }
 
-SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height) {
+std::uint64_t SpriteCopies::ScaledKey(SDL_Texture* source, SDL_Color tint, int width, int height) {
     std::uint64_t picture = Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(source));
     picture = Mix(picture, std::uint64_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
-    const auto keyOf = [picture](int w, int h) { return Mix(picture, std::uint64_t(w) << 32 | std::uint32_t(h)); };
+    return Mix(picture, std::uint64_t(width) << 32 | std::uint32_t(height));
+}
+
+bool SpriteCopies::FilledWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace* flat) {
+    return flat == nullptr || !Upright(*flat) || ResizedWhileMoving(source, tint, *flat);
+}
+
+bool SpriteCopies::ResizedWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace& place) {
+    if (intoLayer_ || !Upright(place)) return false;
+    const SDL_Rect rect = PlaceRect(place);
+    if (scaled_.contains(ScaledKey(source, tint, rect.w, rect.h))) return false;
+    for (int dw = -kNearSize; dw <= kNearSize; ++dw)
+        for (int dh = -kNearSize; dh <= kNearSize; ++dh)
+            if (const auto it = scaled_.find(ScaledKey(source, tint, rect.w + dw, rect.h + dh));
+                it != scaled_.end() && it->second.source == source) {
+                if (it->second.used && !it->second.keptWhileResized) return false;
+                it->second.used = it->second.keptWhileResized = true;
+                return true;
+            }
+    return false;
+}
+
+SDL_Texture* SpriteCopies::ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height) {
+    const auto keyOf = [&](int w, int h) { return ScaledKey(source, tint, w, h); };
     const std::uint64_t key = keyOf(width, height);
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.used = true;
@@ -239,13 +271,19 @@ bool SpriteCopies::Same(const Copy& copy, SDL_Texture* texture, std::span<const 
            std::equal(copy.vertices.begin(), copy.vertices.end(), vertices.begin(), vertices.end(), SameVertex);
 }
 
+bool SpriteCopies::DrawnAfresh(std::uint64_t key) {
+    if (intoLayer_ || copies_.contains(key) || drawnOnceBefore_.contains(key)) return false;
+    drawnOnce_.insert(key);
+    return true;
+}
+
 void SpriteCopies::Keep(std::uint64_t key) {
     const auto [first, last] = copies_.equal_range(key);
     for (auto it = first; it != last; ++it) it->second.kept = !it->second.wasFlat;
 }
 
 void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
-                        int height, const FlatPlace* flat, bool opaque) {
+                        int height, const FlatPlace* flat, bool opaque, const DrawVertex (*corners)[4]) {
     if (vertices.empty()) return;
     if (texture == nullptr) flat = nullptr;
     // An upright flat sprite's scaled picture is a copy already.
@@ -260,7 +298,11 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
     if (found == last) {
         const SDL_Rect area = Covered(vertices, width, height);
         if (area.w <= 0 || area.h <= 0) return;
-        // Into the layer a flat sprite goes straight, without a picture kept for it.
+        // Into the layer a flat sprite goes straight, without a picture kept for it; a turned
+        // one as it was filled while it moved.
+        if (intoLayer_ && flat != nullptr && corners != nullptr &&
+            DrawFilledOnce(area, texture, vertices[0].color, *corners, width, height))
+            return;
         if (intoLayer_ && flat != nullptr && CopyFlat(texture, vertices[0].color, *flat, SDL_BLENDMODE_BLEND, {0, 0}))
             return;
         if (!drawnOnceBefore_.contains(key)) {
@@ -277,9 +319,11 @@ void SpriteCopies::Draw(std::uint64_t key, SDL_Texture* texture, std::span<const
         }
         Copy copy{texture, {vertices.begin(), vertices.end()}, width, height, area};
         copy.flat = flat;
+        copy.corners = corners;
         copy.wasFlat = flat != nullptr;
         if (!Make(copy, vertices)) return;
         copy.flat = nullptr;
+        copy.corners = nullptr;
         found = copies_.emplace(key, std::move(copy));
     }
     found->second.used = true;
@@ -290,6 +334,15 @@ bool SpriteCopies::Make(Copy& copy, std::span<const SDL_Vertex> vertices) {
     // The copy takes the source's pixel layout, so that drawing into it is a plain pixel copy.
     Uint32 format = format_;
     if (copy.source != nullptr) SDL_QueryTexture(copy.source, &format, nullptr, nullptr, nullptr);
+    if (copy.corners != nullptr && copy.source != nullptr) {
+        const SDL_Color tint = vertices[0].color;
+        const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        SDL_Texture* source = white ? copy.source : Tinted(copy.source, tint);
+        if (source != nullptr)
+            copy.picture = SurfaceFill::Picture(renderer_, source, *copy.corners, copy.surfaceWidth,
+                                                copy.surfaceHeight, copy.area);
+        if (copy.picture != nullptr) return true;
+    }
     copy.picture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, copy.area.w, copy.area.h);
     if (copy.picture == nullptr) return false;
     SDL_SetTextureBlendMode(copy.picture, SDL_BLENDMODE_BLEND);
@@ -313,6 +366,18 @@ SDL_Texture* SpriteCopies::Scratch(std::uint32_t format, int width, int height) 
     s = {SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height};
     if (s.texture != nullptr) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     return s.texture;
+}
+
+bool SpriteCopies::DrawFilledOnce(const SDL_Rect& area, SDL_Texture* source, SDL_Color tint,
+                                  const DrawVertex (&corners)[4], int width, int height) {
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (!white) source = Tinted(source, tint);
+    SDL_Texture* picture = source == nullptr ? nullptr : SurfaceFill::Picture(renderer_, source, corners, width, height, area);
+    if (picture == nullptr) return false;
+    SDL_RenderCopy(renderer_, picture, nullptr, &area);
+    // Destroying it first hands the copy queued from it to the renderer.
+    SDL_DestroyTexture(picture);
+    return true;
 }
 
 void SpriteCopies::DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices) {
@@ -390,7 +455,7 @@ void SpriteCopies::EndFrame() {
     std::swap(drawnOnce_, drawnOnceBefore_);
     drawnOnce_.clear();
     LetGoOfUnusedScaled();
-    for (auto& [key, scaled] : scaled_) scaled.used = false;
+    for (auto& [key, scaled] : scaled_) scaled.used = scaled.keptWhileResized = false;
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.used || it->second.kept) {
             it->second.used = it->second.kept = false;

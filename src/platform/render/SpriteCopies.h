@@ -11,7 +11,9 @@
 // A flat sprite (one that lands on the surface as a rectangle) is not rasterised at all: its
 // texture is scaled once to the size it is drawn at, tint included, and that picture is copied
 // (upright) or turned by the renderer (SDL_RenderCopyEx); a turned one at rest keeps a copy as
-// the others do. The scaled pictures not drawn in a frame are let go.
+// the others do. The scaled pictures not drawn in a frame are let go. With the software renderer
+// the copies of sprites in perspective or turned are filled in exact perspective (SurfaceFill)
+// rather than rasterised or turned, so that they look as the same sprites filled while moving.
 #pragma once
 
 #include <cstddef>
@@ -40,9 +42,27 @@ class SpriteCopies {
     // `key` is Key() of the other arguments. `flat`: the rectangle the triangles form, when they
     // form one (the sprite is then drawn as a copy of its texture, not rasterised).
     // `opaque`: the texture has no transparent pixel (a moving one is then rasterised straight
-    // onto the target, which needs no blending).
+    // onto the target, which needs no blending). `corners`: the sprite's four (DrawItem::corners),
+    // when it lies wholly in front of the camera: a copy is then filled in exact perspective where
+    // the texture's pixels are at hand, as moving pictures are.
     void Draw(std::uint64_t key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width, int height,
-              const FlatPlace* flat = nullptr, bool opaque = false);
+              const FlatPlace* flat = nullptr, bool opaque = false, const DrawVertex (*corners)[4] = nullptr);
+    // True when a moving sprite is better filled than drawn through Draw: one in perspective,
+    // a flat one turned on the surface (the renderer turns a copy through a picture of its own),
+    // or an upright one whose size keeps changing (ResizedWhileMoving).
+    bool FilledWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace* flat);
+    // True when this upright flat sprite's size keeps changing (it moves towards or away from
+    // the camera): there is a scaled picture of a size near its own from the last frame, but none
+    // of its own size. Scaling its picture anew in every frame costs more than filling it; the
+    // near one is kept, for the sprite to be copied from once it rests.
+    bool ResizedWhileMoving(SDL_Texture* source, SDL_Color tint, const FlatPlace& place);
+    // True when a sprite that looks so is drawn once, keeping no copy: none is kept for it and it
+    // looked otherwise in the last frame (it moves); it then counts as drawn once. Such a sprite
+    // may be drawn by other means than Draw.
+    bool DrawnAfresh(std::uint64_t key);
+    // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
+    // path, plain ones its fast one. None when SDL cannot make it.
+    SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
     // Sprites drawn between these go into the static layer, which then shows them while they rest:
     // a flat one is scaled in the scratch texture and drawn from there, keeping no picture, since
     // it is not drawn again until it moves or the layer is made anew.
@@ -87,12 +107,14 @@ class SpriteCopies {
         bool used = false;
         bool kept = false;
         const FlatPlace* flat = nullptr;  // while it is being made
+        const DrawVertex (*corners)[4] = nullptr;  // while it is being made
         bool wasFlat = false;
     };
     struct Scaled {
         SDL_Texture* source = nullptr;
         SDL_Texture* texture = nullptr;
         bool used = false;
+        bool keptWhileResized = false;  // used in this frame only to be kept (ResizedWhileMoving)
     };
 
     static bool Same(const Copy& copy, SDL_Texture* texture, std::span<const SDL_Vertex> vertices, int width,
@@ -103,6 +125,10 @@ class SpriteCopies {
     // `target` without blending, the rest of that corner transparent.
     void Render(SDL_Texture* target, const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices,
                 const FlatPlace* flat);
+    // Blends the sprite filled in perspective onto the target through a picture of its own,
+    // keeping none; false when its texture's pixels are not at hand.
+    bool DrawFilledOnce(const SDL_Rect& area, SDL_Texture* source, SDL_Color tint, const DrawVertex (&corners)[4],
+                        int width, int height);
     // Blends the triangles onto the frame through the scratch texture, keeping no copy.
     void DrawOnce(const SDL_Rect& area, SDL_Texture* source, std::span<const SDL_Vertex> vertices);
     // Copies a flat sprite onto the current target, its rectangle moved by `offset` pixels, without
@@ -112,6 +138,8 @@ class SpriteCopies {
     // `source` scaled to width x height with `tint` applied, made once while drawn; none when SDL
     // cannot.
     SDL_Texture* ScaledTo(SDL_Texture* source, SDL_Color tint, int width, int height);
+    // The key of `source` with `tint` scaled to width x height.
+    static std::uint64_t ScaledKey(SDL_Texture* source, SDL_Color tint, int width, int height);
     // The same drawn into the top left corner of the scratch texture, kept by no one.
     SDL_Texture* ScaledInScratch(SDL_Texture* source, SDL_Color tint, int width, int height);
     // Draws `source` with `tint` scaled to fill the top left width x height of `target`, unblended.
@@ -122,9 +150,6 @@ class SpriteCopies {
     void ForgetScratch();
     // Lets go of the scaled pictures not drawn since the last frame ended.
     void LetGoOfUnusedScaled();
-    // `source` with `tint` already applied, made once: tinted triangles take the renderer's slow
-    // path, plain ones its fast one. None when SDL cannot make it.
-    SDL_Texture* Tinted(SDL_Texture* source, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     std::uint32_t format_;

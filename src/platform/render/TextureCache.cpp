@@ -62,18 +62,21 @@ std::string TextureCache::CopyPath(std::string_view path) const {
 }
 
 SDL_Texture* TextureCache::MakeTexture(SDL_Surface& picture) const {
-    if (format_ == 0 || picture.format->format == format_) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &picture);
-        return texture;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(&picture, format_, 0);
+    if (format_ == 0) return SDL_CreateTextureFromSurface(renderer_, &picture);
+    SDL_Surface* converted = picture.format->format == format_ ? &picture : SDL_ConvertSurfaceFormat(&picture, format_, 0);
     if (converted == nullptr) return SDL_CreateTextureFromSurface(renderer_, &picture);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    // The software renderer hands out a streaming texture's own pixels, so that a moving picture
+    // can be filled from them; the texture costs no more than a static one there.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_,
+                                             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             converted->w, converted->h);
     if (texture != nullptr) {
         SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // as made from a picture with alpha
     }
-    SDL_FreeSurface(converted);
+    if (converted != &picture) SDL_FreeSurface(converted);
     return texture;
 }
 

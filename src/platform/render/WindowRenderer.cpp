@@ -70,6 +70,14 @@ WindowRenderer::~WindowRenderer() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SDL_Surface* WindowRenderer::FrameSurface() const {
+    SDL_RendererInfo info{};
+    if (window_ == nullptr || Native() == nullptr || SDL_GetRendererInfo(Native(), &info) != 0 ||
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
+    return SDL_GetWindowSurface(window_);
+}
+
 void WindowRenderer::Present() {
     if (Native() != nullptr) SDL_RenderPresent(Native());
 }

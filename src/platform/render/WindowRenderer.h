@@ -22,6 +22,8 @@ class WindowRenderer : public Renderer {
     // Why the window could not open, when it did not.
     const std::string& Error() const { return error_; }
     void Present() override;
+    // The window's own pixels, with the software renderer.
+    SDL_Surface* FrameSurface() const override;
     // The density of the display the window is on, in dots per inch; 0 when the display tells none.
     float DisplayDpi() const;
     // The display's frames a second, 60 where it tells none.

@@ -116,6 +116,50 @@ TEST_F(DrawQueueTest, ASlantedPictureKeepsItsPerspective) {
     }
 }
 
+// A slanted picture is cut into as few cells as keep each one, drawn flat, within half a pixel
+// of its perspective: inside every triangle the point the perspective puts at its middle lies
+// there within that, and a small or hardly slanted picture takes a few cells, not dozens.
+TEST_F(DrawQueueTest, SlantedPicturesTakeAsFewCellsAsKeepTheirPerspective) {
+    const Vec2 surface{1600, 800};
+    struct Case {
+        const char* name;
+        Vec2 size;
+        Vec3 position;
+        Vec3 euler;
+        std::size_t mostCells;
+    };
+    const Case cases[] = {
+        {"a card lying back", {2.5f, 3.5f}, {1, 1, 0}, {-25, 0, 30}, 36},
+        {"a card seen steeply", {2.5f, 3.5f}, {-2, 0, -3}, {-70, 10, 0}, 144},
+        {"a far small card", {2.5f, 3.5f}, {30, 10, 60}, {-25, 0, 10}, 4},
+        {"a card hardly slanted", {2.5f, 3.5f}, {0, 0, 0}, {-8, 3, 0}, 9},
+    };
+    for (const Case& c : cases) {
+        sprites.clear();
+        SpriteRenderer& sprite = Add(c.position, 0);
+        sprite.size = c.size;
+        sprite.texturePath = "Cards/Test/any";
+        sprite.transform.localRotation = Quat::Euler(c.euler.x, c.euler.y, c.euler.z);
+        DrawQueue queue;
+        queue.Build(camera, List(), LayerFilter::Everything(), surface);
+        ASSERT_EQ(queue.Items().size(), 1u) << c.name;
+        const DrawItem& item = queue.Items()[0];
+        ASSERT_FALSE(item.flat) << c.name;
+        EXPECT_LE(item.vertexCount, 6 * c.mostCells) << c.name;
+        float worst = 0;
+        for (std::size_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; i += 3) {
+            const auto& v = queue.Vertices();
+            const Vec2 uv = (v[i].uv + v[i + 1].uv + v[i + 2].uv) / 3;
+            const Vec2 flat = (v[i].position + v[i + 1].position + v[i + 2].position) / 3;
+            const Vec3 local{(uv.x - 0.5f) * c.size.x, (0.5f - uv.y) * c.size.y, 0};
+            const Vec3 seen = camera.WorldToViewportPoint(sprite.transform.TransformPoint(local));
+            worst = std::max(worst, Vec2::Distance({flat.x * surface.x, flat.y * surface.y},
+                                                   {seen.x * surface.x, (1 - seen.y) * surface.y}));
+        }
+        EXPECT_LE(worst, 0.5f) << c.name;
+    }
+}
+
 TEST_F(DrawQueueTest, PicturesBehindTheCameraAreCutAtTheNearPlane) {
     SpriteRenderer& behind = Add({0, 0, -12}, 0);
     SpriteRenderer& across = Add({0, -3, -10}, 0);

@@ -331,6 +331,101 @@ TEST_F(OffscreenFrameTest, AFlatPictureAsACopyMatchesItsTriangles) {
     }
 }
 
+// A picture seen in perspective (lying back from the camera, turned on its plane) is filled in
+// the frame where its triangles would be rasterised, quarter by quarter: only pixels along the
+// edges differ. Moving (drawn straight into the frame) and at rest (through its kept copy and
+// the kept layer) it looks exactly the same.
+TEST_F(OffscreenFrameTest, APictureInPerspectiveLandsAsItsTrianglesMovingOrAtRest) {
+    const Color quarters[4] = {kRed, kBlue, Color::White(), Color::FromBytes(30, 200, 60)};
+    pictures.AddQuarters("Cards/Test/quarters", quarters);
+    SpriteRenderer& card = Add("Cards/Test/quarters", {0.5f, -0.3f, 0}, {3, 4});
+    struct Case {
+        float tilt;
+        float turn;
+        float distance;
+    };
+    for (const Case c : {Case{50, 0, 10}, Case{35, 25, 10}, Case{-60, 140, 8}, Case{70, 10, 6}, Case{20, -80, 14}}) {
+        card.transform.localRotation = Quat::Euler(c.tilt, 0, c.turn);
+        camera.transform.localPosition = {0, 0, -c.distance};
+        Draw();
+        const DrawQueue& queue = drawer.LastQueue();
+        ASSERT_EQ(queue.Items().size(), 1u);
+        const DrawItem& item = queue.Items()[0];
+        ASSERT_FALSE(item.flat) << c.tilt;
+        ASSERT_TRUE(item.whole) << c.tilt;
+        std::vector<Color> moving;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) moving.push_back(renderer.PixelAt(x, y));
+        // The same triangles through the renderer's rasteriser, onto black.
+        OffscreenRenderer triangles(resources, 320, 160);
+        triangles.Clear(kBlack);
+        std::vector<SDL_Vertex> vertices;
+        for (const DrawVertex& v : queue.Vertices())
+            vertices.push_back({{v.position.x * 320, v.position.y * 160}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+        SDL_Texture* texture = triangles.Texture("Cards/Test/quarters").texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(triangles.Native(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
+        triangles.Present();
+        int covered = 0, differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = moving[std::size_t(y * 320 + x)], b = triangles.PixelAt(x, y);
+                if (b != kBlack) ++covered;
+                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
+                if (d > 64) ++differing;
+            }
+        // Two pixels along the outline and the lines between the quarters.
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const DrawVertex& v : item.corners) {
+            low = {std::min(low.x, v.position.x * 320), std::min(low.y, v.position.y * 160)};
+            high = {std::max(high.x, v.position.x * 320), std::max(high.y, v.position.y * 160)};
+        }
+        const float edges = 3 * ((high.x - low.x) + (high.y - low.y));
+        EXPECT_GT(covered, 200) << c.tilt;
+        EXPECT_LE(float(differing), 2 * edges) << "tilt " << c.tilt << ", turn " << c.turn;
+        // At rest: a kept copy, then the kept layer.
+        for (int rest = 0; rest < 2; ++rest) {
+            Draw();
+            int changed = 0;
+            for (int y = 0; y < 160; ++y)
+                for (int x = 0; x < 320; ++x) changed += renderer.PixelAt(x, y) != moving[std::size_t(y * 320 + x)];
+            EXPECT_EQ(changed, 0) << "tilt " << c.tilt << ", turn " << c.turn << ", frame at rest " << rest;
+        }
+    }
+}
+
+// A flat picture that grows as it comes towards the camera is filled rather than scaled anew in
+// each frame: frame by frame it covers what a frame drawn afresh covers, but along its edges.
+TEST_F(OffscreenFrameTest, AFlatPictureGrowingAsItMovesLandsAsDrawnAfresh) {
+    const Color quarters[4] = {kRed, kBlue, Color::White(), Color::FromBytes(30, 200, 60)};
+    pictures.AddQuarters("Cards/Test/quarters", quarters);
+    SpriteRenderer& card = Add("Cards/Test/quarters", {0.5f, -0.3f, 0}, {3, 4});
+    Add(std::string(TablePictures::kCardShadow).c_str(), {0.7f, -0.5f, 0.01f}, {3, 4}, -1).color =
+        Color{0, 0, 0, 0.45f};
+    for (int frame = 0; frame < 8; ++frame) {
+        card.transform.localPosition = {0.5f, -0.3f, -0.15f * float(frame)};
+        Draw();
+        ASSERT_TRUE(drawer.LastQueue().Items().back().flat) << frame;
+        OffscreenRenderer other(resources, 320, 160);
+        FrameDrawer fresh;
+        std::vector<const SpriteRenderer*> list;
+        for (const auto& s : sprites) list.push_back(s.get());
+        DrawOptions options;
+        options.clearColor = kBlack;
+        fresh.Draw(other, camera, list, options);
+        other.Present();
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = renderer.PixelAt(x, y), b = other.PixelAt(x, y);
+                differing += std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())}) > 64;
+            }
+        const FlatPlace& place = drawer.LastQueue().Items().back().place;
+        EXPECT_LE(float(differing), 2 * 3 * (place.size.x + place.size.y)) << "frame " << frame;
+        ExpectColor(PixelOf(card.transform.localPosition + Vec3{-0.7f, 1, 0}), kRed);
+    }
+}
+
 // Frames drawn from kept copies and from the kept bottom layer look exactly as frames drawn
 // afresh, also after a sprite moved, changed colour or went away.
 TEST_F(OffscreenFrameTest, FramesFromKeptCopiesMatchFramesDrawnAfresh) {

@@ -1,0 +1,44 @@
+// The "Sit down" button of a phone that watches a room: along the bottom of the screen, where a
+// player's hand would be, while the room has a free seat and nothing covers the table. A tap asks
+// the host for the seat; the phone's hand comes as at a join, and the button goes.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/FrameTime.h"
+
+namespace felt {
+
+class Canvas;
+class CanvasSet;
+class Image;
+class RectTransform;
+class Scene;
+class Text;
+
+class SitDownButton {
+  public:
+    static constexpr const char* kName = "SitDownCanvas";
+    // Over the table and its panels, under the covers, the popups and the messages.
+    static constexpr int kSortOrder = 170;
+
+    SitDownButton(Scene& scene, CanvasSet& canvases, const std::string& style);
+
+    void AddStepTo(Scene& scene);
+    void Step(const FrameTime& frame);
+    bool IsShown() const;
+    const Text& Label() const { return *label_; }
+    void OnClickSitDownButton();
+
+  private:
+    // The phone watches a game whose room seats fewer players than it may.
+    bool SeatIsFree() const;
+    bool TableIsCovered() const;
+
+    Scene& scene_;
+    Canvas* canvas_ = nullptr;
+    Image* picture_ = nullptr;
+    Text* label_ = nullptr;
+};
+
+}  // namespace felt
