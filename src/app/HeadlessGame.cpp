@@ -320,9 +320,12 @@ double HeadlessGame::UntilDue() {
     // connection marks) need no finer steps, and what arrives is handled between frames. Only an
     // own deck on its way, whose parts leave frame by frame, is stepped at a display's rate.
     constexpr double kFrame = 0.25;
+    // Rooms found are read from the search's socket at frames: a phone that looks for one, or asks
+    // one by its address, takes their answers a little sooner.
+    constexpr double kSearchingFrame = 0.1;
     constexpr double kSendingFrame = 1.0 / 60;
     if (phone_.Transfer().Busy()) return kSendingFrame;
-    double due = kFrame;
+    double due = discovery_.IsSearching() || (probe_ && !joining_) ? kSearchingFrame : kFrame;
     if (bot_ && InRoom()) due = std::min(due, double(bot_->SecondsToNextMove()));
     if (options_.statusEvery > 0) due = std::min(due, double(options_.statusEvery - sinceCensus_));
     return std::max(due, 0.0);
