@@ -26,6 +26,7 @@
 #include "input/ScreenCovers.h"
 #include "input/TouchManager.h"
 #include "input/WatcherCamera.h"
+#include "lifecycle/GameLifecycle.h"
 #include "panels/HistorySaveButton.h"
 #include "panels/LogsManager.h"
 #include "panels/UndoChip.h"
@@ -38,7 +39,9 @@
 #include "platform/input/PhoneInput.h"
 #include "platform/net/NetworkSession.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSet.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextShaper.h"
 #include "registry/SceneManager.h"
@@ -105,6 +108,14 @@ void PhoneScene::RegisterPanels() {
     scene.Provide<PlayerBoardFace>(board);
     scene.Provide<HandListener>(scene.Emplace<HandEvents>(board, *scene.Get<LocalPlayerRelay>()));
     auto& tools = scene.Emplace<TableToolsPanel>(scene, TableToolsCanvas::Build(canvases));
+    tools.keepClearOf = [&canvases]() -> std::optional<UiRect> {
+        const Canvas* game = canvases.Find(GameLifecycle::kGameCanvas);
+        const RectTransform* quit = game != nullptr ? game->Root().Find(GameLifecycle::kQuitButton) : nullptr;
+        if (quit == nullptr || !game->IsEnabled() || !quit->ActiveInHierarchy()) return std::nullopt;
+        const UiRect rect = quit->Rect();
+        const float scale = game->ScaleFactor();
+        return UiRect{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+    };
     auto& logs = scene.Emplace<LogsManager>(scene, MessageStripCanvas::Build(canvases, manager_->cardSelection));
     auto& cover = scene.Emplace<ReconnectingCover>(scene, canvases, manager_->cardSelection);
     auto& undo = scene.Emplace<UndoChip>(scene, canvases, manager_->cardSelection);

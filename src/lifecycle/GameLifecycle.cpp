@@ -47,7 +47,7 @@ namespace {
 constexpr int kGameCanvasOrder = 30;
 constexpr int kQRCodePopupOrder = 190;
 constexpr int kQuitPopupOrder = 200;
-const std::vector<std::string> kGameCanvases = {"GameCanvas"};
+const std::vector<std::string> kGameCanvases = {GameLifecycle::kGameCanvas};
 const std::vector<std::string> kGameOverCanvases = {"GameOverCanvas"};
 constexpr const char* kPlayerBoardCanvas = PlayerBoardCanvas::kName;
 }  // namespace
@@ -88,7 +88,7 @@ GameLifecycle::GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomE
 
 void GameLifecycle::BuildGameCanvas() {
     Canvas& canvas = canvases_.Add(kGameCanvases[0], kGameCanvasOrder, CanvasScaler::Physical({1600, 800}));
-    MenuWidgets::LabelButton(canvas.Root(), "QuitButton", {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
+    MenuWidgets::LabelButton(canvas.Root(), kQuitButton, {1, 1}, {1, 1}, "X", [this] { ShowQuitPopup(); }, 36);
     canvas.Root().Child(0).Place({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80});
     canvas.SetEnabled(false);
 }

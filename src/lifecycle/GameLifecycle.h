@@ -43,6 +43,9 @@ class GameLifecycle : public SharePopup {
     static constexpr float kFirstLoadCover = 2;
     static constexpr float kGameLoadCover = 1;
     static constexpr float kAfterAdCover = 0.5f;
+    // The canvas over the table that holds the quit button ("X"), and that button.
+    static constexpr const char* kGameCanvas = "GameCanvas";
+    static constexpr const char* kQuitButton = "QuitButton";
 
     GameLifecycle(Scene& scene, StoredPreferences& preferences, RoomEndpoint endpoint, LoadingCover& cover);
 

@@ -60,17 +60,31 @@ TableToolsParts TableToolsCanvas::Build(CanvasSet& canvases) {
     TableToolsParts parts;
     parts.canvas = &canvases.Add(kName, kSortOrder, PlayerBoardCanvas::kScaler);
     RectTransform& root = parts.canvas->Root();
-    const PanelPictures::Size header = PanelPictures::SizeOf(PanelPictures::Kind::Header);
-    const float size = PlayerBoardCanvas::kButtonSize;
     parts.dieButton = &AddTextButton(root, "DieButton", nullptr, "\u2684", 40);
-    PlaceTopLeft(parts.dieButton->Owner(), kBoardMargin + header.width + kGap,
-                 kBoardMargin + (header.height - size) / 2, {size, size});
+    PlaceDieBesideHeader(parts.dieButton->Owner());
     BuildRoller(root, parts);
     // Above the right end of the hand's band (the bottom sixth of the screen), clear of its cards.
     parts.sortButton = &AddTextButton(root, "SortButton", &parts.sortLabel, "Sort", 18);
     parts.sortButton->Owner().Place({1, 0}, {1, 0}, {1, 0}, {-16, 128}, {104, 44});
     BuildDiceView(root, parts);
     return parts;
+}
+
+UiRect TableToolsCanvas::DieBesideHeader(Vec2 canvasSize) {
+    const PanelPictures::Size header = PanelPictures::SizeOf(PanelPictures::Kind::Header);
+    const float size = PlayerBoardCanvas::kButtonSize;
+    const float top = kBoardMargin + (header.height - size) / 2;
+    return {kBoardMargin + header.width + kGap, canvasSize.y - top - size, size, size};
+}
+
+void TableToolsCanvas::PlaceDieBesideHeader(RectTransform& die) {
+    const UiRect beside = DieBesideHeader({0, 0});
+    PlaceTopLeft(die, beside.x, -beside.Top(), beside.Size());
+}
+
+void TableToolsCanvas::PlaceDieUnder(RectTransform& die, const UiRect& clearOf) {
+    const float size = PlayerBoardCanvas::kButtonSize;
+    die.Place({0, 0}, {0, 0}, {0.5f, 1}, {clearOf.x + clearOf.width / 2, clearOf.y - kGap}, {size, size});
 }
 
 void TableToolsCanvas::BuildRoller(RectTransform& root, TableToolsParts& parts) {

@@ -1,5 +1,6 @@
 // Makes the canvas of the table tools, "TableToolsCanvas": the die button beside the player
-// board's header, the dice roller under it (how many dice, which kind, Roll; hidden), the sort
+// board's header (or, on a screen too narrow for it beside the quit button, under that button),
+// the dice roller under the header (how many dice, which kind, Roll; hidden), the sort
 // button above the right end of the own hand, and the dice shown in the middle of the board with
 // the roll's sum under them (hidden). Sizes are canvas units of the player board's reference
 // screen, so the tools line up with the board they sit beside.
@@ -8,6 +9,8 @@
 #include <array>
 
 #include "panels/PlayerBoardCanvas.h"
+#include "platform/math/Vec2.h"
+#include "platform/ui/UiRect.h"
 
 namespace felt {
 
@@ -51,6 +54,12 @@ class TableToolsCanvas {
     static constexpr float kPopupY = 8 + 72 + 6;
 
     static TableToolsParts Build(CanvasSet& canvases);
+
+    // Where the die button stands on a canvas of that size: beside the board's header, or centred
+    // under `clearOf` (a rectangle in this canvas's units) when it would cover it there.
+    static UiRect DieBesideHeader(Vec2 canvasSize);
+    static void PlaceDieBesideHeader(RectTransform& die);
+    static void PlaceDieUnder(RectTransform& die, const UiRect& clearOf);
 
   private:
     static void BuildRoller(RectTransform& root, TableToolsParts& parts);

@@ -122,12 +122,32 @@ void TableToolsPanel::Step(const FrameTime& frame) {
     parts_.sortButton->Owner().SetActive(own != nullptr && own->size.Get() >= 2);
     // The tools are the players': a phone that watches rolls nothing.
     parts_.dieButton->Owner().SetActive(own != nullptr);
+    PlaceDieButton();
     if (own == nullptr && rollerIsShowing) {
         rollerIsShowing = false;
         ShowRoller();
     }
     scores_->Step(frame);
     ShowDice(frame.deltaTime);
+}
+
+void TableToolsPanel::PlaceDieButton() {
+    const std::optional<UiRect> clear = keepClearOf ? keepClearOf() : std::nullopt;
+    std::optional<UiRect> under;
+    if (clear) {
+        const float scale = parts_.canvas->ScaleFactor();
+        const UiRect units{clear->x / scale, clear->y / scale, clear->width / scale, clear->height / scale};
+        if (!UiRect::Intersect(TableToolsCanvas::DieBesideHeader(parts_.canvas->Size()), units).Empty()) under = units;
+    }
+    // Placed again only when the choice changes, so that a still screen keeps its layout.
+    if (under == dieUnder_) return;
+    dieUnder_ = under;
+    RectTransform& die = parts_.dieButton->Owner();
+    if (under) {
+        TableToolsCanvas::PlaceDieUnder(die, *under);
+    } else {
+        TableToolsCanvas::PlaceDieBesideHeader(die);
+    }
 }
 
 void TableToolsPanel::ShowDice(float deltaTime) {
