@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "app/SignalWatch.h"
@@ -23,7 +24,6 @@
 #include "session/FarewellWording.h"
 #include "session/JoinAddress.h"
 #include "session/Reconnector.h"
-#include "table/Card.h"
 #include "table/Constants.h"
 #include "table/Hand.h"
 #include "ui/FilePreferences.h"
@@ -299,13 +299,36 @@ void HeadlessGame::PrintCensusWhenDue(const FrameTime& frame) {
     if (options_.statusEvery <= 0) return;
     sinceCensus_ += frame.deltaTime;
     if (sinceCensus_ < options_.statusEvery) return;
-    sinceCensus_ = 0;
+    // The census keeps its beat, however the frames fall.
+    sinceCensus_ = std::fmod(sinceCensus_, options_.statusEvery);
     print_(Census());
 }
 
 void HeadlessGame::Relay() {
+    CatchUp(Clock::now());
     phone_.Session().Poll();
     phone_.Session().Flush();
+}
+
+void HeadlessGame::CatchUp(Clock::time_point now) {
+    phone_.Session().CatchUp(std::chrono::duration<double>(now - caughtUp_).count());
+    caughtUp_ = now;
+}
+
+double HeadlessGame::UntilDue() {
+    // Nobody watches a headless table: a card's glide and the renewals of a few times a second (the
+    // connection marks) need no finer steps, and what arrives is handled between frames. Only an
+    // own deck on its way, whose parts leave frame by frame, is stepped at a display's rate.
+    constexpr double kFrame = 0.25;
+    // Rooms found are read from the search's socket at frames: a phone that looks for one, or asks
+    // one by its address, takes their answers a little sooner.
+    constexpr double kSearchingFrame = 0.1;
+    constexpr double kSendingFrame = 1.0 / 60;
+    if (phone_.Transfer().Busy()) return kSendingFrame;
+    double due = discovery_.IsSearching() || (probe_ && !joining_) ? kSearchingFrame : kFrame;
+    if (bot_ && InRoom()) due = std::min(due, double(bot_->SecondsToNextMove()));
+    if (options_.statusEvery > 0) due = std::min(due, double(options_.statusEvery - sinceCensus_));
+    return std::max(due, 0.0);
 }
 
 std::string HeadlessGame::EndLine() {
@@ -317,23 +340,14 @@ std::string HeadlessGame::EndLine() {
 
 std::string HeadlessGame::Census() { return TableCensus::Line(phone_.GetScene()); }
 
-bool HeadlessGame::TableMoves() {
-    const auto cards = phone_.GetWorld().All<Card>();
-    return std::any_of(cards.begin(), cards.end(), [](const Card* card) { return !card->AtRest(); });
-}
-
 int HeadlessGame::RunUntilInterrupted() {
     // A host that hands its room over when stopped is given the time a hand-over may take.
     const float stopSeconds = options_.handOverOnExit ? TableHandOver::kLongest + 1 : 1;
     SignalWatch signals{std::chrono::milliseconds(int(stopSeconds * 1000))};
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16667);
-    // Nobody watches a headless table: at rest its timers (a bot's next move, a peer's silence)
-    // need no finer steps, and what arrives does not wait for a frame.
-    constexpr auto kRestingFrame = std::chrono::milliseconds(100);
     const auto start = Clock::now();
     auto last = start;
     auto nextFrame = start;
+    caughtUp_ = start;
     bool leaving = false;  // handing the room over before the run ends
     const TableHandOver& handOver = *phone_.GetScene().Get<TableHandOver>();
     while (true) {
@@ -355,8 +369,9 @@ int HeadlessGame::RunUntilInterrupted() {
         } else {
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
+            CatchUp(now);
             Frame({dt, dt, std::chrono::duration<double>(now - start).count()});
-            nextFrame = now + (TableMoves() || phone_.Transfer().Busy() ? kFrame : kRestingFrame);
+            nextFrame = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(UntilDue()));
             if (signals.TakeCensusRequest()) print_(Census());
         }
         if (Lost()) {

@@ -6,6 +6,7 @@
 // of its table on request. This is how a person tries a table alone and how load tests run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -74,8 +75,8 @@ public:
     // Hosts and advertises, or starts searching. False with `error` when hosting fails.
     bool Start(std::string& error);
     void Frame(const FrameTime& frame);
-    // Frames in real time until SIGINT or SIGTERM, 60 a second while a card moves and 10 a second
-    // while the table rests (what arrives is handled at once in between); SIGUSR1 prints a census;
+    // Frames in real time until SIGINT or SIGTERM, 4 a second or when a bot's move or a census is
+    // due (60 while an own deck is sent), handling what arrives at once in between; SIGUSR1 prints a census;
     // SIGUSR2 makes a host hand its room to its longest-seated player and then exit.
     // Returns the exit code.
     int RunUntilInterrupted();
@@ -108,10 +109,14 @@ private:
     void PrintConnectionChanges();
     // "Receiving the deck… 40 %" every tenth of an own deck that comes, and a refusal once.
     void PrintDeckProgress();
-    // Between frames: what just arrived is handled and what it changed is sent on.
+    using Clock = std::chrono::steady_clock;
+    // Between frames: what just arrived is handled, timed to now, and what it changed is sent on.
     void Relay();
-    // Whether a card of this phone's table is on its way somewhere.
-    bool TableMoves();
+    // The session's clock is brought to `now`, so that it times what arrives between frames.
+    void CatchUp(Clock::time_point now);
+    // Seconds until the next frame is due: the slow beat of a table nobody watches, sooner for a
+    // bot's move or a census, and a display's rate while an own deck is sent.
+    double UntilDue();
 
     HeadlessOptions options_;
     Print print_;
@@ -121,6 +126,7 @@ private:
     std::optional<TableBot> bot_;
     LogLimiter refusedRooms_;
     double sinceStart_ = 0;
+    Clock::time_point caughtUp_ = Clock::now();
     float sinceSearchLine_ = 0;
     float sinceCensus_ = 0;
     std::map<std::uint32_t, std::uint32_t> connectionMarks_;  // hand id -> mark last printed

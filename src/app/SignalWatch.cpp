@@ -8,7 +8,7 @@
 namespace felt {
 
 namespace {
-// How often the watching thread looks at whether the loop has finished.
+// How often the watching thread looks at the clock once a stop is under way.
 constexpr long kWakeNanoseconds = 50'000'000;
 constexpr char kForcedStop[] = "felt: stopped without finishing the frame: it did not end in time\n";
 }  // namespace
@@ -25,6 +25,9 @@ SignalWatch::SignalWatch(std::chrono::milliseconds stopDeadline) : stopDeadline_
 
 SignalWatch::~SignalWatch() {
     finished_ = true;
+    // Until a stop, the thread sleeps until a signal comes: one of its own, meant for it alone,
+    // wakes it to see that the loop is over.
+    pthread_kill(thread_.native_handle(), SIGUSR1);
     thread_.join();
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
@@ -34,7 +37,9 @@ void SignalWatch::Watch() {
     Clock::time_point stopAt{};
     const timespec wake{0, kWakeNanoseconds};
     while (!finished_) {
-        const int signal = sigtimedwait(&signals_, nullptr, &wake);
+        // An idle program wakes for nothing: the clock matters only once a stop has begun.
+        const int signal = stop_ ? sigtimedwait(&signals_, nullptr, &wake) : sigwaitinfo(&signals_, nullptr);
+        if (finished_) break;
         if (signal == SIGUSR1) census_ = true;
         if (signal == SIGUSR2) handOver_ = true;
         if ((signal == SIGINT || signal == SIGTERM) && !stop_) {

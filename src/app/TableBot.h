@@ -22,6 +22,8 @@ public:
     bool Step(const FrameTime& frame);
     // One move now; false when none of the moves was possible.
     bool Act();
+    // Until the step in which the bot moves next.
+    float SecondsToNextMove() const { return untilNextMove_; }
 
 private:
     bool Draw(Commands& commands);

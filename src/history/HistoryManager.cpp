@@ -169,7 +169,11 @@ std::optional<unsigned> HistoryManager::RepeatCount(std::string_view entry, std:
 
 void HistoryManager::UpdateHistoryText() {
     historyText = Wordings::Translation(Wordings::HISTORY, Language()).value_or("");
-    for (const std::string& entry : history) historyText += "\n" + entry;
+    // Recomposed for every entry: appended in place, without a string made for each line.
+    std::size_t length = historyText.size();
+    for (const std::string& entry : history) length += 1 + entry.size();
+    historyText.reserve(length);
+    for (const std::string& entry : history) historyText.append(1, '\n').append(entry);
     if (onHistoryTextChanged) onHistoryTextChanged();
 }
 

@@ -96,6 +96,14 @@ std::uint64_t Card::WithheldFields(ConnectionId observer) const {
     return context != nullptr && CardSight::MaySeeFace(*this, *context, observer) ? 0 : kIdentityFields;
 }
 
+void Card::WithheldFieldsFor(std::span<const ConnectionId> observers, std::span<std::uint64_t> masks) const {
+    TableContext* context = IsServer() ? Context() : nullptr;
+    const CardSight::Viewers viewers =
+        context != nullptr ? CardSight::ViewersOf(*this, *context) : CardSight::Viewers{!IsServer()};
+    for (std::size_t i = 0; i < observers.size() && i < masks.size(); ++i)
+        masks[i] = viewers.Include(observers[i]) ? 0 : kIdentityFields;
+}
+
 TableContext* Card::Context() const {
     if (context_ == nullptr) context_ = scene_.Get<TableContext>();
     return context_;

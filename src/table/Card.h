@@ -77,6 +77,8 @@ public:
     bool IdentityKnown() const { return !cardDefinitionId.Get().empty(); }
     // Host: the identity, from every phone that may not see the face (CardSight).
     std::uint64_t WithheldFields(ConnectionId observer) const override;
+    // The same for many phones, the card's sight worked out once.
+    void WithheldFieldsFor(std::span<const ConnectionId> observers, std::span<std::uint64_t> masks) const override;
 
     // One more pending refresh, never more than two.
     void RequestUpdate();

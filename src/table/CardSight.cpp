@@ -15,18 +15,18 @@ bool CardSight::ShowsFace(const Quat& rotation) {
     return 1 - 2 * (x * x + y * y) > 0;
 }
 
-bool CardSight::MaySeeFace(const Card& card, TableContext& context, ConnectionId observer) {
+CardSight::Viewers CardSight::ViewersOf(const Card& card, TableContext& context) {
     if (card.IsOwnedBy(Constants::Owner::hand)) {
         const Hand* hand = context.FindHand(card.ownerId.Get());
-        return hand != nullptr && hand->Identity().owner == observer;
+        return {false, hand != nullptr ? hand->Identity().owner : kNoConnection};
     }
-    if (card.IsOwnedBy(Constants::Owner::board)) return ShowsFace(card.rotation.Get());
+    if (card.IsOwnedBy(Constants::Owner::board)) return {ShowsFace(card.rotation.Get())};
     if (card.IsOwnedBy(Constants::Owner::deck)) {
         const Deck* deck = context.GetDeck();
-        return deck != nullptr && deck->TopCardId() == card.GetNetId() &&
-               ShowsFace(card.rotation.Get()) == ShowsFace(deck->rotation.Get());
+        return {deck != nullptr && deck->TopCardId() == card.GetNetId() &&
+                ShowsFace(card.rotation.Get()) == ShowsFace(deck->rotation.Get())};
     }
-    return false;
+    return {};
 }
 
 }  // namespace felt

@@ -16,8 +16,17 @@ class CardSight {
   public:
     // A turn about the vertical axis nearer 0 than 180 degrees shows the face.
     static bool ShowsFace(const Quat& rotation);
+    // Who may see the card's face now: every player, or the one of `only`, or (neither) nobody.
+    struct Viewers {
+        bool everyone = false;
+        ConnectionId only = kNoConnection;
+        bool Include(ConnectionId observer) const { return everyone || (only != kNoConnection && observer == only); }
+    };
+    static Viewers ViewersOf(const Card& card, TableContext& context);
     // Whether the player of the `observer` connection may see the card's face now.
-    static bool MaySeeFace(const Card& card, TableContext& context, ConnectionId observer);
+    static bool MaySeeFace(const Card& card, TableContext& context, ConnectionId observer) {
+        return ViewersOf(card, context).Include(observer);
+    }
 };
 
 }  // namespace felt

@@ -14,6 +14,10 @@ void NetworkObject::ClearDirty() {
     std::erase_if(observers_, [](const Observer& o) { return o.blanks == 0; });
 }
 
+void NetworkObject::WithheldFieldsFor(std::span<const ConnectionId> observers, std::span<std::uint64_t> masks) const {
+    for (std::size_t i = 0; i < observers.size() && i < masks.size(); ++i) masks[i] = WithheldFields(observers[i]);
+}
+
 void NetworkObject::WriteFull(Writer& writer, ConnectionId observer) {
     SyncSerializer serializer(writer, SyncSerializer::Mode::WriteFull, ~std::uint64_t{0}, WithheldFields(observer));
     Serialize(serializer, observer);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
 
     // The fields the observer may not see at present; only the host's objects withhold any.
     virtual std::uint64_t WithheldFields(ConnectionId /*observer*/) const { return 0; }
+    // WithheldFields of each observer at once, into `masks` (one per observer): a class whose
+    // answer takes look-ups common to every observer makes them once.
+    virtual void WithheldFieldsFor(std::span<const ConnectionId> observers, std::span<std::uint64_t> masks) const;
 
     // Every field in table order, without a mask; withheld fields as blanks.
     void WriteFull(Writer& writer, ConnectionId observer);

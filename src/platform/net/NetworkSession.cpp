@@ -173,9 +173,22 @@ void NetworkSession::LogLimited(const std::string& kind, std::uint64_t peer, con
 }
 
 void NetworkSession::AdvanceTime(float deltaTime) {
-    sinceLastSend_ += deltaTime;
-    now_ += deltaTime;
-    transport_.AdvanceTime(deltaTime);
+    // What catch-ups between frames already counted of this frame is not counted twice.
+    const double rest = std::max(0.0, double(deltaTime) - ahead_);
+    ahead_ = std::max(0.0, ahead_ - double(deltaTime));
+    Advance(rest);
+}
+
+void NetworkSession::CatchUp(double seconds) {
+    if (seconds <= 0) return;
+    ahead_ += seconds;
+    Advance(seconds);
+}
+
+void NetworkSession::Advance(double seconds) {
+    sinceLastSend_ += float(seconds);
+    now_ += seconds;
+    transport_.AdvanceTime(float(seconds));
 }
 
 void NetworkSession::StartClient(const std::string& host, std::uint16_t port) {
@@ -808,8 +821,16 @@ void NetworkSession::Flush() {
 }
 
 void NetworkSession::SendHeartbeats() {
+    if (role_ == Role::Client) {
+        // A phone's heartbeat only fills a silence: anything it sends tells the host it is there,
+        // and it answers each of the host's heartbeats. Two intervals of silence still leave the
+        // host several heartbeats' time before the peer timeout.
+        if (peers_.Knows(server_) && transport_.SecondsSinceSent(server_) >= 2 * limits_.HeartbeatInterval())
+            SendHeartbeat(server_);
+        return;
+    }
     if (!peers_.HeartbeatDue(now_)) return;
-    if (role_ == Role::Host) heartbeatNumber_ = std::uint32_t(heartbeatNumbers_());
+    heartbeatNumber_ = std::uint32_t(heartbeatNumbers_());
     for (ConnectionId connection : peers_.Connections()) SendHeartbeat(connection);
 }
 
@@ -874,14 +895,13 @@ void NetworkSession::FlushHost() {
     sinceLastSend_ = 0;
     for (const Outgoing& delta : deltas) transport_.Send(delta.connection, delta.bytes);
     if (!changed) return;
-    for (NetId id : world_.Ids())
-        if (NetworkObject* object = world_.FindObject(id)) object->ClearDirty();
+    world_.ForEach([](NetworkObject& object) { object.ClearDirty(); });
 }
 
 bool NetworkSession::AnyDirty() const {
-    for (NetId id : world_.Ids())
-        if (const NetworkObject* object = world_.FindObject(id); object && object->DirtyMask() != 0) return true;
-    return false;
+    bool dirty = false;
+    world_.ForEach([&dirty](const NetworkObject& object) { dirty = dirty || object.DirtyMask() != 0; });
+    return dirty;
 }
 
 // Every object is weighed for every phone, not only the changed ones: a phone may gain or lose
@@ -895,26 +915,32 @@ bool NetworkSession::AnyDirty() const {
 // that is leaving. Objects spawned in this flush get their full state instead.
 std::vector<NetworkSession::Outgoing> NetworkSession::SendRevealsAndGatherDeltas(const std::vector<Pending>& pending) {
     std::vector<Outgoing> deltas;
-    for (NetId id : world_.Ids()) {
-        NetworkObject* object = world_.FindObject(id);
+    std::vector<ConnectionId> observers = Observers();
+    std::erase(observers, kHostConnection);
+    std::vector<std::uint64_t> withheldFrom(observers.size());
+    world_.ForEach([&](NetworkObject& object) {
+        const NetId id = object.GetNetId();
         const bool spawning = std::any_of(pending.begin(), pending.end(), [id](const Pending& p) {
             return p.kind == SessionMessage::Spawn && p.netId == id;
         });
-        if (object == nullptr || spawning) continue;
-        for (ConnectionId connection : Observers()) {
-            if (connection == kHostConnection) continue;
-            const std::uint64_t withheld = object->WithheldFields(connection);
-            if (object->HasRevealFor(connection, withheld)) {
+        if (spawning) return;
+        object.WithheldFieldsFor(observers, withheldFrom);
+        for (std::size_t i = 0; i < observers.size(); ++i) {
+            const ConnectionId connection = observers[i];
+            const std::uint64_t withheld = withheldFrom[i];
+            // Most objects have nothing for most phones; a field to reveal would count here too.
+            if (!object.HasDeltaFor(connection, withheld)) continue;
+            if (object.HasRevealFor(connection, withheld)) {
                 Writer reveal = Header(SessionMessage::State, id);
-                object->WriteReveal(reveal, connection, withheld);
+                object.WriteReveal(reveal, connection, withheld);
                 transport_.Send(connection, reveal.Data());
             }
-            if (!object->HasDeltaFor(connection, withheld)) continue;
+            if (!object.HasDeltaFor(connection, withheld)) continue;
             Writer delta = Header(SessionMessage::State, id);
-            object->WriteDelta(delta, connection, withheld);
+            object.WriteDelta(delta, connection, withheld);
             deltas.push_back({connection, delta.Take()});
         }
-    }
+    });
     return deltas;
 }
 

@@ -3,8 +3,9 @@
 // the end of every frame in which something changed, destroys them everywhere, accepts a command
 // only through the sender's own player object, and sends broadcasts in order to every phone (its
 // own view runs them inside the sending call). A client mirrors all of it into its World.
-// Both sides send a heartbeat every few seconds; a peer silent for the peer timeout is lost: the
-// host lets its player leave, a client ends with connection lost. The host's heartbeats are
+// The host sends a heartbeat every few seconds, and a phone one of its own when it has said
+// nothing for two of them; a peer silent for the peer timeout is lost: the host lets its player
+// leave, a client ends with connection lost. The host's heartbeats are
 // numbered and answered at once, which times each phone's round trip; a phone that leaves one
 // unanswered for the peer timeout does not read, whatever else it sends, and is lost too. The host takes messages from
 // each phone at a bounded rate: a phone that goes beyond it has the excess dropped, and one that
@@ -219,6 +220,10 @@ public:
     // Seconds between two state sends; 0 sends at the end of every frame.
     void SetSendInterval(float seconds) { sendInterval_ = seconds; }
     void AdvanceTime(float deltaTime);
+    // Between frames: `seconds` passed since the last frame or catch-up, so that what arrives
+    // now is timed to when it came (a heartbeat's answer, a phone's rate). The next AdvanceTime
+    // counts only what is left of its frame.
+    void CatchUp(double seconds);
 
     CommandHandler onCommand;
     BroadcastHandler onBroadcast;
@@ -316,6 +321,7 @@ private:
     void SendToReady(const std::vector<std::uint8_t>& message);
     void Malformed(ConnectionId from, const std::string& what);
     void Log(const std::string& line) const;
+    void Advance(double seconds);
 
     World& world_;
     std::string playerTemplate_;
@@ -357,6 +363,7 @@ private:
     float sendInterval_ = 0;
     float sinceLastSend_ = 0;
     double now_ = 0;
+    double ahead_ = 0;  // caught up ahead of the frames
     LogLimiter logLimiter_;
 };
 

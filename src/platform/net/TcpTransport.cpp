@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "platform/net/AddressPace.h"
@@ -15,6 +16,7 @@ struct TcpTransport::Impl {
     struct Peer {
         std::shared_ptr<TcpConnection> connection;
         double openedAt = 0;
+        double lastSent = 0;
         TrafficWindow sent;
     };
 
@@ -32,7 +34,7 @@ struct TcpTransport::Impl {
     std::shared_ptr<TcpConnection> Adopt(asio::ip::tcp::socket socket) {
         const ConnectionId id = nextId++;
         auto connection = std::make_shared<TcpConnection>(std::move(socket), id, limits, Reporter());
-        connections[id] = Peer{connection, now, {}};
+        connections[id] = Peer{connection, now, now, {}};
         return connection;
     }
     // Accepts until this poll's share is taken, so that a storm of connections cannot stall a frame.
@@ -105,9 +107,11 @@ struct TcpTransport::Impl {
     void CloseNonReaders() {
         for (auto& [id, peer] : connections) {
             if (!peer.connection->Open() || !peer.connection->HelloReceived()) continue;
+            const std::size_t unsent = peer.connection->UnsentBytes();
+            if (unsent <= limits.maxUnreadBytes) continue;  // within the allowance whatever was sent
             const double recent = double(peer.sent.Sum(now)) * limits.maxUnreadSeconds / TrafficWindow::kSeconds;
             const double allowed = std::max(double(limits.maxUnreadBytes), recent);
-            if (double(peer.connection->UnsentBytes()) > allowed) peer.connection->Close("does not read what it is sent", false);
+            if (double(unsent) > allowed) peer.connection->Close("does not read what it is sent", false);
         }
     }
     void ForgetClosed() {
@@ -256,6 +260,7 @@ void TcpTransport::Send(ConnectionId connection, std::span<const std::uint8_t> p
     const auto it = impl_->connections.find(connection);
     if (it == impl_->connections.end()) return;
     it->second.sent.Add(payload.size() + Impl::kFrameHeaderBytes, now_);
+    it->second.lastSent = now_;
     it->second.connection->Send({payload.begin(), payload.end()});
 }
 
@@ -318,6 +323,11 @@ std::size_t TcpTransport::ConnectionCount() const {
 std::string TcpTransport::RemoteAddress(ConnectionId connection) const {
     const TcpConnection* peer = impl_->Find(connection);
     return peer ? peer->RemoteAddress() : std::string{};
+}
+
+double TcpTransport::SecondsSinceSent(ConnectionId connection) const {
+    const auto it = impl_->connections.find(connection);
+    return it == impl_->connections.end() ? std::numeric_limits<double>::infinity() : now_ - it->second.lastSent;
 }
 
 std::size_t TcpTransport::QueuedBytes(ConnectionId connection) const {

@@ -73,6 +73,9 @@ public:
     // Frame bytes received since the transport was made, headers included (the protocol hello is not counted).
     std::uint64_t BytesReceived() const;
     std::string RemoteAddress(ConnectionId connection) const;
+    // Seconds since a frame was last queued towards that peer (since it connected, when none
+    // was); infinity for an unknown connection.
+    double SecondsSinceSent(ConnectionId connection) const;
     // Memory held for what is queued towards that peer; 0 for an unknown connection.
     std::size_t QueuedBytes(ConnectionId connection) const;
     // Bytes queued towards that peer that its socket has not taken yet; 0 for an unknown connection.

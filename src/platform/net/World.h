@@ -62,6 +62,11 @@ public:
         return found;
     }
     std::vector<NetId> Ids() const;
+    // Visits every object in id order, for a walk that neither spawns nor destroys.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& [id, entry] : objects_) visit(*entry.object);
+    }
     // The highest id handed out so far, and a floor for the next ones: a table restored from a
     // file goes on after the ids its earlier run gave, destroyed objects' included.
     NetId LastId() const { return lastId_; }

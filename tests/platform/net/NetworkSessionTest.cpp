@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/net/SessionMessage.h"
 #include "platform/net/SyncSerializer.h"
 
 namespace felt {
@@ -198,6 +199,97 @@ TEST(NetworkSessionTest, AMalformedMessageDisconnectsOnlyItsSender) {
     ASSERT_TRUE(room.RunUntil([&] { return !room.commands.empty(); }));
     EXPECT_EQ(room.commands.back().second, 77);
     EXPECT_EQ(room.host.session.ConnectionCount(), 2);
+}
+
+// A phone answers each of the host's heartbeats at once and sends none of its own while it does:
+// its answers tell the host it is there. Only after two heartbeat intervals of saying nothing does
+// it send one, well within the peer timeout. The host here is a bare transport, so that what the
+// phone sends is counted as it is, and its heartbeats come when the test says.
+TEST(NetworkSessionTest, APhoneSendsAHeartbeatOfItsOwnOnlyToFillASilence) {
+    TcpTransport host;
+    std::string error;
+    ASSERT_TRUE(host.Listen("127.0.0.1", 0, error)) << error;
+    Phone phone;
+    phone.session.StartClient("127.0.0.1", host.ListeningPort());
+    ConnectionId connection = kNoConnection;
+    int answers = 0, heartbeats = 0;
+    double time = 0;
+    const auto step = [&] {
+        constexpr float kStep = 0.05f;
+        time += kStep;
+        phone.session.AdvanceTime(kStep);
+        phone.session.Poll();
+        phone.session.Flush();
+        for (const TransportEvent& e : host.Poll()) {
+            if (e.kind == TransportEvent::Kind::Connected) connection = e.connection;
+            if (e.kind != TransportEvent::Kind::Message || e.payload.empty()) continue;
+            answers += e.payload[0] == std::uint8_t(SessionMessage::HeartbeatAnswer) ? 1 : 0;
+            heartbeats += e.payload[0] == std::uint8_t(SessionMessage::Heartbeat) ? 1 : 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    for (int i = 0; i < 2000 && connection == kNoConnection; ++i) step();
+    ASSERT_NE(connection, kNoConnection);
+
+    const double interval = phone.session.Limits().HeartbeatInterval();
+    int pings = 0;
+    for (double next = time + interval; pings < 4; step()) {
+        if (time < next) continue;
+        next += interval;
+        Writer ping;
+        ping.WriteByte(std::uint8_t(SessionMessage::Heartbeat));
+        ping.WritePackedUInt32(kNoNetId);
+        ping.WritePackedUInt32(std::uint32_t(100 + pings++));
+        host.Send(connection, ping.Data());
+        host.Flush();
+    }
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(answers, pings);
+    EXPECT_EQ(heartbeats, 0);
+
+    // The host falls silent: the phone fills the silence once in the next two intervals and a bit.
+    for (const double until = time + 2 * interval + 1; time < until;) step();
+    EXPECT_EQ(heartbeats, 1);
+    EXPECT_FALSE(phone.lost);
+}
+
+// A headless phone brings its session's clock up to date between frames, so that what arrives
+// then is timed to when it came; the frame that follows counts only the rest of its time. Here a
+// host that says nothing after its hello is lost once the phone's clock, counted once, passes
+// the peer timeout.
+TEST(NetworkSessionTest, TimeCaughtUpBetweenFramesIsNotCountedAgainByTheFrame) {
+    TcpTransport host;
+    std::string error;
+    ASSERT_TRUE(host.Listen("127.0.0.1", 0, error)) << error;
+    Phone phone;
+    phone.session.StartClient("127.0.0.1", host.ListeningPort());
+    bool joined = false;  // the phone's join came, which it sends once it heard the host's hello
+    for (int i = 0; i < 2000 && !joined; ++i) {
+        phone.session.Poll();
+        phone.session.Flush();
+        for (const TransportEvent& e : host.Poll()) joined = joined || e.kind == TransportEvent::Kind::Message;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(joined);
+
+    const double timeout = phone.session.Limits().peerTimeout;
+    const float frame = float(timeout / 4);
+    for (int i = 0; i < 3; ++i) {  // three frames, each caught up with in two halves between frames
+        phone.session.CatchUp(frame / 2);
+        phone.session.Poll();
+        phone.session.CatchUp(frame / 2);
+        phone.session.Poll();
+        phone.session.AdvanceTime(frame);
+        phone.session.Poll();
+        phone.session.Flush();
+    }
+    EXPECT_FALSE(phone.lost);  // three quarters of the timeout, not six
+    phone.session.AdvanceTime(frame / 2);
+    phone.session.Poll();
+    EXPECT_FALSE(phone.lost);
+    phone.session.CatchUp(frame);
+    phone.session.Poll();
+    EXPECT_TRUE(phone.lost);  // past the timeout by a quarter of it
 }
 
 }  // namespace
