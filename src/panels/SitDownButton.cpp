@@ -3,19 +3,10 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "audio/ButtonHighlighter.h"
-#include "feedback/DeckMenu.h"
-#include "input/PlayerBoardFace.h"
-#include "input/ScreenCovers.h"
-#include "panels/PanelPictures.h"
 #include "platform/net/NetworkSession.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasSet.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasSet.h"
 #include "registry/SceneManager.h"
 #include "table/Hand.h"
 #include "ui/Wordings.h"
@@ -29,25 +20,11 @@ constexpr float kAboveBottom = 24;
 constexpr Vec2 kButtonSize{200, 56};
 }  // namespace
 
-SitDownButton::SitDownButton(Scene& scene, CanvasSet& canvases, const std::string& style) : scene_(scene) {
-    canvas_ = &canvases.Add(kName, kSortOrder, kScaler);
-    RectTransform& button = canvas_->Root().AddChild("SitDownButton");
-    button.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kAboveBottom}, kButtonSize);
-    picture_ = &button.Add<Image>(PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, style));
-    button.Add<Button>([this] { OnClickSitDownButton(); });
-    RectTransform& highlight = button.AddChild(ButtonHighlighter::kHighlightName);
-    highlight.StretchToParent();
-    highlight.Add<Image>(std::string(PanelPictures::BUTTON_HIGHLIGHT)).raycastTarget = false;
-    button.Add<ButtonHighlighter>();
-    RectTransform& line = button.AddChild("Text");
-    line.StretchToParent();
-    TextStyle textStyle;
-    textStyle.fontSize = 22;
-    textStyle.bold = true;
-    textStyle.alignment = TextAnchor::MiddleCenter;
-    textStyle.richText = false;
-    label_ = &line.Add<Text>("", textStyle);
-    canvas_->SetEnabled(false);
+SitDownButton::SitDownButton(Scene& scene, CanvasSet& canvases, const std::string& style)
+    : scene_(scene),
+      button_(canvases.Add(kName, kSortOrder, kScaler), "SitDownButton", kButtonSize, 22, style,
+              [this] { OnClickSitDownButton(); }) {
+    button_.Rect().SetAnchoredPosition({0, kAboveBottom});
 }
 
 void SitDownButton::AddStepTo(Scene& scene) {
@@ -67,24 +44,14 @@ bool SitDownButton::SeatIsFree() const {
     return int(scene_.GetWorld().All<Hand>().size()) < session->PlayerLimit();
 }
 
-bool SitDownButton::TableIsCovered() const {
-    const DeckMenu* menu = scene_.Get<DeckMenu>();
-    const PlayerBoardFace* board = scene_.Get<PlayerBoardFace>();
-    const ScreenCovers* covers = scene_.Get<ScreenCovers>();
-    return (menu != nullptr && menu->open) || (board != nullptr && board->HistoryIsShowing()) ||
-           (covers != nullptr && covers->AnyPopupShown());
-}
-
 void SitDownButton::Step(const FrameTime&) {
-    const bool shown = SeatIsFree() && !TableIsCovered();
-    if (canvas_->IsEnabled() != shown) canvas_->SetEnabled(shown);
-    if (!shown) return;
+    const bool shown = SeatIsFree() && !TableButton::TableIsCovered(scene_);
     const SceneManager* registry = scene_.Get<SceneManager>();
-    picture_->sprite = PanelPictures::PathOf(PanelPictures::Kind::MessageStrip, registry->cardSelection);
-    const std::string label = Wordings::TranslationOrEnglish(Wordings::SIT_DOWN, registry->languageSelection);
-    if (label_->text != label) label_->text = label;
+    if (registry == nullptr) return;
+    button_.Show(shown, registry->cardSelection,
+                 Wordings::TranslationOrEnglish(Wordings::SIT_DOWN, registry->languageSelection));
 }
 
-bool SitDownButton::IsShown() const { return canvas_->IsEnabled(); }
+bool SitDownButton::IsShown() const { return button_.IsShown(); }
 
 }  // namespace felt

@@ -5,14 +5,12 @@
 
 #include <string>
 
+#include "panels/TableButton.h"
 #include "platform/scene/FrameTime.h"
 
 namespace felt {
 
-class Canvas;
 class CanvasSet;
-class Image;
-class RectTransform;
 class Scene;
 class Text;
 
@@ -27,18 +25,15 @@ class SitDownButton {
     void AddStepTo(Scene& scene);
     void Step(const FrameTime& frame);
     bool IsShown() const;
-    const Text& Label() const { return *label_; }
+    const Text& Label() const { return button_.Label(); }
     void OnClickSitDownButton();
 
   private:
     // The phone watches a game whose room seats fewer players than it may.
     bool SeatIsFree() const;
-    bool TableIsCovered() const;
 
     Scene& scene_;
-    Canvas* canvas_ = nullptr;
-    Image* picture_ = nullptr;
-    Text* label_ = nullptr;
+    TableButton button_;
 };
 
 }  // namespace felt

@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "panels/TableButton.h"
 #include "platform/scene/FrameTime.h"
 
 namespace felt {
 
 class Canvas;
 class CanvasSet;
-class Image;
-class RectTransform;
 class Scene;
 class Text;
 
@@ -28,20 +27,16 @@ class UndoChip {
     void AddStepTo(Scene& scene);
     void Step(const FrameTime& frame);
     bool IsShown() const;
-    const Text& Label() const { return *label_; }
+    const Text& Label() const { return chip_.Label(); }
     // What a tap on the chip does.
     void OnClick();
 
   private:
     std::string Language() const;
-    // Whether the deck menu, a popup or the history panel lies over the table.
-    bool TableIsCovered() const;
 
     Scene& scene_;
-    Canvas* canvas_ = nullptr;
-    RectTransform* chip_ = nullptr;
-    Image* picture_ = nullptr;
-    Text* label_ = nullptr;
+    Canvas& canvas_;
+    TableButton chip_;
 };
 
 }  // namespace felt
