@@ -570,12 +570,16 @@ void NetworkSession::Connected(ConnectionId connection) {
     peers_.Add(connection, now_);
     if (role_ != Role::Client) return;
     reachedHost_ = true;
+    transport_.Send(server_, JoinMessage(rejoining_, watch_).Data());
+}
+
+Writer NetworkSession::JoinMessage(bool rejoining, bool watch) const {
     Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
     join.WriteString(deviceToken_);
-    join.WriteBool(rejoining_);
+    join.WriteBool(rejoining);
     join.WriteString(roomCode_);
-    join.WriteBool(watch_);
-    transport_.Send(server_, join.Data());
+    join.WriteBool(watch);
+    return join;
 }
 
 // A host that is frozen or gone, or a phone that stopped answering, is found out here: the host
@@ -1008,12 +1012,8 @@ void NetworkSession::ReadWatchers(Reader& reader) {
 
 void NetworkSession::SitDown() {
     if (!IsWatching() || !peers_.Knows(server_)) return;
-    Writer join = Header(SessionMessage::AddPlayer, kNoNetId);
-    join.WriteString(deviceToken_);
-    join.WriteBool(false);
-    join.WriteString(roomCode_);
-    join.WriteBool(false);
-    transport_.Send(server_, join.Data());
+    // A join of a player (not a rejoin): the seat is asked for as a newcomer's.
+    transport_.Send(server_, JoinMessage(false, false).Data());
     transport_.Flush();
 }
 

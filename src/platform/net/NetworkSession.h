@@ -296,6 +296,8 @@ private:
     std::vector<ConnectionId> Observers() const;
     bool Observes(ConnectionId connection) const;
     void SendWatchers();
+    // Client: the join this phone sends its host, as a player or a watcher.
+    Writer JoinMessage(bool rejoining, bool watch) const;
     void ReadWatchers(Reader& reader);
     // A phone that asked for a player: a new seat, a seat taken back, or a refusal.
     void Join(ConnectionId connection, Reader& reader);
