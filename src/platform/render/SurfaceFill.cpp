@@ -11,7 +11,7 @@ bool SurfaceFill::Compatible(const SDL_PixelFormat& target, Uint32 textureFormat
            (target.Amask == 0 || target.Amask == a);
 }
 
-PerspectiveFill::Layout SurfaceFill::LayoutOf(Uint32 format) {
+ProjectiveFill::Layout SurfaceFill::LayoutOf(Uint32 format) {
     int bits = 0;
     Uint32 r = 0, g = 0, b = 0, a = 0;
     SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &a);
@@ -24,7 +24,7 @@ PerspectiveFill::Layout SurfaceFill::LayoutOf(Uint32 format) {
 }
 
 void SurfaceFill::Place(const DrawVertex (&corners)[4], int width, int height, SDL_Point offset,
-                        PerspectiveFill::Corner (&placed)[4]) {
+                        ProjectiveFill::Corner (&placed)[4]) {
     for (int k = 0; k < 4; ++k)
         placed[k] = {{corners[k].position.x * float(width) - float(offset.x),
                       corners[k].position.y * float(height) - float(offset.y)},
@@ -56,9 +56,9 @@ SDL_Texture* SurfaceFill::Picture(SDL_Renderer* renderer, SDL_Texture* texture,
     }
     for (int y = 0; y < area.h; ++y)
         SDL_memset(static_cast<Uint8*>(into) + std::ptrdiff_t(y) * intoPitch, 0, 4 * std::size_t(area.w));
-    PerspectiveFill::Corner placed[4];
+    ProjectiveFill::Corner placed[4];
     Place(corners, width, height, {area.x, area.y}, placed);
-    const bool filled = PerspectiveFill::Fill(
+    const bool filled = ProjectiveFill::Fill(
         {static_cast<std::uint32_t*>(into), intoPitch / 4, area.w, area.h},
         {static_cast<const std::uint32_t*>(from), fromPitch / 4, w, h}, LayoutOf(format), placed, {}, false);
     SDL_UnlockTexture(picture);
@@ -91,7 +91,7 @@ SDL_Texture* SurfaceFill::TintedCopy(SDL_Renderer* renderer, SDL_Texture* source
         SDL_DestroyTexture(tinted);
         return nullptr;
     }
-    PerspectiveFill::Tinted({static_cast<std::uint32_t*>(into), intoPitch / 4, w, h},
+    ProjectiveFill::Tinted({static_cast<std::uint32_t*>(into), intoPitch / 4, w, h},
                             {static_cast<const std::uint32_t*>(from), fromPitch / 4, w, h}, LayoutOf(format),
                             {tint.r, tint.g, tint.b, tint.a});
     SDL_UnlockTexture(tinted);
@@ -118,7 +118,7 @@ bool SurfaceFill::Draw(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture*
     if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
         !Compatible(*target->format, format))
         return false;
-    PerspectiveFill::Corner placed[4];
+    ProjectiveFill::Corner placed[4];
     Place(corners, target->w, target->h, {0, 0}, placed);
     // What was queued before this picture lies under it.
     SDL_RenderFlush(renderer);
@@ -129,13 +129,13 @@ bool SurfaceFill::Draw(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture*
         SDL_UnlockTexture(texture);
         return false;
     }
-    const PerspectiveFill::Layout layout = LayoutOf(format);
-    const PerspectiveFill::Target into{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
+    const ProjectiveFill::Layout layout = LayoutOf(format);
+    const ProjectiveFill::Target into{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
                                        target->w, target->h};
-    const PerspectiveFill::Source from{static_cast<const std::uint32_t*>(pixels), pitch / 4, w, h};
-    const PerspectiveFill::Tint tinted{tint.r, tint.g, tint.b, tint.a};
-    const bool blend = !(opaque && tinted == PerspectiveFill::Tint{});
-    const bool filled = PerspectiveFill::Fill(into, from, layout, placed, tinted, blend);
+    const ProjectiveFill::Source from{static_cast<const std::uint32_t*>(pixels), pitch / 4, w, h};
+    const ProjectiveFill::Tint tinted{tint.r, tint.g, tint.b, tint.a};
+    const bool blend = !(opaque && tinted == ProjectiveFill::Tint{});
+    const bool filled = ProjectiveFill::Fill(into, from, layout, placed, tinted, blend);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_UnlockTexture(texture);
     return filled;

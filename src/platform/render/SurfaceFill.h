@@ -1,5 +1,5 @@
 // Fills a moving picture in perspective straight into the pixels of a software renderer's
-// surface (PerspectiveFill), where the renderer would cut it into triangles and divide twice per
+// surface (ProjectiveFill), where the renderer would cut it into triangles and divide twice per
 // pixel. It reads the picture from its texture's own memory, which the software renderer hands
 // out only for a streaming texture, and first lets the renderer draw what it has queued, so that
 // the picture lands in drawing order. Anything it cannot read or write that way (a graphics
@@ -10,7 +10,7 @@
 #include <SDL.h>
 
 #include "platform/render/DrawItem.h"
-#include "platform/render/PerspectiveFill.h"
+#include "platform/render/ProjectiveFill.h"
 
 namespace felt {
 
@@ -37,9 +37,9 @@ class SurfaceFill {
     static bool Compatible(const SDL_PixelFormat& target, Uint32 textureFormat);
     // The corners in pixels of a width x height surface, moved by -offset.
     static void Place(const DrawVertex (&corners)[4], int width, int height, SDL_Point offset,
-                      PerspectiveFill::Corner (&placed)[4]);
+                      ProjectiveFill::Corner (&placed)[4]);
     // Where the channels of a 32-bit format with alpha lie.
-    static PerspectiveFill::Layout LayoutOf(Uint32 format);
+    static ProjectiveFill::Layout LayoutOf(Uint32 format);
 };
 
 }  // namespace felt

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/PerspectiveFill.h"
+#include "platform/render/ProjectiveFill.h"
 
 namespace felt {
 namespace {
 
-using Corner = PerspectiveFill::Corner;
-using Tint = PerspectiveFill::Tint;
+using Corner = ProjectiveFill::Corner;
+using Tint = ProjectiveFill::Tint;
 
-constexpr PerspectiveFill::Layout kLayout{};  // red in the low byte, alpha in the high one
+constexpr ProjectiveFill::Layout kLayout{};  // red in the low byte, alpha in the high one
 constexpr std::uint32_t kBackground = 0xff102030u;
 
 std::uint32_t Pixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
@@ -26,7 +26,7 @@ struct Canvas {
     static constexpr int kGuard = 2;
     Canvas(int w, int h)
         : width(w), height(h), pixels(std::size_t((w + 2 * kGuard) * (h + 2 * kGuard)), kBackground) {}
-    PerspectiveFill::Target Target() {
+    ProjectiveFill::Target Target() {
         return {pixels.data() + kGuard * Pitch() + kGuard, Pitch(), width, height};
     }
     int Pitch() const { return width + 2 * kGuard; }
@@ -48,14 +48,14 @@ struct Coded {
             for (int x = 0; x < w; ++x)
                 texels[std::size_t(y * w + x)] = Pixel(std::uint32_t(x), std::uint32_t(y), 0, 255);
     }
-    PerspectiveFill::Source Source() const { return {texels.data(), width, width, height}; }
+    ProjectiveFill::Source Source() const { return {texels.data(), width, width, height}; }
     int width, height;
     std::vector<std::uint32_t> texels;
 };
 
 // The corners of a rectangle of the picture laid in a plane seen through a pinhole: the plane
 // point (s, t) (0..1 across and down the picture) sits at depth z0 + s dz_s + t dz_t, so that
-// the quad is a true perspective view and the texel under each pixel can be worked out apart.
+// the quad is a true projective view and the texel under each pixel can be worked out apart.
 struct View {
     Vec2 origin, across, down;  // the rectangle's corner and sides at depth 1
     float depth0, depthAcross, depthDown;
@@ -84,7 +84,7 @@ struct View {
 
 // Every pixel whose centre lies in the seen rectangle shows the texel a ray through that centre
 // meets (the nearest texel, as the renderer samples); none outside it is touched.
-TEST(PerspectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
+TEST(ProjectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
     const Coded picture(64, 48);
     struct Case {
         const char* name;
@@ -102,7 +102,7 @@ TEST(PerspectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
         Canvas canvas(200, 130);
         Corner corners[4];
         c.view.Corners(corners);
-        ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, false))
+        ASSERT_TRUE(ProjectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, false))
             << c.name;
         int inside = 0, wrong = 0;
         for (int y = 0; y < canvas.height; ++y)
@@ -135,7 +135,7 @@ TEST(PerspectiveFillTest, EachPixelShowsTheTexelItsRayMeets) {
 // Tint and blending as the software renderer does them: colour and alpha modulated (c m / 255),
 // then the texel laid over the pixel by its alpha. Rows long and short, so that pixels taken four
 // at a time and one at a time agree.
-TEST(PerspectiveFillTest, TintAndBlendFollowTheRenderersRules) {
+TEST(ProjectiveFillTest, TintAndBlendFollowTheRenderersRules) {
     struct Case {
         const char* name;
         std::uint32_t texel;
@@ -166,7 +166,7 @@ TEST(PerspectiveFillTest, TintAndBlendFollowTheRenderersRules) {
             Canvas canvas(width, 2);
             const Corner corners[4] = {
                 {{0, 0}, {0, 0}}, {{float(width), 0}, {1, 0}}, {{float(width), 2}, {1, 1}}, {{0, 2}, {0, 1}}};
-            ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), {texels.data(), 4, 4, 4}, kLayout, corners,
+            ASSERT_TRUE(ProjectiveFill::Fill(canvas.Target(), {texels.data(), 4, 4, 4}, kLayout, corners,
                                               c.tint, c.blend));
             for (int y = 0; y < 2; ++y)
                 for (int x = 0; x < width; ++x)
@@ -176,7 +176,7 @@ TEST(PerspectiveFillTest, TintAndBlendFollowTheRenderersRules) {
 }
 
 // Corners that form no quad to fill draw nothing and say so.
-TEST(PerspectiveFillTest, CornersThatFormNoQuadDrawNothing) {
+TEST(ProjectiveFillTest, CornersThatFormNoQuadDrawNothing) {
     const Coded picture(8, 8);
     const float nan = std::nanf("");
     const float inf = INFINITY;
@@ -197,7 +197,7 @@ TEST(PerspectiveFillTest, CornersThatFormNoQuadDrawNothing) {
         const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Corner corners[4];
         for (int k = 0; k < 4; ++k) corners[k] = {c.p[k], uv[k]};
-        EXPECT_FALSE(PerspectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, true))
+        EXPECT_FALSE(ProjectiveFill::Fill(canvas.Target(), picture.Source(), kLayout, corners, {}, true))
             << c.name;
         EXPECT_EQ(std::count(canvas.pixels.begin(), canvas.pixels.end(), kBackground),
                   std::ptrdiff_t(canvas.pixels.size()))
@@ -206,9 +206,9 @@ TEST(PerspectiveFillTest, CornersThatFormNoQuadDrawNothing) {
 }
 
 // Two quads sharing an edge (the tiles of a board) leave no pixel between them unfilled.
-TEST(PerspectiveFillTest, QuadsSharingAnEdgeLeaveNoGap) {
+TEST(ProjectiveFillTest, QuadsSharingAnEdgeLeaveNoGap) {
     const std::vector<std::uint32_t> white(4, 0xffffffffu);
-    const PerspectiveFill::Source source{white.data(), 2, 2, 2};
+    const ProjectiveFill::Source source{white.data(), 2, 2, 2};
     Canvas canvas(120, 90);
     const View view{{5, 3}, {110, 8}, {-6, 84}, 1, 0.1f, 0.3f};
     constexpr int kTiles = 3;
@@ -220,7 +220,7 @@ TEST(PerspectiveFillTest, QuadsSharingAnEdgeLeaveNoGap) {
                                        {view.Project(s1, t0), {1, 0}},
                                        {view.Project(s1, t1), {1, 1}},
                                        {view.Project(s0, t1), {0, 1}}};
-            ASSERT_TRUE(PerspectiveFill::Fill(canvas.Target(), source, kLayout, corners, {}, false));
+            ASSERT_TRUE(ProjectiveFill::Fill(canvas.Target(), source, kLayout, corners, {}, false));
         }
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {

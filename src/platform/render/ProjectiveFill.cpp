@@ -1,4 +1,4 @@
-#include "platform/render/PerspectiveFill.h"
+#include "platform/render/ProjectiveFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +25,14 @@ constexpr std::uint32_t Div255Lanes(std::uint32_t x) {
 }  // namespace
 
 // Where the texel coordinates of a run of pixels start and how they step, in fixed point.
-struct PerspectiveFill::Steps {
+struct ProjectiveFill::Steps {
     std::int32_t u = 0, v = 0, du = 0, dv = 0;
 };
 
 // What is done to each pixel: the texel tinted as the software renderer modulates colours
 // (c * m / 255), then copied or laid over the pixel ((c a + d (255 - a)) / 255 for each colour
 // channel, a plus the pixel's alpha weighted alike for the alpha).
-class PerspectiveFill::Kernel {
+class ProjectiveFill::Kernel {
   public:
     Kernel(Layout layout, Tint tint) : alphaShift_(layout.alpha) {
         const auto at = [](std::uint8_t m, int shift) { return std::uint32_t(m) << shift; };
@@ -144,7 +144,7 @@ class PerspectiveFill::Kernel {
     std::uint32_t mod_[4];
 };
 
-struct PerspectiveFill::Row {
+struct ProjectiveFill::Row {
     std::uint32_t* pixels;
     double centreY;
     const Map& map;
@@ -154,7 +154,7 @@ struct PerspectiveFill::Row {
     bool blend;
 };
 
-bool PerspectiveFill::Fill(const Target& target, const Source& source, Layout layout,
+bool ProjectiveFill::Fill(const Target& target, const Source& source, Layout layout,
                            const Corner (&corners)[4], Tint tint, bool blend) {
     if (target.pixels == nullptr || source.pixels == nullptr || source.width <= 0 || source.height <= 0)
         return false;
@@ -178,7 +178,7 @@ bool PerspectiveFill::Fill(const Target& target, const Source& source, Layout la
     return true;
 }
 
-void PerspectiveFill::Tinted(const Target& target, const Source& source, Layout layout, Tint tint) {
+void ProjectiveFill::Tinted(const Target& target, const Source& source, Layout layout, Tint tint) {
     const Kernel kernel(layout, tint);
     for (int y = 0; y < std::min(target.height, source.height); ++y) {
         const std::uint32_t* from = source.pixels + std::ptrdiff_t(y) * source.pitch;
@@ -187,7 +187,7 @@ void PerspectiveFill::Tinted(const Target& target, const Source& source, Layout 
     }
 }
 
-bool PerspectiveFill::Convex(const Corner (&corners)[4]) {
+bool ProjectiveFill::Convex(const Corner (&corners)[4]) {
     int positive = 0, negative = 0;
     for (int k = 0; k < 4; ++k) {
         const Vec2 a = corners[k].position, b = corners[(k + 1) % 4].position,
@@ -200,7 +200,7 @@ bool PerspectiveFill::Convex(const Corner (&corners)[4]) {
     return positive == 4 || negative == 4;
 }
 
-bool PerspectiveFill::MakeMap(const Corner (&corners)[4], int textureWidth, int textureHeight, Map& map) {
+bool ProjectiveFill::MakeMap(const Corner (&corners)[4], int textureWidth, int textureHeight, Map& map) {
     // The unit square's corners (0,0) (1,0) (1,1) (0,1) taken to the quad's, as a projective map
     // [a b c; d e f; g h 1] (the square-to-quad construction).
     const double x0 = corners[0].position.x, y0 = corners[0].position.y, x1 = corners[1].position.x,
@@ -235,7 +235,7 @@ bool PerspectiveFill::MakeMap(const Corner (&corners)[4], int textureWidth, int 
     return std::all_of(&map.m[0][0], &map.m[0][0] + 9, [](double v) { return std::isfinite(v); });
 }
 
-bool PerspectiveFill::Span(const Corner (&corners)[4], double centreY, int width, int& first, int& end) {
+bool ProjectiveFill::Span(const Corner (&corners)[4], double centreY, int width, int& first, int& end) {
     double left = 0, right = 0;
     int crossings = 0;
     for (int k = 0; k < 4; ++k) {
@@ -255,7 +255,7 @@ bool PerspectiveFill::Span(const Corner (&corners)[4], double centreY, int width
     return first < end;
 }
 
-void PerspectiveFill::FillRow(const Row& row, int first, int end) {
+void ProjectiveFill::FillRow(const Row& row, int first, int end) {
     const Map& map = row.map;
     const Source& source = row.source;
     const double maxU = source.width - 1.0 / kFixedOne, maxV = source.height - 1.0 / kFixedOne;

@@ -1,9 +1,9 @@
-// Fills a picture seen in perspective straight into 32-bit pixels: the rectangle's four corners on
+// Fills a picture seen at a slant straight into 32-bit pixels: the rectangle's four corners on
 // the surface give the projective map from the surface back to the picture, and each row of the
 // quad they enclose is walked once, its texel coordinates exact every few pixels and stepped in
 // fixed point between (nearest texel, as the software renderer samples). A generic triangle
 // blitter divides twice per pixel, and a grid of affine cells bends at the cells' seams; this costs
-// a few additions per pixel and keeps the perspective exact. Tint and blending follow the software
+// a few additions per pixel and keeps the projection exact. Tint and blending follow the software
 // renderer's rules (colour and alpha modulation, then source-over), so that a picture filled here
 // looks as the same picture drawn by it. Pure arithmetic on pixel memory: the caller hands over
 // the pixels and says how their channels lie.
@@ -15,7 +15,7 @@
 
 namespace felt {
 
-class PerspectiveFill {
+class ProjectiveFill {
   public:
     // Where each channel of a 32-bit pixel lies, in bits from the low end. Source and target
     // share it; a target without alpha ignores what lands in its alpha byte.
