@@ -63,6 +63,38 @@ class OffscreenFrameTest : public ::testing::Test {
         EXPECT_NEAR(actual.G8(), expected.G8(), tolerance);
         EXPECT_NEAR(actual.B8(), expected.B8(), tolerance);
     }
+    struct Difference {
+        int covered = 0;    // pixels the triangles drew
+        int differing = 0;  // pixels more than 64 apart in some channel
+    };
+    // The last queue's triangles drawn by the renderer's own rasteriser onto black, against the
+    // `frame` drawn (a whole 320 x 160 picture, row by row).
+    Difference AgainstTriangles(const std::vector<Color>& frame, const char* path) {
+        OffscreenRenderer triangles(resources, 320, 160);
+        triangles.Clear(kBlack);
+        std::vector<SDL_Vertex> vertices;
+        for (const DrawVertex& v : drawer.LastQueue().Vertices())
+            vertices.push_back({{v.position.x * 320, v.position.y * 160}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+        SDL_Texture* texture = triangles.Texture(path).texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(triangles.Native(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
+        triangles.Present();
+        Difference difference;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Color a = frame[std::size_t(y * 320 + x)], b = triangles.PixelAt(x, y);
+                if (b != kBlack) ++difference.covered;
+                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
+                if (d > 64) ++difference.differing;
+            }
+        return difference;
+    }
+    std::vector<Color> Frame() const {
+        std::vector<Color> frame;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x) frame.push_back(renderer.PixelAt(x, y));
+        return frame;
+    }
 
     test::PictureFolder pictures;
     Resources resources;
@@ -306,23 +338,7 @@ TEST_F(OffscreenFrameTest, AFlatPictureAsACopyMatchesItsTriangles) {
         ASSERT_EQ(queue.Items().size(), 1u);
         ASSERT_TRUE(queue.Items()[0].flat) << c.turn;
         // The same triangles through the renderer's rasteriser, onto black.
-        OffscreenRenderer triangles(resources, 320, 160);
-        triangles.Clear(kBlack);
-        std::vector<SDL_Vertex> vertices;
-        for (const DrawVertex& v : queue.Vertices())
-            vertices.push_back({{v.position.x * 320, v.position.y * 160}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
-        SDL_Texture* texture = triangles.Texture("Cards/Test/quarters").texture;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(triangles.Native(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
-        triangles.Present();
-        int covered = 0, differing = 0;
-        for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 320; ++x) {
-                const Color a = renderer.PixelAt(x, y), b = triangles.PixelAt(x, y);
-                if (b != kBlack) ++covered;
-                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
-                if (d > 64) ++differing;
-            }
+        const auto [covered, differing] = AgainstTriangles(Frame(), "Cards/Test/quarters");
         const FlatPlace& place = queue.Items()[0].place;
         // Two pixels along the outline and the lines between the quarters.
         const float edges = 3 * (place.size.x + place.size.y);
@@ -353,27 +369,9 @@ TEST_F(OffscreenFrameTest, APictureInPerspectiveLandsAsItsTrianglesMovingOrAtRes
         const DrawItem& item = queue.Items()[0];
         ASSERT_FALSE(item.flat) << c.tilt;
         ASSERT_TRUE(item.whole) << c.tilt;
-        std::vector<Color> moving;
-        for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 320; ++x) moving.push_back(renderer.PixelAt(x, y));
+        const std::vector<Color> moving = Frame();
         // The same triangles through the renderer's rasteriser, onto black.
-        OffscreenRenderer triangles(resources, 320, 160);
-        triangles.Clear(kBlack);
-        std::vector<SDL_Vertex> vertices;
-        for (const DrawVertex& v : queue.Vertices())
-            vertices.push_back({{v.position.x * 320, v.position.y * 160}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
-        SDL_Texture* texture = triangles.Texture("Cards/Test/quarters").texture;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(triangles.Native(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
-        triangles.Present();
-        int covered = 0, differing = 0;
-        for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 320; ++x) {
-                const Color a = moving[std::size_t(y * 320 + x)], b = triangles.PixelAt(x, y);
-                if (b != kBlack) ++covered;
-                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
-                if (d > 64) ++differing;
-            }
+        const auto [covered, differing] = AgainstTriangles(moving, "Cards/Test/quarters");
         // Two pixels along the outline and the lines between the quarters.
         Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
         for (const DrawVertex& v : item.corners) {
